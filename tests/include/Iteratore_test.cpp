@@ -1,0 +1,223 @@
+#include "Iteratore.h"
+
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Contato.h"
+
+namespace {
+
+void riempi(Lista<int>& l, std::initializer_list<int> v) {
+    for (int x : v) {
+        l.addInCoda(x);
+    }
+}
+
+// The values a fresh cursor yields from the head, checking on the way that
+// coda is the last node.
+std::vector<int> percorri(Lista<int>& l) {
+    std::vector<int> v;
+    for (Iteratore<int> it(l); !it.isNull(); it.MoveNext()) {
+        v.push_back(it.getCurrentValue());
+    }
+    Nodo<int>* ultimo = l.getTesta();
+    while (ultimo != nullptr && ultimo->getNextNodo() != nullptr) {
+        ultimo = ultimo->getNextNodo();
+    }
+    EXPECT_EQ(l.getCoda(), ultimo) << "coda is not the last node";
+    return v;
+}
+
+TEST(Iteratore, SuUnaListaVuotaENulloSubito) {
+    Lista<int> l;
+    Iteratore<int> it(l);
+    EXPECT_TRUE(it.isNull());
+    it.VaiInTesta();
+    EXPECT_TRUE(it.isNull());
+    it.VaiInCoda();
+    EXPECT_TRUE(it.isNull());
+}
+
+TEST(Iteratore, PercorreDallaTestaAllaCoda) {
+    Lista<int> l;
+    riempi(l, {1, 2, 3});
+    Iteratore<int> it(l);
+    for (int atteso : {1, 2, 3}) {
+        ASSERT_FALSE(it.isNull());
+        EXPECT_EQ(it.getCurrentValue(), atteso);
+        it.MoveNext();
+    }
+    EXPECT_TRUE(it.isNull());
+    it.VaiInTesta();
+    EXPECT_EQ(it.getCurrentValue(), 1);
+}
+
+TEST(Iteratore, VaiInCodaEMoveBack) {
+    Lista<int> l;
+    riempi(l, {1, 2, 3});
+    Iteratore<int> it(l);
+    it.VaiInCoda();
+    EXPECT_EQ(it.getCurrentValue(), 3);
+    it.MoveBack();
+    EXPECT_EQ(it.getCurrentValue(), 2);
+    it.MoveBack();
+    EXPECT_EQ(it.getCurrentValue(), 1);
+    it.MoveNext();
+    EXPECT_EQ(it.getCurrentValue(), 2);
+    // From past the end, MoveBack comes back to the tail.
+    it.MoveNext();
+    it.MoveNext();
+    ASSERT_TRUE(it.isNull());
+    it.MoveBack();
+    EXPECT_EQ(it.getCurrentValue(), 3);
+}
+
+TEST(Iteratore, LeLettureSonoCopieESetCurrentValueScrive) {
+    Lista<std::string> l;
+    l.addInCoda("a");
+    Iteratore<std::string> it(l);
+    std::string letto = it.getCurrentValue();
+    letto = "cambiato";
+    EXPECT_EQ(l.valInTesta(), "a");
+    it.setCurrentValue("b");
+    EXPECT_EQ(l.valInTesta(), "b");
+}
+
+struct Inserimento {
+    const char* nome;
+    std::vector<int> prima;
+    int passi;  // MoveNext calls before InserisciQui
+    std::vector<int> dopo;
+};
+
+// Names the case in test output; printing the raw bytes would also read padding.
+void PrintTo(const Inserimento& c, std::ostream* os) { *os << c.nome; }
+
+class IteratoreInserimento : public ::testing::TestWithParam<Inserimento> {};
+
+TEST_P(IteratoreInserimento, InserisciQuiMetteIlValorePrimaDelCorrente) {
+    Lista<int> l;
+    for (int x : GetParam().prima) {
+        l.addInCoda(x);
+    }
+    Iteratore<int> it(l);
+    for (int k = 0; k < GetParam().passi; k++) {
+        it.MoveNext();
+    }
+    it.InserisciQui(0);
+    EXPECT_EQ(it.getCurrentValue(), 0);
+    EXPECT_EQ(percorri(l), GetParam().dopo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, IteratoreInserimento,
+                         ::testing::Values(Inserimento{"vuota", {}, 0, {0}}, Inserimento{"testa", {1, 2}, 0, {0, 1, 2}},
+                                           Inserimento{"mezzo", {1, 2}, 1, {1, 0, 2}},
+                                           Inserimento{"oltre_la_coda", {1, 2}, 2, {1, 2, 0}}),
+                         [](const ::testing::TestParamInfo<Inserimento>& i) { return std::string(i.param.nome); });
+
+struct Cancellazione {
+    const char* nome;
+    std::vector<int> prima;
+    int passi;  // MoveNext calls before CancellaCorrente
+    std::vector<int> dopo;
+    bool nulloDopo;  // whether the cursor has passed the end afterwards
+};
+
+// Names the case in test output; printing the raw bytes would also read padding.
+void PrintTo(const Cancellazione& c, std::ostream* os) { *os << c.nome; }
+
+class IteratoreCancellazione : public ::testing::TestWithParam<Cancellazione> {};
+
+TEST_P(IteratoreCancellazione, CancellaCorrentePassaAlSuccessivo) {
+    Lista<int> l;
+    for (int x : GetParam().prima) {
+        l.addInCoda(x);
+    }
+    Iteratore<int> it(l);
+    for (int k = 0; k < GetParam().passi; k++) {
+        it.MoveNext();
+    }
+    it.CancellaCorrente();
+    EXPECT_EQ(it.isNull(), GetParam().nulloDopo);
+    EXPECT_EQ(percorri(l), GetParam().dopo);
+    // The cursor stays usable: an insertion lands where it stands.
+    it.InserisciQui(9);
+    std::vector<int> atteso = GetParam().dopo;
+    atteso.insert(atteso.begin() + GetParam().passi, 9);
+    EXPECT_EQ(percorri(l), atteso);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, IteratoreCancellazione,
+                         ::testing::Values(Cancellazione{"unico", {1}, 0, {}, true},
+                                           Cancellazione{"testa", {1, 2, 3}, 0, {2, 3}, false},
+                                           Cancellazione{"mezzo", {1, 2, 3}, 1, {1, 3}, false},
+                                           Cancellazione{"coda", {1, 2, 3}, 2, {1, 2}, true}),
+                         [](const ::testing::TestParamInfo<Cancellazione>& i) { return std::string(i.param.nome); });
+
+TEST(Iteratore, UgualiQuandoStannoSulloStessoNodoDellaStessaLista) {
+    Lista<int> l;
+    riempi(l, {1, 2});
+    Lista<int> altra;
+    Iteratore<int> a(l);
+    Iteratore<int> b(l);
+    EXPECT_TRUE(a == b);
+    EXPECT_FALSE(a != b);
+    b.MoveNext();
+    EXPECT_FALSE(a == b);
+    EXPECT_TRUE(a != b);
+    a.MoveNext();
+    EXPECT_TRUE(a == b);
+    Iteratore<int> suAltra(altra);
+    Iteratore<int> fineDiL(l);
+    fineDiL.MoveNext();
+    fineDiL.MoveNext();
+    EXPECT_FALSE(suAltra == fineDiL) << "both are past the end, but of different lists";
+}
+
+using IteratoreContato = ConContati;
+
+TEST_F(IteratoreContato, InserimentiECancellazioniNonPerdonoNodi) {
+    Lista<Contato> l;
+    l.addInCoda(Contato(1, "x"));
+    l.addInCoda(Contato(3, "x"));
+    Iteratore<Contato> it(l);
+    it.MoveNext();
+    it.InserisciQui(Contato(2, "x"));
+    EXPECT_EQ(Contato::vivi(), 3);
+    it.VaiInTesta();
+    it.CancellaCorrente();
+    it.CancellaCorrente();
+    EXPECT_EQ(Contato::vivi(), 1);
+    EXPECT_EQ(it.getCurrentValue().chiave, 3);
+}
+
+using IteratoreDeathTest = ::testing::Test;
+
+TEST(IteratoreDeathTest, LeggereOAvanzareOltreLaFineFermaIlProgramma) {
+    Lista<int> l;
+    Iteratore<int> it(l);
+    EXPECT_DEATH(it.getCurrentValue(), "corr != NULL");
+    EXPECT_DEATH(it.MoveNext(), "corr != NULL");
+    EXPECT_DEATH(it.setCurrentValue(1), "corr != NULL");
+    EXPECT_DEATH(it.CancellaCorrente(), "corr != NULL");
+}
+
+TEST(IteratoreDeathTest, MoveBackDallaTestaFermaIlProgramma) {
+    Lista<int> l;
+    riempi(l, {1});
+    Iteratore<int> it(l);
+    EXPECT_DEATH(it.MoveBack(), "prec != NULL");
+}
+
+TEST(IteratoreDeathTest, UnCursoreSenzaListaFermaIlProgramma) {
+    Iteratore<int> it;
+    EXPECT_TRUE(it.isNull());
+    EXPECT_DEATH(it.VaiInTesta(), "l != NULL");
+    EXPECT_DEATH(it.InserisciQui(1), "l != NULL");
+}
+
+}  // namespace

@@ -1,0 +1,212 @@
+#include "Lista.h"
+
+#include <initializer_list>
+#include <ostream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Contato.h"
+
+namespace {
+
+// Two lists sharing nodes would free them twice.
+static_assert(!std::is_copy_constructible_v<Lista<int>>);
+static_assert(!std::is_copy_assignable_v<Lista<int>>);
+
+// The values from head to tail, checking on the way that coda is the last
+// node and that an empty list has both pointers null.
+std::vector<int> valori(const Lista<int>& l) {
+    std::vector<int> v;
+    const Nodo<int>* ultimo = nullptr;
+    for (const Nodo<int>* p = l.getTesta(); p != nullptr; p = p->getNextNodo()) {
+        v.push_back(p->getValore());
+        ultimo = p;
+    }
+    EXPECT_EQ(l.getCoda(), ultimo) << "coda is not the last node";
+    return v;
+}
+
+void riempi(Lista<int>& l, std::initializer_list<int> v) {
+    for (int x : v) {
+        l.addInCoda(x);
+    }
+}
+
+TEST(Lista, IlPrimoInserimentoETestaECoda) {
+    Lista<int> l;
+    EXPECT_EQ(l.getTesta(), nullptr);
+    l.addInCoda(1);
+    EXPECT_NE(l.getTesta(), nullptr);
+    EXPECT_EQ(l.getTesta(), l.getCoda());
+
+    Lista<int> t;
+    t.addInTesta(1);
+    EXPECT_EQ(t.getTesta(), t.getCoda());
+}
+
+TEST(Lista, InserimentiInTestaEInCodaTengonoLOrdine) {
+    Lista<int> l;
+    riempi(l, {2, 3});
+    l.addInTesta(1);
+    l.addInCoda(4);
+    EXPECT_EQ(valori(l), (std::vector<int>{1, 2, 3, 4}));
+    EXPECT_EQ(l.valInTesta(), 1);
+    EXPECT_EQ(l.valInCoda(), 4);
+}
+
+TEST(Lista, DelInTestaSvuotaELaListaRestaUsabile) {
+    Lista<int> l;
+    l.delInTesta();
+    EXPECT_EQ(valori(l), std::vector<int>{});
+    riempi(l, {1, 2});
+    l.delInTesta();
+    EXPECT_EQ(valori(l), std::vector<int>{2});
+    l.delInTesta();
+    EXPECT_EQ(valori(l), std::vector<int>{});
+    l.addInCoda(3);
+    EXPECT_EQ(valori(l), std::vector<int>{3});
+}
+
+TEST(Lista, SvuotaELaListaRestaUsabile) {
+    Lista<int> l;
+    l.svuota();
+    riempi(l, {1, 2, 3});
+    l.svuota();
+    EXPECT_EQ(l.getTesta(), nullptr);
+    EXPECT_EQ(valori(l), std::vector<int>{});
+    l.addInCoda(4);
+    EXPECT_EQ(valori(l), std::vector<int>{4});
+    EXPECT_EQ(l.getTesta(), l.getCoda());
+}
+
+struct Rimozione {
+    const char* nome;
+    std::vector<int> prima;
+    int valore;  // for cancellaTutti
+    std::vector<int> dopoDelInCoda;
+    std::vector<int> dopoCancellaTutti;
+};
+
+// Names the case in test output; printing the raw bytes would also read padding.
+void PrintTo(const Rimozione& c, std::ostream* os) { *os << c.nome; }
+
+class ListaRimozione : public ::testing::TestWithParam<Rimozione> {
+protected:
+    void SetUp() override {
+        for (int x : GetParam().prima) {
+            l.addInCoda(x);
+        }
+    }
+    Lista<int> l;
+};
+
+// After each removal an append must still land at the tail.
+TEST_P(ListaRimozione, DelInCoda) {
+    l.delInCoda();
+    EXPECT_EQ(valori(l), GetParam().dopoDelInCoda);
+    l.addInCoda(99);
+    std::vector<int> atteso = GetParam().dopoDelInCoda;
+    atteso.push_back(99);
+    EXPECT_EQ(valori(l), atteso);
+}
+
+TEST_P(ListaRimozione, CancellaTutti) {
+    l.cancellaTutti(GetParam().valore);
+    EXPECT_EQ(valori(l), GetParam().dopoCancellaTutti);
+    l.addInCoda(99);
+    std::vector<int> atteso = GetParam().dopoCancellaTutti;
+    atteso.push_back(99);
+    EXPECT_EQ(valori(l), atteso);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, ListaRimozione,
+    ::testing::Values(Rimozione{"vuota", {}, 1, {}, {}}, Rimozione{"uno", {1}, 1, {}, {}},
+                      Rimozione{"assente", {1, 2}, 3, {1}, {1, 2}},
+                      Rimozione{"sparsi", {1, 2, 1, 3, 1}, 1, {1, 2, 1, 3}, {2, 3}},
+                      Rimozione{"tutti", {5, 5, 5}, 5, {5, 5}, {}},
+                      Rimozione{"in_coda", {1, 2, 3}, 3, {1, 2}, {1, 2}}),
+    [](const ::testing::TestParamInfo<Rimozione>& i) { return std::string(i.param.nome); });
+
+TEST(Lista, CancellaNodoInTestaInMezzoEInCoda) {
+    Lista<int> l;
+    riempi(l, {1, 2, 3, 4});
+    Nodo<int>* n1 = l.getTesta();
+    Nodo<int>* n2 = n1->getNextNodo();
+    Nodo<int>* n3 = n2->getNextNodo();
+    l.cancellaNodo(n3, n2);
+    EXPECT_EQ(valori(l), (std::vector<int>{1, 2, 4}));
+    l.cancellaNodo(l.getCoda(), n2);
+    EXPECT_EQ(valori(l), (std::vector<int>{1, 2}));
+    l.cancellaNodo(n1, nullptr);
+    EXPECT_EQ(valori(l), std::vector<int>{2});
+    l.cancellaNodo(l.getTesta(), nullptr);
+    EXPECT_EQ(valori(l), std::vector<int>{});
+}
+
+TEST(Lista, CercaTrovaIlPrimoNodoUguale) {
+    Lista<int> l;
+    riempi(l, {4, 7, 7});
+    EXPECT_EQ(l.cerca(7), l.getTesta()->getNextNodo());
+    EXPECT_EQ(l.cerca(4), l.getTesta());
+    EXPECT_EQ(l.cerca(5), nullptr);
+    Lista<int> vuota;
+    EXPECT_EQ(vuota.cerca(4), nullptr);
+}
+
+TEST(Lista, LeLettureSonoCopie) {
+    Lista<std::string> l;
+    std::string s = "a";
+    l.addInCoda(s);
+    s = "b";
+    std::string t = l.valInTesta();
+    t = "c";
+    EXPECT_EQ(l.valInTesta(), "a");
+    EXPECT_EQ(l.valInCoda(), "a");
+}
+
+using ListaContato = ConContati;
+
+TEST_F(ListaContato, OgniNodoELiberatoUnaVolta) {
+    {
+        Lista<Contato> l;
+        for (int i = 0; i < 5; i++) {
+            l.addInCoda(Contato(i, "x"));
+        }
+        l.addInTesta(Contato(-1, "x"));
+        EXPECT_EQ(Contato::vivi(), 6);
+        l.delInTesta();
+        l.delInCoda();
+        l.cancellaTutti(Contato(2, "x"));
+        EXPECT_EQ(Contato::vivi(), 3);
+    }
+    EXPECT_EQ(Contato::vivi(), 0);
+
+    Lista<Contato> l;
+    l.addInCoda(Contato(1, "x"));
+    l.addInCoda(Contato(2, "x"));
+    l.svuota();
+    EXPECT_EQ(Contato::vivi(), 0);
+}
+
+using ListaDeathTest = ::testing::Test;
+
+TEST(ListaDeathTest, IValoriInTestaEInCodaDiUnaListaVuotaFermanoIlProgramma) {
+    Lista<int> l;
+    EXPECT_DEATH(l.valInTesta(), "testa != NULL");
+    EXPECT_DEATH(l.valInCoda(), "testa != NULL");
+}
+
+TEST(ListaDeathTest, CancellaNodoConUnPrecedenteSbagliatoFermaIlProgramma) {
+    Lista<int> l;
+    riempi(l, {1, 2, 3});
+    Nodo<int>* n3 = l.getCoda();
+    EXPECT_DEATH(l.cancellaNodo(n3, nullptr), "n == testa");
+    EXPECT_DEATH(l.cancellaNodo(n3, l.getTesta()), "getNextNodo\\(\\) == n");
+    EXPECT_DEATH(l.cancellaNodo(nullptr, nullptr), "n != NULL");
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#include "Nodo.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Contato.h"
+
+namespace {
+
+TEST(Nodo, TieneUnaCopiaDelValoreEIlSuccessivo) {
+    Nodo<std::string> ultimo("b");
+    EXPECT_EQ(ultimo.getNextNodo(), nullptr);
+    Nodo<std::string> primo("a", &ultimo);
+    EXPECT_EQ(primo.getNextNodo(), &ultimo);
+    EXPECT_EQ(primo.getValore(), "a");
+
+    primo.setValore("c");
+    EXPECT_EQ(primo.getValore(), "c");
+    primo.setNextNodo(nullptr);
+    EXPECT_EQ(primo.getNextNodo(), nullptr);
+}
+
+TEST(Nodo, CambiareLaCopiaLettaNonCambiaIlNodo) {
+    std::string s = "originale";
+    Nodo<std::string> n(s);
+    s = "cambiato";
+    std::string letto = n.getValore();
+    letto[0] = 'X';
+    EXPECT_EQ(n.getValore(), "originale");
+}
+
+using NodoContato = ConContati;
+
+TEST_F(NodoContato, DistruggereUnNodoNonToccaIlSuccessivo) {
+    Nodo<Contato>* dopo = new Nodo<Contato>(Contato(2, "dopo"));
+    {
+        Nodo<Contato> prima(Contato(1, "prima"), dopo);
+        EXPECT_EQ(Contato::vivi(), 2);
+    }
+    EXPECT_EQ(Contato::vivi(), 1);
+    EXPECT_EQ(dopo->getValore().dato, "dopo");
+    delete dopo;
+}
+
+}  // namespace

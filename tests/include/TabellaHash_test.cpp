@@ -1,0 +1,201 @@
+#include <climits>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+typedef std::uint64_t card;
+
+#include "TabellaHash.h"
+
+#include <gtest/gtest.h>
+
+#include "Contato.h"
+
+namespace {
+
+// Each value is its own hash, so a test chooses the cell directly.
+class ChiaveValore : public ChiaveHash<card> {
+public:
+    card hash(const card& v) override { return v; }
+    bool equivalenti(const card& a, const card& b) override { return a == b; }
+};
+
+// Keyed by chiave alone; dato is the payload that a hit hands back.
+class ChiaveDiContato : public ChiaveHash<Contato> {
+public:
+    card hash(const Contato& c) override { return static_cast<card>(c.chiave); }
+    bool equivalenti(const Contato& a, const Contato& b) override { return a.chiave == b.chiave; }
+};
+
+// Every value hashes alike, so every value lands in one chain.
+class ChiaveCollidente : public ChiaveDiContato {
+public:
+    card hash(const Contato&) override { return 42; }
+};
+
+// A table whose cells a test can read.
+template <class T>
+class TabellaAperta : public TabellaHash<T> {
+public:
+    using TabellaHash<T>::TabellaHash;
+
+    std::vector<T> valoriDellaCella(int i) {
+        std::vector<T> v;
+        for (Iteratore<T> it(this->tab[i]); !it.isNull(); it.MoveNext()) {
+            v.push_back(it.getCurrentValue());
+        }
+        return v;
+    }
+};
+
+std::vector<std::string> dati(const std::vector<Contato>& v) {
+    std::vector<std::string> d;
+    for (const Contato& c : v) {
+        d.push_back(c.dato);
+    }
+    return d;
+}
+
+struct Cella {
+    card hash;
+    int cella;
+};
+
+void PrintTo(const Cella& c, std::ostream* os) { *os << "hash " << c.hash << ", cell " << c.cella; }
+
+class TabellaCella : public ::testing::TestWithParam<Cella> {};
+
+TEST_P(TabellaCella, IlValoreFinisceNellaSuaCella) {
+    ChiaveValore ch;
+    TabellaAperta<card> t(100, ch);
+    card v = GetParam().hash;
+    EXPECT_EQ(t.cella(v), GetParam().cella);
+    ASSERT_TRUE(t.ins(v));
+    EXPECT_EQ(t.valoriDellaCella(GetParam().cella), std::vector<card>{GetParam().hash});
+    EXPECT_TRUE(t.cerca(v));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cento, TabellaCella,
+                         ::testing::Values(Cella{0, 1}, Cella{99, 100}, Cella{100, 1}, Cella{199, 100},
+                                           Cella{UINT64_MAX, 16}));
+
+TEST(TabellaHash, NCelleEIlNumeroDatoAllaCostruzione) {
+    ChiaveValore ch;
+    TabellaHash<card> cento(100, ch);
+    EXPECT_EQ(cento.nCelle(), 100u);
+    TabellaAperta<card> una(1, ch);
+    card v = 12345;
+    EXPECT_EQ(una.cella(v), 1);
+    ASSERT_TRUE(una.ins(v));
+    EXPECT_EQ(una.valoriDellaCella(1), std::vector<card>{12345});
+}
+
+using TabellaContato = ConContati;
+
+TEST_F(TabellaContato, UnDuplicatoERifiutatoERestituisceIlValoreSalvato) {
+    ChiaveDiContato ch;
+    TabellaAperta<Contato> t(100, ch);
+    Contato primo(7, "primo");
+    ASSERT_TRUE(t.ins(primo));
+    Contato secondo(7, "secondo");
+    EXPECT_FALSE(t.ins(secondo));
+    EXPECT_EQ(secondo.dato, "primo");
+    EXPECT_EQ(t.n(), 1u);
+    EXPECT_EQ(dati(t.valoriDellaCella(8)), std::vector<std::string>{"primo"});
+}
+
+TEST_F(TabellaContato, ChiaviDiverseNellaStessaCellaSonoTrovateTutte) {
+    ChiaveCollidente ch;
+    TabellaAperta<Contato> t(100, ch);
+    for (int k = 1; k <= 3; k++) {
+        Contato c(k, "dato" + std::to_string(k));
+        ASSERT_TRUE(t.ins(c));
+    }
+    EXPECT_EQ(t.n(), 3u);
+    EXPECT_EQ(dati(t.valoriDellaCella(43)), (std::vector<std::string>{"dato1", "dato2", "dato3"}));
+    for (int k = 3; k >= 1; k--) {
+        Contato cercato(k, "");
+        ASSERT_TRUE(t.cerca(cercato));
+        EXPECT_EQ(cercato.dato, "dato" + std::to_string(k));
+    }
+    EXPECT_EQ(dati(t.valoriDellaCella(43)), (std::vector<std::string>{"dato1", "dato2", "dato3"}))
+        << "a search changes no stored value";
+}
+
+TEST_F(TabellaContato, UnaRicercaMancataLasciaIntattoLArgomento) {
+    ChiaveCollidente ch;
+    TabellaHash<Contato> t(100, ch);
+    Contato cercato(9, "intatto");
+    EXPECT_FALSE(t.cerca(cercato)) << "empty cell";
+    EXPECT_EQ(cercato, Contato(9, "intatto"));
+    Contato altro(1, "altro");
+    ASSERT_TRUE(t.ins(altro));
+    EXPECT_FALSE(t.cerca(cercato)) << "cell without an equivalent value";
+    EXPECT_EQ(cercato, Contato(9, "intatto"));
+}
+
+TEST_F(TabellaContato, CancToglieProprioIlValoreEquivalente) {
+    ChiaveCollidente ch;
+    TabellaAperta<Contato> t(100, ch);
+    for (int k = 1; k <= 3; k++) {
+        Contato c(k, "dato" + std::to_string(k));
+        ASSERT_TRUE(t.ins(c));
+    }
+    EXPECT_TRUE(t.canc(Contato(2, "")));
+    EXPECT_EQ(t.n(), 2u);
+    EXPECT_EQ(dati(t.valoriDellaCella(43)), (std::vector<std::string>{"dato1", "dato3"}));
+    EXPECT_FALSE(t.canc(Contato(2, "")));
+    EXPECT_EQ(t.n(), 2u);
+    EXPECT_TRUE(t.canc(Contato(3, "")));
+    Contato nuovo(4, "dato4");
+    ASSERT_TRUE(t.ins(nuovo));
+    EXPECT_EQ(dati(t.valoriDellaCella(43)), (std::vector<std::string>{"dato1", "dato4"}))
+        << "an append after removing the tail lands at the new tail";
+}
+
+TEST_F(TabellaContato, SvuotaLasciaUnaTabellaVuotaEUsabile) {
+    ChiaveDiContato ch;
+    TabellaAperta<Contato> t(10, ch);
+    for (int k = 0; k < 25; k++) {
+        Contato c(k, "x");
+        ASSERT_TRUE(t.ins(c));
+    }
+    t.svuota();
+    EXPECT_EQ(t.n(), 0u);
+    EXPECT_EQ(Contato::vivi(), 0);
+    for (int i = 1; i <= 10; i++) {
+        EXPECT_TRUE(t.valoriDellaCella(i).empty()) << "cell " << i;
+    }
+    Contato c(3, "di nuovo");
+    EXPECT_TRUE(t.ins(c));
+    EXPECT_EQ(t.n(), 1u);
+}
+
+TEST_F(TabellaContato, DistruggereLaTabellaLiberaOgniValoreUnaVolta) {
+    ChiaveDiContato ch;
+    {
+        TabellaHash<Contato> t(100, ch);
+        for (int k = 0; k < 250; k++) {
+            Contato c(k, "x");
+            ASSERT_TRUE(t.ins(c));
+        }
+        for (int k = 0; k < 250; k += 7) {
+            Contato c(k, "");
+            ASSERT_TRUE(t.cerca(c));
+        }
+        EXPECT_EQ(Contato::vivi(), 250);
+    }
+    EXPECT_EQ(Contato::vivi(), 0);
+}
+
+using TabellaHashDeathTest = ::testing::Test;
+
+TEST(TabellaHashDeathTest, UnNumeroDiCelleFuoriRangeFermaIlProgramma) {
+    ChiaveValore ch;
+    EXPECT_DEATH(TabellaHash<card>(0, ch), "iMx>=iMn");
+    EXPECT_DEATH(TabellaHash<card>(static_cast<card>(INT_MAX) + 1, ch), "p <= static_cast<card>\\(INT_MAX\\)");
+    EXPECT_DEATH(TabellaHash<card>(UINT64_MAX, ch), "p <= static_cast<card>\\(INT_MAX\\)");
+}
+
+}  // namespace

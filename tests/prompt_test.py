@@ -1,0 +1,67 @@
+#!/usr/bin/env python3
+"""Drives the program through pipes, answering each prompt only after it has
+appeared on the program's standard output.
+
+A prompt left in the program's output buffer while it waits for input never
+arrives, and the test fails on a timeout instead of hanging.
+
+usage: prompt_test.py PROGRAM [WRAPPER...]"""
+import os
+import select
+import subprocess
+import sys
+import time
+
+ATTESA = 20.0  # seconds to wait for a prompt
+
+# (what the program writes before it reads, what the user then types)
+DIALOGO = [
+    (b"\ncodice? ", b"7\n"), (b"nome? ", b"Rossi\n"), (b"eta? ", b"41\n"), (b"salario? ", b"950\n"),
+    (b"\ncodice? ", b"0\n"),
+    (b"codice non valido\ncodice? ", b"12\n"), (b"nome? ", b"Bianchi\n"), (b"eta? ", b"35\n"),
+    (b"salario? ", b"870\n"),
+    (b"\ncodice? ", b"15\n"), (b"nome? ", b"Rossi\n"), (b"eta? ", b"50\n"), (b"salario? ", b"990\n"),
+    (b"\nNome del dipendente da cercare:\n", b"Rossi\n"),
+]
+FINE = b"Scheda del dipendente cercato:\n\ncodice: 7\nnome: Rossi\neta: 41\nsalario: 950\n"
+
+
+def leggi_esattamente(fd, atteso):
+    """Reads len(atteso) bytes from fd within ATTESA seconds; they must be atteso."""
+    letto = b""
+    scadenza = time.monotonic() + ATTESA
+    while len(letto) < len(atteso):
+        resta = scadenza - time.monotonic()
+        pronti, _, _ = select.select([fd], [], [], max(resta, 0))
+        if not pronti:
+            sys.exit(f"waited {ATTESA:.0f} s for {atteso!r}, got only {letto!r}: "
+                     "the program is waiting for input without having flushed its prompt")
+        blocco = os.read(fd, len(atteso) - len(letto))
+        if not blocco:
+            sys.exit(f"output ended before {atteso!r}; got {letto!r}")
+        letto += blocco
+    if letto != atteso:
+        sys.exit(f"expected {atteso!r}, got {letto!r}")
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    p = subprocess.Popen(sys.argv[2:] + [sys.argv[1]], stdin=subprocess.PIPE,
+                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    fd = p.stdout.fileno()
+    for richiesta, risposta in DIALOGO:
+        leggi_esattamente(fd, richiesta)
+        p.stdin.write(risposta)
+        p.stdin.flush()
+    p.stdin.close()
+    leggi_esattamente(fd, FINE)
+    resto = p.stdout.read()
+    errori = p.stderr.read()
+    stato = p.wait(timeout=ATTESA)
+    if resto or errori or stato != 0:
+        sys.exit(f"after the record: output {resto!r}, error output {errori!r}, exit status {stato}")
+
+
+if __name__ == "__main__":
+    main()
