@@ -67,7 +67,9 @@ public:
         // overflow for wide ranges, and n() has to fit in an int.
         const long long quanti = static_cast<long long>(iMx) - iMn + 1;
         assert(quanti <= INT_MAX);
-        T* nuovi = new T[static_cast<std::size_t>(quanti)];
+        // Value-initialised, so that no element of a scalar type is read
+        // before it is written.
+        T* nuovi = new T[static_cast<std::size_t>(quanti)]();
         if (elementi != NULL) {
             delete[] elementi;
         }
