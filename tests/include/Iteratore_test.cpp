@@ -87,6 +87,24 @@ TEST(Iteratore, LeLettureSonoCopieESetCurrentValueScrive) {
     EXPECT_EQ(l.valInTesta(), "b");
 }
 
+// A list filled with the case's values, and a cursor on it moved passi
+// nodes on from the head.
+template <class Caso>
+class CursoreSpostato : public ::testing::TestWithParam<Caso> {
+protected:
+    void SetUp() override {
+        for (int x : this->GetParam().prima) {
+            l.addInCoda(x);
+        }
+        it.VaiInTesta();
+        for (int k = 0; k < this->GetParam().passi; k++) {
+            it.MoveNext();
+        }
+    }
+    Lista<int> l;
+    Iteratore<int> it{l};
+};
+
 struct Inserimento {
     const char* nome;
     std::vector<int> prima;
@@ -97,17 +115,9 @@ struct Inserimento {
 // Names the case in test output; printing the raw bytes would also read padding.
 void PrintTo(const Inserimento& c, std::ostream* os) { *os << c.nome; }
 
-class IteratoreInserimento : public ::testing::TestWithParam<Inserimento> {};
+class IteratoreInserimento : public CursoreSpostato<Inserimento> {};
 
 TEST_P(IteratoreInserimento, InserisciQuiMetteIlValorePrimaDelCorrente) {
-    Lista<int> l;
-    for (int x : GetParam().prima) {
-        l.addInCoda(x);
-    }
-    Iteratore<int> it(l);
-    for (int k = 0; k < GetParam().passi; k++) {
-        it.MoveNext();
-    }
     it.InserisciQui(0);
     EXPECT_EQ(it.getCurrentValue(), 0);
     EXPECT_EQ(percorri(l), GetParam().dopo);
@@ -130,17 +140,9 @@ struct Cancellazione {
 // Names the case in test output; printing the raw bytes would also read padding.
 void PrintTo(const Cancellazione& c, std::ostream* os) { *os << c.nome; }
 
-class IteratoreCancellazione : public ::testing::TestWithParam<Cancellazione> {};
+class IteratoreCancellazione : public CursoreSpostato<Cancellazione> {};
 
 TEST_P(IteratoreCancellazione, CancellaCorrentePassaAlSuccessivo) {
-    Lista<int> l;
-    for (int x : GetParam().prima) {
-        l.addInCoda(x);
-    }
-    Iteratore<int> it(l);
-    for (int k = 0; k < GetParam().passi; k++) {
-        it.MoveNext();
-    }
     it.CancellaCorrente();
     EXPECT_EQ(it.isNull(), GetParam().nulloDopo);
     EXPECT_EQ(percorri(l), GetParam().dopo);

@@ -57,6 +57,14 @@ std::vector<std::string> dati(const std::vector<Contato>& v) {
     return d;
 }
 
+// Stores dato1, dato2 and dato3 under the keys 1, 2 and 3.
+void riempiCatena(TabellaHash<Contato>& t) {
+    for (int k = 1; k <= 3; k++) {
+        Contato c(k, "dato" + std::to_string(k));
+        ASSERT_TRUE(t.ins(c));
+    }
+}
+
 struct Cella {
     card hash;
     int cella;
@@ -108,10 +116,7 @@ TEST_F(TabellaContato, UnDuplicatoERifiutatoERestituisceIlValoreSalvato) {
 TEST_F(TabellaContato, ChiaviDiverseNellaStessaCellaSonoTrovateTutte) {
     ChiaveCollidente ch;
     TabellaAperta<Contato> t(100, ch);
-    for (int k = 1; k <= 3; k++) {
-        Contato c(k, "dato" + std::to_string(k));
-        ASSERT_TRUE(t.ins(c));
-    }
+    riempiCatena(t);
     EXPECT_EQ(t.n(), 3u);
     EXPECT_EQ(dati(t.valoriDellaCella(43)), (std::vector<std::string>{"dato1", "dato2", "dato3"}));
     for (int k = 3; k >= 1; k--) {
@@ -138,10 +143,7 @@ TEST_F(TabellaContato, UnaRicercaMancataLasciaIntattoLArgomento) {
 TEST_F(TabellaContato, CancToglieProprioIlValoreEquivalente) {
     ChiaveCollidente ch;
     TabellaAperta<Contato> t(100, ch);
-    for (int k = 1; k <= 3; k++) {
-        Contato c(k, "dato" + std::to_string(k));
-        ASSERT_TRUE(t.ins(c));
-    }
+    riempiCatena(t);
     EXPECT_TRUE(t.canc(Contato(2, "")));
     EXPECT_EQ(t.n(), 2u);
     EXPECT_EQ(dati(t.valoriDellaCella(43)), (std::vector<std::string>{"dato1", "dato3"}));
