@@ -41,6 +41,7 @@ inline std::istream& operator>>(std::istream& ci, Dipendente& d) {
 // as a C string, so it ends at its first NUL byte.
 inline std::ostream& operator<<(std::ostream& co, const Dipendente& d) {
     co << "\ncodice: " << d.codice << "\n";
+    // cppcheck-suppress stlcstrStream ; the name ends at its first NUL byte
     co << "nome: " << d.nome.c_str() << "\n";
     co << "eta: " << d.eta << "\n";
     co << "salario: " << d.salario << "\n";

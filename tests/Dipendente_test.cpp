@@ -44,8 +44,8 @@ void PrintTo(const Lettura& c, std::ostream* os) { *os << c.nome; }
 
 class DipendenteLettura : public ConsoleCatturata, public ::testing::WithParamInterface<Lettura> {};
 
-const std::string quattroPrompt = "\ncodice? nome? eta? salario? ";
-const std::string rifiuto = "\ncodice? codice non valido";
+const char* const quattroPrompt = "\ncodice? nome? eta? salario? ";
+const char* const rifiuto = "\ncodice? codice non valido";
 
 TEST_P(DipendenteLettura, ChiedeELeggeIlRecord) {
     const Lettura& c = GetParam();
@@ -60,22 +60,22 @@ TEST_P(DipendenteLettura, ChiedeELeggeIlRecord) {
     EXPECT_EQ(static_cast<bool>(ci), c.riuscita);
 }
 
-const Dipendente verdi{3, "Verdi", 20, 100};
+Dipendente verdi() { return {3, "Verdi", 20, 100}; }
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, DipendenteLettura,
     ::testing::Values(
         Lettura{"completo", "7\nRossi\n41\n950\n", {}, quattroPrompt, {7, "Rossi", 41, 950}, true},
         Lettura{"spazi_qualsiasi", "  7 Rossi\t41\r\n 950", {}, quattroPrompt, {7, "Rossi", 41, 950}, true},
-        Lettura{"codice_zero_tiene_il_resto", "0\nRossi\n41\n950\n", verdi, rifiuto, {0, "Verdi", 20, 100}, true},
+        Lettura{"codice_zero_tiene_il_resto", "0\nRossi\n41\n950\n", verdi(), rifiuto, {0, "Verdi", 20, 100}, true},
         Lettura{"codice_negativo_si_avvolge", "-5 Neri -30 -10", {}, quattroPrompt,
                 {18446744073709551611u, "Neri", -30, -10}, true},
         Lettura{"estremi", "18446744073709551615 N -32768 -9223372036854775808", {}, quattroPrompt,
                 {18446744073709551615u, "N", -32768, INT64_MIN}, true},
-        Lettura{"testo_per_il_codice", "abc 7", verdi, rifiuto, {0, "Verdi", 20, 100}, false},
-        Lettura{"fine_dopo_il_nome", "7 Rossi", verdi, quattroPrompt, {7, "Rossi", 20, 100}, false},
-        Lettura{"eta_fuori_range", "7 Rossi 40000 5", verdi, quattroPrompt, {7, "Rossi", 32767, 100}, false},
-        Lettura{"codice_fuori_range", "18446744073709551616 Rossi", verdi, quattroPrompt,
+        Lettura{"testo_per_il_codice", "abc 7", verdi(), rifiuto, {0, "Verdi", 20, 100}, false},
+        Lettura{"fine_dopo_il_nome", "7 Rossi", verdi(), quattroPrompt, {7, "Rossi", 20, 100}, false},
+        Lettura{"eta_fuori_range", "7 Rossi 40000 5", verdi(), quattroPrompt, {7, "Rossi", 32767, 100}, false},
+        Lettura{"codice_fuori_range", "18446744073709551616 Rossi", verdi(), quattroPrompt,
                 {18446744073709551615u, "Verdi", 20, 100}, false}),
     [](const ::testing::TestParamInfo<Lettura>& i) { return std::string(i.param.nome); });
 
@@ -84,7 +84,7 @@ TEST_F(ConsoleCatturata, UnoStreamGiaFallitoNonCambiaIlRecord) {
     int n = 0;
     ci >> n;
     ASSERT_FALSE(ci);
-    Dipendente d = verdi;
+    Dipendente d = verdi();
     ci >> d;
     EXPECT_EQ(uscita(), quattroPrompt) << "the code it still holds is not 0";
     EXPECT_EQ(d.nome, "Verdi");

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #define main schedario_main
-#include "Main.cpp"
+#include "Main.cpp"  // NOLINT(bugprone-suspicious-include): the program is this one file
 #undef main
 
 namespace {

@@ -13,6 +13,7 @@
 
 #include <cassert>
 #include <cstddef>
+#include <utility>
 
 #include "Lista.h"
 
@@ -53,7 +54,7 @@ public:
 
     void setCurrentValue(T i) {
         assert(corr != NULL);
-        corr->setValore(i);
+        corr->setValore(std::move(i));
     }
 
     void MoveNext() {
@@ -78,13 +79,13 @@ public:
     void InserisciQui(T i) {
         assert(l != NULL);
         if (prec == NULL) {
-            l->addInTesta(i);
+            l->addInTesta(std::move(i));
             corr = l->getTesta();
         } else if (corr == NULL) {
-            l->addInCoda(i);
+            l->addInCoda(std::move(i));
             corr = l->getCoda();
         } else {
-            Nodo<T>* nuovo = new Nodo<T>(i, corr);
+            Nodo<T>* nuovo = new Nodo<T>(std::move(i), corr);
             prec->setNextNodo(nuovo);
             corr = nuovo;
         }

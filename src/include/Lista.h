@@ -12,6 +12,7 @@
 
 #include <cassert>
 #include <cstddef>
+#include <utility>
 
 #include "Nodo.h"
 
@@ -44,7 +45,7 @@ public:
     Nodo<T>* getCoda() const { return coda; }
 
     void addInTesta(T i) {
-        testa = new Nodo<T>(i, testa);
+        testa = new Nodo<T>(std::move(i), testa);
         if (coda == NULL) {
             coda = testa;
         }
@@ -54,7 +55,7 @@ public:
     // of i leaves the list unchanged.
     void addInCoda(T i) {
         Nodo<T>* vecchiaCoda = coda;
-        coda = new Nodo<T>(i, NULL);
+        coda = new Nodo<T>(std::move(i), NULL);
         if (testa == NULL) {
             testa = coda;
         } else {
@@ -63,6 +64,8 @@ public:
     }
 
     // The first node whose value equals i, or null when there is none.
+    // Like every operation here, it takes its value by copy.
+    // cppcheck-suppress passedByValue
     Nodo<T>* cerca(T i) const {
         for (Nodo<T>* p = testa; p != NULL; p = p->getNextNodo()) {
             if (p->getValore() == i) {
@@ -109,6 +112,7 @@ public:
     }
 
     // Removes every node whose value equals i.
+    // cppcheck-suppress passedByValue
     void cancellaTutti(T i) {
         Nodo<T>* prec = NULL;
         Nodo<T>* p = testa;

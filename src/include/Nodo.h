@@ -11,6 +11,7 @@
 #define NODO_H
 
 #include <cstddef>
+#include <utility>
 
 template <class T>
 class Nodo {
@@ -19,11 +20,12 @@ private:
     T valore;
 
 public:
-    explicit Nodo(T i) : next(NULL), valore(i) {}
-    Nodo(T i, Nodo<T>* n) : next(n), valore(i) {}
+    // The value comes in by copy; that copy is then moved into valore.
+    explicit Nodo(T i) : next(NULL), valore(std::move(i)) {}
+    Nodo(T i, Nodo<T>* n) : next(n), valore(std::move(i)) {}
 
     T getValore() const { return valore; }
-    void setValore(T i) { valore = i; }
+    void setValore(T i) { valore = std::move(i); }
     Nodo<T>* getNextNodo() const { return next; }
     void setNextNodo(Nodo<T>* n) { next = n; }
 };

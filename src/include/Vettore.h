@@ -43,8 +43,10 @@ public:
     }
 
     Vettore<T>& operator=(const Vettore<T>& v) {
-        // Copy first, then swap: self-assignment is safe, and a failed
-        // copy leaves this vector unchanged.
+        // Copy first, then swap: a failed copy leaves this vector unchanged.
+        if (this == &v) {
+            return *this;
+        }
         Vettore<T> copia(v);
         std::swap(elementi, copia.elementi);
         std::swap(vimin, copia.vimin);

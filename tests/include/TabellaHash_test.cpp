@@ -51,6 +51,7 @@ public:
 
 std::vector<std::string> dati(const std::vector<Contato>& v) {
     std::vector<std::string> d;
+    d.reserve(v.size());
     for (const Contato& c : v) {
         d.push_back(c.dato);
     }

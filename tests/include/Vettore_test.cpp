@@ -59,8 +59,7 @@ TEST(Vettore, LaCopiaEProfonda) {
     EXPECT_EQ(c.imax(), 3);
 
     Vettore<std::string> vuoto;
-    Vettore<std::string> copiaVuota(vuoto);
-    EXPECT_TRUE(copiaVuota.nullo());
+    EXPECT_TRUE(Vettore<std::string>(vuoto).nullo());
 }
 
 TEST(Vettore, LAssegnamentoCopiaRangeEValori) {
