@@ -1,0 +1,44 @@
+"""What every run of the program must satisfy, whatever its input, and the
+pieces of its dialogue from which expected outputs are written."""
+import re
+import subprocess
+
+RECORD_PROMPTS = b"\ncodice? nome? eta? salario? "
+RIFIUTO = b"\ncodice? codice non valido"
+RICERCA = b"\nNome del dipendente da cercare:\n"
+NON_TROVATO = b"Non trovato!!!\n"
+
+
+def scheda(codice, nome, eta, salario):
+    """The output after a hit: the heading, then the record in four lines."""
+    return (b"Scheda del dipendente cercato:\n\ncodice: %d\nnome: " % codice + nome
+            + b"\neta: %d\nsalario: %d\n" % (eta, salario))
+
+
+def esegui(comando, ingresso, timeout=600):
+    return subprocess.run(comando, input=ingresso, capture_output=True, timeout=timeout)
+
+
+_FINE_TROVATO = re.compile(
+    rb"Scheda del dipendente cercato:\n\ncodice: \d+\nnome: [^\n]*\neta: -?\d+\nsalario: -?\d+\n", re.S)
+
+
+def violazioni(r):
+    """The ways in which a finished run breaks the dialogue's rules."""
+    v = []
+    if r.returncode != 0:
+        v.append(f"exit status {r.returncode}")
+    if r.stderr:
+        v.append("standard error: " + r.stderr[:2000].decode(errors="replace"))
+    out = r.stdout
+    i = out.find(RICERCA)
+    if i < 0:
+        v.append("no search prompt")
+        return v
+    prompts = out[:i].count(b"\ncodice? ")
+    if prompts != 4:
+        v.append(f"{prompts} code prompts before the search, not 4")
+    fine = out[i + len(RICERCA):]
+    if fine != NON_TROVATO and not _FINE_TROVATO.fullmatch(fine):
+        v.append(f"unexpected ending {fine[:200]!r}")
+    return v

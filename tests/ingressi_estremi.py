@@ -1,0 +1,63 @@
+#!/usr/bin/env python3
+"""Inputs too large to keep as dialogue files: a 10 MB name, a megabyte of
+white space, numbers of 100,000 digits. Each run must keep to the dialogue
+and give exactly the output worked out for it.
+
+usage: ingressi_estremi.py PROGRAM [WRAPPER...]"""
+import sys
+
+from dialogo_comune import NON_TROVATO, RECORD_PROMPTS, RICERCA, RIFIUTO, esegui, scheda, violazioni
+
+ESEMPIO = b"7\nRossi\n41\n950\n0\n12\nBianchi\n35\n870\n15\nRossi\n50\n990\nRossi\n"
+ESEMPIO_OUT = (RECORD_PROMPTS + RIFIUTO + RECORD_PROMPTS * 2 + RICERCA + scheda(7, b"Rossi", 41, 950))
+ALTRI_TRE = b"2\nBianchi\n35\n870\n3\nVerdi\n28\n600\n4\nNeri\n25\n400\n"
+# A failed read leaves the stream failed: every iteration still asks for a
+# whole record, and no search word can be read.
+TUTTO_FALLITO = RECORD_PROMPTS * 4 + RICERCA + NON_TROVATO
+
+NOME = b"N" * 10_000_000
+SPAZI = b" \t\n\r\v\f" * (1_000_000 // 6)
+CENTOMILA = 100_000
+
+CASI = [
+    ("a 10 MB name, stored and then searched",
+     b"1\n" + NOME + b"\n30\n100\n" + ALTRI_TRE + NOME + b"\n",
+     RECORD_PROMPTS * 4 + RICERCA + scheda(1, NOME, 30, 100)),
+    ("a 10 MB search word, one byte longer than a stored name",
+     b"1\n" + NOME + b"\n30\n100\n" + ALTRI_TRE + NOME + b"N\n",
+     RECORD_PROMPTS * 4 + RICERCA + NON_TROVATO),
+    ("a megabyte of white space before the input", SPAZI + ESEMPIO, ESEMPIO_OUT),
+    ("white space between every item",
+     SPAZI.join(ESEMPIO.split(b"\n")), ESEMPIO_OUT),
+    ("a megabyte of white space and nothing else", SPAZI, RIFIUTO * 4 + RICERCA + NON_TROVATO),
+    ("a code of 100,000 digits, all leading zeros but the last",
+     b"0" * (CENTOMILA - 1) + ESEMPIO, ESEMPIO_OUT),
+    ("a code of 100,000 digits", b"9" * CENTOMILA + b"\n" + ESEMPIO[2:], TUTTO_FALLITO),
+    ("an age of 100,000 digits", b"7\nRossi\n" + b"9" * CENTOMILA + ESEMPIO[10:], TUTTO_FALLITO),
+    ("a salary of 100,000 digits", b"7\nRossi\n41\n" + b"9" * CENTOMILA + ESEMPIO[14:], TUTTO_FALLITO),
+    ("a negative salary of 100,000 digits",
+     b"7\nRossi\n41\n-" + b"9" * CENTOMILA + ESEMPIO[14:], TUTTO_FALLITO),
+]
+
+
+def main():
+    if len(sys.argv) < 2:
+        sys.exit(__doc__)
+    comando = sys.argv[2:] + [sys.argv[1]]
+    errori = []
+    for descrizione, ingresso, uscita in CASI:
+        r = esegui(comando, ingresso)
+        problemi = violazioni(r)
+        if r.stdout != uscita:
+            i = next((k for k, (a, b) in enumerate(zip(r.stdout, uscita)) if a != b),
+                     min(len(r.stdout), len(uscita)))
+            problemi.append(f"output differs at byte {i}: {r.stdout[max(0, i - 60):i + 60]!r}")
+        if problemi:
+            errori.append(f"{descrizione}: " + "; ".join(problemi))
+    if errori:
+        sys.exit("\n".join(errori))
+    print(f"{len(CASI)} inputs checked")
+
+
+if __name__ == "__main__":
+    main()
