@@ -1,7 +1,10 @@
 """What every run of the program must satisfy, whatever its input, and the
 pieces of its dialogue from which expected outputs are written."""
+import os
 import re
 import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
 
 RECORD_PROMPTS = b"\ncodice? nome? eta? salario? "
 RIFIUTO = b"\ncodice? codice non valido"
@@ -42,3 +45,32 @@ def violazioni(r):
     if fine != NON_TROVATO and not _FINE_TROVATO.fullmatch(fine):
         v.append(f"unexpected ending {fine[:200]!r}")
     return v
+
+
+def differenza(atteso, effettivo):
+    """Describes where two outputs part, with a little context around it."""
+    i = next((k for k, (a, b) in enumerate(zip(atteso, effettivo)) if a != b),
+             min(len(atteso), len(effettivo)))
+    da = max(0, i - 80)
+    return (f"standard output differs at byte {i} "
+            f"(expected {len(atteso)} bytes, got {len(effettivo)})\n"
+            f"expected: {atteso[da:i + 80]!r}\n"
+            f"actual:   {effettivo[da:i + 80]!r}")
+
+
+def verifica(comando, casi):
+    """Runs every (description, input, expected output) case, several at a
+    time, and exits with a report of each case whose run breaks the
+    dialogue's rules or whose output differs from the expected one."""
+    with ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
+        esiti = list(pool.map(lambda caso: esegui(comando, caso[1]), casi))
+    errori = []
+    for (descrizione, _, atteso), r in zip(casi, esiti):
+        problemi = violazioni(r)
+        if r.stdout != atteso:
+            problemi.append(differenza(atteso, r.stdout))
+        if problemi:
+            errori.append(f"{descrizione}: " + "; ".join(problemi))
+    if errori:
+        sys.exit("\n".join(errori))
+    print(f"{len(casi)} case{'' if len(casi) == 1 else 's'} checked")

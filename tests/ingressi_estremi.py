@@ -6,7 +6,7 @@ and give exactly the output worked out for it.
 usage: ingressi_estremi.py PROGRAM [WRAPPER...]"""
 import sys
 
-from dialogo_comune import NON_TROVATO, RECORD_PROMPTS, RICERCA, RIFIUTO, esegui, scheda, violazioni
+from dialogo_comune import NON_TROVATO, RECORD_PROMPTS, RICERCA, RIFIUTO, scheda, verifica
 
 ESEMPIO = b"7\nRossi\n41\n950\n0\n12\nBianchi\n35\n870\n15\nRossi\n50\n990\nRossi\n"
 ESEMPIO_OUT = (RECORD_PROMPTS + RIFIUTO + RECORD_PROMPTS * 2 + RICERCA + scheda(7, b"Rossi", 41, 950))
@@ -43,20 +43,7 @@ CASI = [
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    comando = sys.argv[2:] + [sys.argv[1]]
-    errori = []
-    for descrizione, ingresso, uscita in CASI:
-        r = esegui(comando, ingresso)
-        problemi = violazioni(r)
-        if r.stdout != uscita:
-            i = next((k for k, (a, b) in enumerate(zip(r.stdout, uscita)) if a != b),
-                     min(len(r.stdout), len(uscita)))
-            problemi.append(f"output differs at byte {i}: {r.stdout[max(0, i - 60):i + 60]!r}")
-        if problemi:
-            errori.append(f"{descrizione}: " + "; ".join(problemi))
-    if errori:
-        sys.exit("\n".join(errori))
-    print(f"{len(CASI)} inputs checked")
+    verifica(sys.argv[2:] + [sys.argv[1]], CASI)
 
 
 if __name__ == "__main__":

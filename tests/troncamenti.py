@@ -3,11 +3,9 @@
 against the output worked out for that offset.
 
 usage: troncamenti.py PROGRAM [WRAPPER...]"""
-import os
 import sys
-from concurrent.futures import ThreadPoolExecutor
 
-from dialogo_comune import NON_TROVATO, RECORD_PROMPTS, RICERCA, RIFIUTO, esegui, scheda, violazioni
+from dialogo_comune import NON_TROVATO, RECORD_PROMPTS, RICERCA, RIFIUTO, scheda, verifica
 
 ESEMPIO = b"7\nRossi\n41\n950\n0\n12\nBianchi\n35\n870\n15\nRossi\n50\n990\nRossi\n"
 PRIMO_RECORD = len(b"7\nRossi\n41\n950\n")  # 15: the first record, whole
@@ -38,20 +36,9 @@ def atteso(k):
 def main():
     if len(sys.argv) < 2:
         sys.exit(__doc__)
-    comando = sys.argv[2:] + [sys.argv[1]]
-    offsets = range(len(ESEMPIO) + 1)
-    with ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
-        esiti = list(pool.map(lambda k: esegui(comando, ESEMPIO[:k]), offsets))
-    errori = []
-    for k, r in zip(offsets, esiti):
-        problemi = violazioni(r)
-        if r.stdout != atteso(k):
-            problemi.append(f"output {r.stdout!r}")
-        if problemi:
-            errori.append(f"input ending after {k} bytes {ESEMPIO[:k]!r}: " + "; ".join(problemi))
-    if errori:
-        sys.exit("\n".join(errori))
-    print(f"{len(ESEMPIO) + 1} truncations checked")
+    verifica(sys.argv[2:] + [sys.argv[1]],
+             [(f"input ending after {k} bytes {ESEMPIO[:k]!r}", ESEMPIO[:k], atteso(k))
+              for k in range(len(ESEMPIO) + 1)])
 
 
 if __name__ == "__main__":
