@@ -43,10 +43,10 @@ public:
     }
 
     Vettore<T>& operator=(const Vettore<T>& v) {
-        // Copy first, then swap: a failed copy leaves this vector unchanged.
         if (this == &v) {
             return *this;
         }
+        // Copy first, then swap: a failed copy leaves this vector unchanged.
         Vettore<T> copia(v);
         std::swap(elementi, copia.elementi);
         std::swap(vimin, copia.vimin);
@@ -60,7 +60,7 @@ public:
         }
     }
 
-    // Gives the vector the range iMn..iMx, with default-constructed
+    // Gives the vector the range iMn..iMx, with value-initialised
     // elements. Storage held before is released only once the new array
     // exists, so a failed allocation leaves the vector as it was.
     void init(int iMn, int iMx) {
@@ -69,8 +69,8 @@ public:
         // overflow for wide ranges, and n() has to fit in an int.
         const long long quanti = static_cast<long long>(iMx) - iMn + 1;
         assert(quanti <= INT_MAX);
-        // Value-initialised, so that no element of a scalar type is read
-        // before it is written.
+        // Value-initialised, so that no element of a scalar type holds an
+        // indeterminate value.
         T* nuovi = new T[static_cast<std::size_t>(quanti)]();
         if (elementi != NULL) {
             delete[] elementi;
