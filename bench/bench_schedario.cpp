@@ -118,23 +118,20 @@ void BM_Mappa_ins(benchmark::State& state) {
 
 // --- searches for present and for absent names ---
 
-// Searches every record of cercati once per iteration. presenti tells
-// whether they are all expected to be found, which the checksum verifies.
-void cercaNellaTabella(benchmark::State& state, bool presenti) {
+// Searches once per iteration for every present name, or for every absent
+// one. trova(r) looks r's name up and, on a hit, fills r with the stored
+// record; the sum of the codes found is the checksum.
+template <class Trova>
+void cercaTutti(benchmark::State& state, bool presenti, Trova trova) {
     const std::size_t n = static_cast<std::size_t>(state.range(0));
     const Dati& d = dati(n);
-    HashDipN h;
-    TabellaHash<Dipendente> t(100, h);
-    for (Dipendente r : d.presenti) {
-        t.ins(r);
-    }
     const std::vector<Dipendente>& cercati = presenti ? d.presenti : d.assenti;
     for (auto _ : state) {
         card somma = 0;
         for (const Dipendente& c : cercati) {
             Dipendente r;
             r.nome = c.nome;
-            if (t.cerca(r)) {
+            if (trova(r)) {
                 somma += r.codice;
             }
         }
@@ -146,32 +143,29 @@ void cercaNellaTabella(benchmark::State& state, bool presenti) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+void cercaNellaTabella(benchmark::State& state, bool presenti) {
+    HashDipN h;
+    TabellaHash<Dipendente> t(100, h);
+    for (Dipendente r : dati(static_cast<std::size_t>(state.range(0))).presenti) {
+        t.ins(r);
+    }
+    cercaTutti(state, presenti, [&t](Dipendente& r) { return t.cerca(r); });
+}
+
 template <class Hash>
 void cercaNellaMappa(benchmark::State& state, bool presenti) {
-    const std::size_t n = static_cast<std::size_t>(state.range(0));
-    const Dati& d = dati(n);
     Mappa<Hash> m(100);
-    for (const Dipendente& r : d.presenti) {
+    for (const Dipendente& r : dati(static_cast<std::size_t>(state.range(0))).presenti) {
         m.try_emplace(r.nome, r);
     }
-    const std::vector<Dipendente>& cercati = presenti ? d.presenti : d.assenti;
-    for (auto _ : state) {
-        card somma = 0;
-        for (const Dipendente& c : cercati) {
-            Dipendente r;
-            r.nome = c.nome;
-            auto it = m.find(r.nome);
-            if (it != m.end()) {
-                r = it->second;
-                somma += r.codice;
-            }
+    cercaTutti(state, presenti, [&m](Dipendente& r) {
+        auto it = m.find(r.nome);
+        if (it == m.end()) {
+            return false;
         }
-        benchmark::DoNotOptimize(somma);
-        if (somma != (presenti ? sommaCodici(n) : 0)) {
-            state.SkipWithError("wrong checksum");
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
+        r = it->second;
+        return true;
+    });
 }
 
 void BM_Tabella_cerca_presente(benchmark::State& state) { cercaNellaTabella(state, true); }
