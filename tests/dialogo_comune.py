@@ -58,12 +58,17 @@ def differenza(atteso, effettivo):
             f"actual:   {effettivo[da:i + 80]!r}")
 
 
+def esegui_tutti(comando, ingressi, timeout=600):
+    """The runs of comando on each input, several at a time, in order."""
+    with ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
+        return list(pool.map(lambda ingresso: esegui(comando, ingresso, timeout), ingressi))
+
+
 def verifica(comando, casi):
     """Runs every (description, input, expected output) case, several at a
     time, and exits with a report of each case whose run breaks the
     dialogue's rules or whose output differs from the expected one."""
-    with ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
-        esiti = list(pool.map(lambda caso: esegui(comando, caso[1]), casi))
+    esiti = esegui_tutti(comando, [ingresso for _, ingresso, _ in casi])
     errori = []
     for (descrizione, _, atteso), r in zip(casi, esiti):
         problemi = violazioni(r)

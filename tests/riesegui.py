@@ -7,9 +7,8 @@ the search, and a not-found message or a whole record at the end.
 usage: riesegui.py PROGRAM DIR [HOW_MANY]"""
 import os
 import sys
-from concurrent.futures import ThreadPoolExecutor
 
-from dialogo_comune import esegui, violazioni
+from dialogo_comune import esegui_tutti, violazioni
 
 
 def main():
@@ -22,13 +21,16 @@ def main():
         passo = len(file) / int(sys.argv[3])
         file = [file[int(k * passo)] for k in range(int(sys.argv[3]))]
 
-    def controlla(percorso):
+    ingressi = []
+    for percorso in file:
         with open(percorso, "rb") as f:
-            return percorso, violazioni(esegui([programma], f.read(), timeout=60))
-
-    with ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
-        esiti = list(pool.map(controlla, file))
-    errori = [f"{p}: {'; '.join(v)}" for p, v in esiti if v]
+            ingressi.append(f.read())
+    esiti = esegui_tutti([programma], ingressi, timeout=60)
+    errori = []
+    for percorso, r in zip(file, esiti):
+        problemi = violazioni(r)
+        if problemi:
+            errori.append(f"{percorso}: " + "; ".join(problemi))
     if errori:
         sys.exit("\n".join(errori))
     print(f"{len(file)} inputs replayed, each keeping to the dialogue")
