@@ -58,9 +58,9 @@ std::vector<std::string> dati(const std::vector<Contato>& v) {
     return d;
 }
 
-// Stores "dato" followed by k under every key k from primo to ultimo.
-void riempi(TabellaHash<Contato>& t, int primo, int ultimo) {
-    for (int k = primo; k <= ultimo; k++) {
+// Stores "dato" followed by k under every key k from 1 to quanti.
+void riempi(TabellaHash<Contato>& t, int quanti) {
+    for (int k = 1; k <= quanti; k++) {
         Contato c(k, "dato" + std::to_string(k));
         ASSERT_TRUE(t.ins(c));
     }
@@ -117,7 +117,7 @@ TEST_F(TabellaContato, UnDuplicatoERifiutatoERestituisceIlValoreSalvato) {
 TEST_F(TabellaContato, ChiaviDiverseNellaStessaCellaSonoTrovateTutte) {
     ChiaveCollidente ch;
     TabellaAperta<Contato> t(100, ch);
-    riempi(t, 1, 3);
+    riempi(t, 3);
     EXPECT_EQ(t.n(), 3u);
     EXPECT_EQ(dati(t.valoriDellaCella(43)), (std::vector<std::string>{"dato1", "dato2", "dato3"}));
     for (int k = 3; k >= 1; k--) {
@@ -144,7 +144,7 @@ TEST_F(TabellaContato, UnaRicercaMancataLasciaIntattoLArgomento) {
 TEST_F(TabellaContato, CancToglieProprioIlValoreEquivalente) {
     ChiaveCollidente ch;
     TabellaAperta<Contato> t(100, ch);
-    riempi(t, 1, 3);
+    riempi(t, 3);
     EXPECT_TRUE(t.canc(Contato(2, "")));
     EXPECT_EQ(t.n(), 2u);
     EXPECT_EQ(dati(t.valoriDellaCella(43)), (std::vector<std::string>{"dato1", "dato3"}));
@@ -160,7 +160,7 @@ TEST_F(TabellaContato, CancToglieProprioIlValoreEquivalente) {
 TEST_F(TabellaContato, SvuotaLasciaUnaTabellaVuotaEUsabile) {
     ChiaveDiContato ch;
     TabellaAperta<Contato> t(10, ch);
-    riempi(t, 0, 24);
+    riempi(t, 25);
     t.svuota();
     EXPECT_EQ(t.n(), 0u);
     EXPECT_EQ(Contato::vivi(), 0);
@@ -176,8 +176,8 @@ TEST_F(TabellaContato, DistruggereLaTabellaLiberaOgniValoreUnaVolta) {
     ChiaveDiContato ch;
     {
         TabellaHash<Contato> t(100, ch);
-        riempi(t, 0, 249);
-        for (int k = 0; k < 250; k += 7) {
+        riempi(t, 250);
+        for (int k = 1; k <= 250; k += 7) {
             Contato c(k, "");
             ASSERT_TRUE(t.cerca(c));
         }
