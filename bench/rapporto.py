@@ -103,7 +103,10 @@ def grafico(t, png):
     comandi.append("plot " + ", ".join(piani))
     for nome in nomi:
         comandi += [f"{n} {ns}" for n, ns in serie[nome]] + ["e"]
-    subprocess.run(["gnuplot"], input="\n".join(comandi) + "\n", text=True, check=True)
+    try:
+        subprocess.run(["gnuplot"], input="\n".join(comandi) + "\n", text=True, check=True)
+    except FileNotFoundError:
+        sys.exit("rapporto.py: gnuplot is not installed, so no plot was drawn (Debian package gnuplot-nox)")
 
 
 def main():

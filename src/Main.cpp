@@ -2,6 +2,7 @@
 // hash table keyed by name, and looks one name up.
 #include "Dipendente.h"
 
+#include <iostream>
 #include <limits>
 #include <string>
 
@@ -34,7 +35,49 @@ public:
     bool equivalenti(const Dipendente& d1, const Dipendente& d2) override { return d1.nome == d2.nome; }
 };
 
-int main() {
+// What --help prints.
+const char* const aiuto =
+    "Uso: schedario [--help | --version]\n"
+    "\n"
+    "Chiede quattro schede di dipendenti (codice, nome, eta, salario), le tiene\n"
+    "in una tabella hash per nome, poi chiede un nome e ne stampa la scheda.\n"
+    "Legge lo standard input e scrive sullo standard output.\n"
+    "\n"
+    "  --help     mostra questo aiuto ed esce\n"
+    "  --version  mostra la versione ed esce\n";
+
+// The exit status once everything has been written: 0, or 1 with a line
+// on standard error when standard output could not be written (a full
+// disk, a closed descriptor), so that lost output is never reported as
+// success. A failed write leaves the stream failed, so checking once at the
+// end catches a failure at any point of the run.
+int esito() {
+    std::cout.flush();
+    if (std::cout) {
+        return 0;
+    }
+    std::cerr << "schedario: impossibile scrivere sullo standard output\n";
+    return 1;
+}
+
+// A command line with arguments: --help or --version alone is answered;
+// anything else is refused with status 2, and the dialogue never starts.
+int rispondiAgliArgomenti(int argc, char* argv[]) {
+    const std::string primo = argv[1];
+    const bool opzione = primo == "--help" || primo == "--version";
+    if (argc == 2 && opzione) {
+        std::cout << (primo == "--help" ? aiuto : "schedario " SCHEDARIO_VERSIONE "\n");
+        return esito();
+    }
+    std::cerr << "schedario: argomento non riconosciuto: '" << (opzione ? argv[2] : argv[1])
+              << "' (schedario --help ne mostra l'uso)\n";
+    return 2;
+}
+
+int main(int argc, char* argv[]) {
+    if (argc > 1) {
+        return rispondiAgliArgomenti(argc, argv);
+    }
     HashDipN hdNome;
     TabellaHash<Dipendente> tabDip1(100, hdNome);
 
@@ -57,5 +100,5 @@ int main() {
     } else {
         std::cout << "Non trovato!!!" << std::endl;
     }
-    return 0;
+    return esito();
 }

@@ -6,6 +6,18 @@ import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
+DIALOGHI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "dialoghi")
+
+
+def _leggi(nome):
+    with open(os.path.join(DIALOGHI, nome), "rb") as f:
+        return f.read()
+
+
+# The worked example of the README, as its dialogue case holds it.
+ESEMPIO = _leggi("esempio.in")
+ESEMPIO_OUT = _leggi("esempio.out")
+
 RECORD_PROMPTS = b"\ncodice? nome? eta? salario? "
 RIFIUTO = b"\ncodice? codice non valido"
 RICERCA = b"\nNome del dipendente da cercare:\n"
