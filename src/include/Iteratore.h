@@ -45,7 +45,7 @@ public:
         }
     }
 
-    bool isNull() { return corr == NULL; }
+    bool isNull() const { return corr == NULL; }
 
     T getCurrentValue() const {
         assert(corr != NULL);
@@ -100,8 +100,10 @@ public:
     }
 
     // Two cursors are equal when they stand on the same node of the same list.
-    bool operator==(const Iteratore<T>& it) { return l == it.l && corr == it.corr; }
-    bool operator!=(const Iteratore<T>& it) { return !(*this == it); }
+    // Both are const, so that C++20 finds a == b and its reversed form b == a
+    // to be the same function.
+    bool operator==(const Iteratore<T>& it) const { return l == it.l && corr == it.corr; }
+    bool operator!=(const Iteratore<T>& it) const { return !(*this == it); }
 };
 
 #endif

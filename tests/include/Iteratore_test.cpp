@@ -178,6 +178,11 @@ TEST(Iteratore, UgualiQuandoStannoSulloStessoNodoDellaStessaLista) {
     fineDiL.MoveNext();
     fineDiL.MoveNext();
     EXPECT_FALSE(suAltra == fineDiL) << "both are past the end, but of different lists";
+    // The observers work on a cursor seen through a const reference.
+    const Iteratore<int>& costante = fineDiL;
+    EXPECT_TRUE(costante.isNull());
+    EXPECT_TRUE(costante != a);
+    EXPECT_FALSE(costante == suAltra);
 }
 
 using IteratoreContato = ConContati;
