@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "include/TabellaHash.h"
+#include "TabellaHash.h"
 
 // Hash of a string: the sum of its bytes, each taken as a signed 8-bit
 // number, reduced modulo the largest 64-bit signed value at every step.

@@ -1,0 +1,5 @@
+# IBM Z, big-endian (Debian packages g++-s390x-linux-gnu and qemu-user).
+set(CMAKE_SYSTEM_PROCESSOR s390x)
+set(triplet s390x-linux-gnu)
+set(qemu qemu-s390x)
+include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)
