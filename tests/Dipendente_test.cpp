@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Caso.h"
+
 namespace {
 
 using namespace std::string_literals;
@@ -30,17 +32,13 @@ TEST(Dipendente, IlRecordDiDefaultEVuoto) {
     EXPECT_EQ(d.salario, 0);
 }
 
-struct Lettura {
-    const char* nome;
+struct Lettura : Caso {
     std::string ingresso;
     Dipendente prima;  // what the record holds before the read
     std::string prompt;
     Dipendente dopo;
     bool riuscita;  // whether the stream is still good for further reads
 };
-
-// Names the case in test output; printing the raw bytes would also read padding.
-void PrintTo(const Lettura& c, std::ostream* os) { *os << c.nome; }
 
 class DipendenteLettura : public ConsoleCatturata, public ::testing::WithParamInterface<Lettura> {};
 
@@ -65,19 +63,19 @@ Dipendente verdi() { return {3, "Verdi", 20, 100}; }
 INSTANTIATE_TEST_SUITE_P(
     Casi, DipendenteLettura,
     ::testing::Values(
-        Lettura{"completo", "7\nRossi\n41\n950\n", {}, quattroPrompt, {7, "Rossi", 41, 950}, true},
-        Lettura{"spazi_qualsiasi", "  7 Rossi\t41\r\n 950", {}, quattroPrompt, {7, "Rossi", 41, 950}, true},
-        Lettura{"codice_zero_tiene_il_resto", "0\nRossi\n41\n950\n", verdi(), rifiuto, {0, "Verdi", 20, 100}, true},
-        Lettura{"codice_negativo_si_avvolge", "-5 Neri -30 -10", {}, quattroPrompt,
+        Lettura{{"completo"}, "7\nRossi\n41\n950\n", {}, quattroPrompt, {7, "Rossi", 41, 950}, true},
+        Lettura{{"spazi_qualsiasi"}, "  7 Rossi\t41\r\n 950", {}, quattroPrompt, {7, "Rossi", 41, 950}, true},
+        Lettura{{"codice_zero_tiene_il_resto"}, "0\nRossi\n41\n950\n", verdi(), rifiuto, {0, "Verdi", 20, 100}, true},
+        Lettura{{"codice_negativo_si_avvolge"}, "-5 Neri -30 -10", {}, quattroPrompt,
                 {18446744073709551611u, "Neri", -30, -10}, true},
-        Lettura{"estremi", "18446744073709551615 N -32768 -9223372036854775808", {}, quattroPrompt,
+        Lettura{{"estremi"}, "18446744073709551615 N -32768 -9223372036854775808", {}, quattroPrompt,
                 {18446744073709551615u, "N", -32768, INT64_MIN}, true},
-        Lettura{"testo_per_il_codice", "abc 7", verdi(), rifiuto, {0, "Verdi", 20, 100}, false},
-        Lettura{"fine_dopo_il_nome", "7 Rossi", verdi(), quattroPrompt, {7, "Rossi", 20, 100}, false},
-        Lettura{"eta_fuori_range", "7 Rossi 40000 5", verdi(), quattroPrompt, {7, "Rossi", 32767, 100}, false},
-        Lettura{"codice_fuori_range", "18446744073709551616 Rossi", verdi(), quattroPrompt,
+        Lettura{{"testo_per_il_codice"}, "abc 7", verdi(), rifiuto, {0, "Verdi", 20, 100}, false},
+        Lettura{{"fine_dopo_il_nome"}, "7 Rossi", verdi(), quattroPrompt, {7, "Rossi", 20, 100}, false},
+        Lettura{{"eta_fuori_range"}, "7 Rossi 40000 5", verdi(), quattroPrompt, {7, "Rossi", 32767, 100}, false},
+        Lettura{{"codice_fuori_range"}, "18446744073709551616 Rossi", verdi(), quattroPrompt,
                 {18446744073709551615u, "Verdi", 20, 100}, false}),
-    [](const ::testing::TestParamInfo<Lettura>& i) { return std::string(i.param.nome); });
+    NomeDelCaso());
 
 TEST_F(ConsoleCatturata, UnoStreamGiaFallitoNonCambiaIlRecord) {
     std::istringstream ci("x");
@@ -91,14 +89,10 @@ TEST_F(ConsoleCatturata, UnoStreamGiaFallitoNonCambiaIlRecord) {
     EXPECT_EQ(d.codice, 3u);
 }
 
-struct Scrittura {
-    const char* nome;
+struct Scrittura : Caso {
     Dipendente d;
     std::string atteso;
 };
-
-// Names the case in test output; printing the raw bytes would also read padding.
-void PrintTo(const Scrittura& c, std::ostream* os) { *os << c.nome; }
 
 class DipendenteScrittura : public ::testing::TestWithParam<Scrittura> {};
 
@@ -111,11 +105,11 @@ TEST_P(DipendenteScrittura, ScriveQuattroRighe) {
 INSTANTIATE_TEST_SUITE_P(
     Casi, DipendenteScrittura,
     ::testing::Values(
-        Scrittura{"esempio", {7, "Rossi", 41, 950}, "\ncodice: 7\nnome: Rossi\neta: 41\nsalario: 950\n"},
-        Scrittura{"estremi", {18446744073709551615u, "", -32768, INT64_MIN},
+        Scrittura{{"esempio"}, {7, "Rossi", 41, 950}, "\ncodice: 7\nnome: Rossi\neta: 41\nsalario: 950\n"},
+        Scrittura{{"estremi"}, {18446744073709551615u, "", -32768, INT64_MIN},
                   "\ncodice: 18446744073709551615\nnome: \neta: -32768\nsalario: -9223372036854775808\n"},
-        Scrittura{"nome_con_nul", {1, "Ro\0ssi"s, 2, 3}, "\ncodice: 1\nnome: Ro\neta: 2\nsalario: 3\n"},
-        Scrittura{"byte_alti", {1, "Caf\xC3\xA9", 2, 1234567}, "\ncodice: 1\nnome: Caf\xC3\xA9\neta: 2\nsalario: 1234567\n"}),
-    [](const ::testing::TestParamInfo<Scrittura>& i) { return std::string(i.param.nome); });
+        Scrittura{{"nome_con_nul"}, {1, "Ro\0ssi"s, 2, 3}, "\ncodice: 1\nnome: Ro\neta: 2\nsalario: 3\n"},
+        Scrittura{{"byte_alti"}, {1, "Caf\xC3\xA9", 2, 1234567}, "\ncodice: 1\nnome: Caf\xC3\xA9\neta: 2\nsalario: 1234567\n"}),
+    NomeDelCaso());
 
 }  // namespace

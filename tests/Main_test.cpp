@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Caso.h"
+
 #define main schedario_main
 #include "Main.cpp"  // NOLINT(bugprone-suspicious-include): the program is this one file
 #undef main
@@ -14,14 +16,10 @@ namespace {
 
 using namespace std::string_literals;
 
-struct Hash {
-    const char* nome;
+struct Hash : Caso {
     std::string s;
     card atteso;
 };
-
-// Names the case in test output; printing the raw bytes would also read padding.
-void PrintTo(const Hash& c, std::ostream* os) { *os << c.nome; }
 
 class String2hash : public ::testing::TestWithParam<Hash> {};
 
@@ -29,16 +27,18 @@ TEST_P(String2hash, SommaIByteConSegno) { EXPECT_EQ(string2hash(GetParam().s), G
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, String2hash,
-    ::testing::Values(Hash{"vuota", "", 0}, Hash{"abc", "abc", 294}, Hash{"Rossi", "Rossi", 528},
-                      Hash{"Bianchi", "Bianchi", 686},
+    ::testing::Values(Hash{{"vuota"}, "", 0}, Hash{{"abc"}, "abc", 294}, Hash{{"Rossi"}, "Rossi", 528},
+                      Hash{{"Bianchi"}, "Bianchi", 686},
+                      // 0x7F, the last byte that counts as positive.
+                      Hash{{"byte_7F"}, "\x7F", 127},
                       // A byte of 0x80 or more counts as negative and wraps the sum.
-                      Hash{"byte_C3", "\xC3", 9223372036854775748u},
+                      Hash{{"byte_C3"}, "\xC3", 9223372036854775748u},
                       // 2^64 - 1 is twice the modulus plus one.
-                      Hash{"byte_FF", "\xFF", 1},
+                      Hash{{"byte_FF"}, "\xFF", 1},
                       // The remainder is taken at every step, not only at the end.
-                      Hash{"alto_poi_basso", "\xC3" "A", 6},
-                      Hash{"nul_conta_zero", "a\0b"s, 195}),
-    [](const ::testing::TestParamInfo<Hash>& i) { return std::string(i.param.nome); });
+                      Hash{{"alto_poi_basso"}, "\xC3" "A", 6},
+                      Hash{{"nul_conta_zero"}, "a\0b"s, 195}),
+    NomeDelCaso());
 
 TEST(HashDipN, ChiaveESoloIlNomeConMaiuscoleDistinte) {
     HashDipN h;

@@ -23,11 +23,13 @@
 #include "Lista.h"
 #include "Vettore.h"
 
-// The key functions of T. No key object is destroyed through this class:
-// the table only calls the two operations.
+// The key functions of T. The table only calls the two operations; the
+// destructor is virtual so that a key object owned through this class is
+// destroyed whole.
 template <class T>
 class ChiaveHash {
 public:
+    virtual ~ChiaveHash() = default;
     virtual card hash(const T&) = 0;
     virtual bool equivalenti(const T&, const T&) = 0;
 };

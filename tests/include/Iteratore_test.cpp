@@ -1,34 +1,28 @@
 #include "Iteratore.h"
 
-#include <initializer_list>
 #include <ostream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
-#include "Contato.h"
+#include "Caso.h"
+
+#include "ConContati.h"
+#include "Liste.h"
+#include "Modelli.h"
 
 namespace {
 
-void riempi(Lista<int>& l, std::initializer_list<int> v) {
-    for (int x : v) {
-        l.addInCoda(x);
-    }
-}
-
-// The values a fresh cursor yields from the head, checking on the way that
-// coda is the last node.
+// The values a fresh cursor yields from the head, which must be the list's
+// own, tail included.
 std::vector<int> percorri(Lista<int>& l) {
     std::vector<int> v;
     for (Iteratore<int> it(l); !it.isNull(); it.MoveNext()) {
         v.push_back(it.getCurrentValue());
     }
-    Nodo<int>* ultimo = l.getTesta();
-    while (ultimo != nullptr && ultimo->getNextNodo() != nullptr) {
-        ultimo = ultimo->getNextNodo();
-    }
-    EXPECT_EQ(l.getCoda(), ultimo) << "coda is not the last node";
+    EXPECT_EQ(v, valori(l));
     return v;
 }
 
@@ -76,6 +70,24 @@ TEST(Iteratore, VaiInCodaEMoveBack) {
     EXPECT_EQ(it.getCurrentValue(), 3);
 }
 
+// Wherever the cursor stands, VaiInCoda puts it on the tail, with the node
+// before as prec.
+TEST(Iteratore, VaiInCodaDaOgniPosizione) {
+    Lista<int> l;
+    riempi(l, {1, 2, 3});
+    for (int passi = 0; passi <= 3; passi++) {
+        Iteratore<int> it(l);
+        for (int k = 0; k < passi; k++) {
+            it.MoveNext();
+        }
+        it.VaiInCoda();
+        ASSERT_FALSE(it.isNull()) << passi << " steps from the head";
+        EXPECT_EQ(it.getCurrentValue(), 3) << passi << " steps from the head";
+        it.MoveBack();
+        EXPECT_EQ(it.getCurrentValue(), 2) << passi << " steps from the head";
+    }
+}
+
 TEST(Iteratore, LeLettureSonoCopieESetCurrentValueScrive) {
     Lista<std::string> l;
     l.addInCoda("a");
@@ -89,8 +101,8 @@ TEST(Iteratore, LeLettureSonoCopieESetCurrentValueScrive) {
 
 // A list filled with the case's values, and a cursor on it moved passi
 // nodes on from the head.
-template <class Caso>
-class CursoreSpostato : public ::testing::TestWithParam<Caso> {
+template <class C>
+class CursoreSpostato : public ::testing::TestWithParam<C> {
 protected:
     void SetUp() override {
         for (int x : this->GetParam().prima) {
@@ -105,15 +117,11 @@ protected:
     Iteratore<int> it{l};
 };
 
-struct Inserimento {
-    const char* nome;
+struct Inserimento : Caso {
     std::vector<int> prima;
     int passi;  // MoveNext calls before InserisciQui
     std::vector<int> dopo;
 };
-
-// Names the case in test output; printing the raw bytes would also read padding.
-void PrintTo(const Inserimento& c, std::ostream* os) { *os << c.nome; }
 
 class IteratoreInserimento : public CursoreSpostato<Inserimento> {};
 
@@ -124,21 +132,17 @@ TEST_P(IteratoreInserimento, InserisciQuiMetteIlValorePrimaDelCorrente) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, IteratoreInserimento,
-                         ::testing::Values(Inserimento{"vuota", {}, 0, {0}}, Inserimento{"testa", {1, 2}, 0, {0, 1, 2}},
-                                           Inserimento{"mezzo", {1, 2}, 1, {1, 0, 2}},
-                                           Inserimento{"oltre_la_coda", {1, 2}, 2, {1, 2, 0}}),
-                         [](const ::testing::TestParamInfo<Inserimento>& i) { return std::string(i.param.nome); });
+                         ::testing::Values(Inserimento{{"vuota"}, {}, 0, {0}}, Inserimento{{"testa"}, {1, 2}, 0, {0, 1, 2}},
+                                           Inserimento{{"mezzo"}, {1, 2}, 1, {1, 0, 2}},
+                                           Inserimento{{"oltre_la_coda"}, {1, 2}, 2, {1, 2, 0}}),
+                         NomeDelCaso());
 
-struct Cancellazione {
-    const char* nome;
+struct Cancellazione : Caso {
     std::vector<int> prima;
     int passi;  // MoveNext calls before CancellaCorrente
     std::vector<int> dopo;
     bool nulloDopo;  // whether the cursor has passed the end afterwards
 };
-
-// Names the case in test output; printing the raw bytes would also read padding.
-void PrintTo(const Cancellazione& c, std::ostream* os) { *os << c.nome; }
 
 class IteratoreCancellazione : public CursoreSpostato<Cancellazione> {};
 
@@ -154,11 +158,11 @@ TEST_P(IteratoreCancellazione, CancellaCorrentePassaAlSuccessivo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, IteratoreCancellazione,
-                         ::testing::Values(Cancellazione{"unico", {1}, 0, {}, true},
-                                           Cancellazione{"testa", {1, 2, 3}, 0, {2, 3}, false},
-                                           Cancellazione{"mezzo", {1, 2, 3}, 1, {1, 3}, false},
-                                           Cancellazione{"coda", {1, 2, 3}, 2, {1, 2}, true}),
-                         [](const ::testing::TestParamInfo<Cancellazione>& i) { return std::string(i.param.nome); });
+                         ::testing::Values(Cancellazione{{"unico"}, {1}, 0, {}, true},
+                                           Cancellazione{{"testa"}, {1, 2, 3}, 0, {2, 3}, false},
+                                           Cancellazione{{"mezzo"}, {1, 2, 3}, 1, {1, 3}, false},
+                                           Cancellazione{{"coda"}, {1, 2, 3}, 2, {1, 2}, true}),
+                         NomeDelCaso());
 
 TEST(Iteratore, UgualiQuandoStannoSulloStessoNodoDellaStessaLista) {
     Lista<int> l;
@@ -202,7 +206,15 @@ TEST_F(IteratoreContato, InserimentiECancellazioniNonPerdonoNodi) {
     EXPECT_EQ(it.getCurrentValue().chiave, 3);
 }
 
-using IteratoreDeathTest = ::testing::Test;
+// Seeded sequences of every operation of the list and of two cursors on
+// it, each step checked against a std::list.
+TEST_F(IteratoreContato, SequenzeCasualiConcordanoConStdList) {
+    for (std::uint32_t seme = 1; seme <= 200; seme++) {
+        std::mt19937 gen(seme);
+        Scelte s(300, gen);
+        ASSERT_EQ(modelloLista(s), "") << "seed " << seme;
+    }
+}
 
 TEST(IteratoreDeathTest, LeggereOAvanzareOltreLaFineFermaIlProgramma) {
     Lista<int> l;

@@ -1,6 +1,5 @@
 #include "Lista.h"
 
-#include <initializer_list>
 #include <ostream>
 #include <string>
 #include <type_traits>
@@ -8,32 +7,17 @@
 
 #include <gtest/gtest.h>
 
-#include "Contato.h"
+#include "Caso.h"
+
+#include "ConContati.h"
+#include "Liste.h"
+#include "Modelli.h"
 
 namespace {
 
 // Two lists sharing nodes would free them twice.
 static_assert(!std::is_copy_constructible_v<Lista<int>>);
 static_assert(!std::is_copy_assignable_v<Lista<int>>);
-
-// The values from head to tail, checking on the way that coda is the last
-// node and that an empty list has both pointers null.
-std::vector<int> valori(const Lista<int>& l) {
-    std::vector<int> v;
-    const Nodo<int>* ultimo = nullptr;
-    for (const Nodo<int>* p = l.getTesta(); p != nullptr; p = p->getNextNodo()) {
-        v.push_back(p->getValore());
-        ultimo = p;
-    }
-    EXPECT_EQ(l.getCoda(), ultimo) << "coda is not the last node";
-    return v;
-}
-
-void riempi(Lista<int>& l, std::initializer_list<int> v) {
-    for (int x : v) {
-        l.addInCoda(x);
-    }
-}
 
 TEST(Lista, IlPrimoInserimentoETestaECoda) {
     Lista<int> l;
@@ -82,16 +66,12 @@ TEST(Lista, SvuotaELaListaRestaUsabile) {
     EXPECT_EQ(l.getTesta(), l.getCoda());
 }
 
-struct Rimozione {
-    const char* nome;
+struct Rimozione : Caso {
     std::vector<int> prima;
     int valore;  // for cancellaTutti
     std::vector<int> dopoDelInCoda;
     std::vector<int> dopoCancellaTutti;
 };
-
-// Names the case in test output; printing the raw bytes would also read padding.
-void PrintTo(const Rimozione& c, std::ostream* os) { *os << c.nome; }
 
 class ListaRimozione : public ::testing::TestWithParam<Rimozione> {
 protected:
@@ -124,12 +104,12 @@ TEST_P(ListaRimozione, CancellaTutti) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, ListaRimozione,
-    ::testing::Values(Rimozione{"vuota", {}, 1, {}, {}}, Rimozione{"uno", {1}, 1, {}, {}},
-                      Rimozione{"assente", {1, 2}, 3, {1}, {1, 2}},
-                      Rimozione{"sparsi", {1, 2, 1, 3, 1}, 1, {1, 2, 1, 3}, {2, 3}},
-                      Rimozione{"tutti", {5, 5, 5}, 5, {5, 5}, {}},
-                      Rimozione{"in_coda", {1, 2, 3}, 3, {1, 2}, {1, 2}}),
-    [](const ::testing::TestParamInfo<Rimozione>& i) { return std::string(i.param.nome); });
+    ::testing::Values(Rimozione{{"vuota"}, {}, 1, {}, {}}, Rimozione{{"uno"}, {1}, 1, {}, {}},
+                      Rimozione{{"assente"}, {1, 2}, 3, {1}, {1, 2}},
+                      Rimozione{{"sparsi"}, {1, 2, 1, 3, 1}, 1, {1, 2, 1, 3}, {2, 3}},
+                      Rimozione{{"tutti"}, {5, 5, 5}, 5, {5, 5}, {}},
+                      Rimozione{{"in_coda"}, {1, 2, 3}, 3, {1, 2}, {1, 2}}),
+    NomeDelCaso());
 
 TEST(Lista, CancellaNodoInTestaInMezzoEInCoda) {
     Lista<int> l;
@@ -192,7 +172,37 @@ TEST_F(ListaContato, OgniNodoELiberatoUnaVolta) {
     EXPECT_EQ(Contato::vivi(), 0);
 }
 
-using ListaDeathTest = ::testing::Test;
+TEST_F(ListaContato, UnInserimentoCopiaIlValoreUnaVoltaSola) {
+    Lista<Contato> l;
+    const Contato c(1, "uno");
+    Contato::copiati = 0;
+    l.addInCoda(c);
+    l.addInTesta(c);
+    EXPECT_EQ(Contato::copiati, 2) << "the by-value parameter is the only copy; the rest are moves";
+}
+
+// A copy that fails while addInCoda stores the value, at any of the copies
+// and moves on the way into the node, leaves the list as it was.
+TEST_F(ListaContato, UnaCopiaFallitaInAddInCodaLasciaLaListaComEra) {
+    for (int prima : {0, 2}) {
+        Lista<Contato> l;
+        for (int k = 1; k <= prima; k++) {
+            l.addInCoda(Contato(k, "x"));
+        }
+        const Contato c(9, "x");
+        for (int n = 1; n <= 3; n++) {
+            Contato::falliscaAllaCopia = n;
+            EXPECT_THROW(l.addInCoda(c), Fallimento) << "copy " << n;
+            Contato::falliscaAllaCopia = 0;
+            bool codaGiusta = false;
+            EXPECT_EQ(modelli::chiavi(l, codaGiusta).size(), static_cast<std::size_t>(prima)) << "copy " << n;
+            EXPECT_TRUE(codaGiusta) << "copy " << n;
+        }
+        l.addInCoda(c);
+        EXPECT_EQ(l.valInCoda().chiave, 9) << "the list stays usable";
+        EXPECT_EQ(Contato::vivi(), prima + 2);
+    }
+}
 
 TEST(ListaDeathTest, IValoriInTestaEInCodaDiUnaListaVuotaFermanoIlProgramma) {
     Lista<int> l;

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Contato.h"
+#include "ConContati.h"
 
 namespace {
 
@@ -41,6 +41,22 @@ TEST_F(NodoContato, DistruggereUnNodoNonToccaIlSuccessivo) {
     EXPECT_EQ(Contato::vivi(), 1);
     EXPECT_EQ(dopo->getValore().dato, "dopo");
     delete dopo;
+}
+
+// The value crosses the interface by copy, once: the node moves the copy it
+// was given into the value it keeps.
+TEST_F(NodoContato, IlNodoSpostaLaCopiaRicevutaNelValore) {
+    const Contato c(1, "uno");
+    Contato::copiati = Contato::spostati = 0;
+    Nodo<Contato> n(c, nullptr);
+    EXPECT_EQ(Contato::copiati, 1);
+    EXPECT_EQ(Contato::spostati, 1);
+    Nodo<Contato> solo(c);
+    EXPECT_EQ(Contato::copiati, 2);
+    EXPECT_EQ(Contato::spostati, 2);
+    n.setValore(c);
+    EXPECT_EQ(Contato::copiati, 3);
+    EXPECT_EQ(Contato::spostati, 3);
 }
 
 }  // namespace

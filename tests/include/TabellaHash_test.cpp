@@ -1,7 +1,10 @@
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <ostream>
+#include <random>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 typedef std::uint64_t card;
@@ -10,7 +13,8 @@ typedef std::uint64_t card;
 
 #include <gtest/gtest.h>
 
-#include "Contato.h"
+#include "ConContati.h"
+#include "Modelli.h"
 
 namespace {
 
@@ -19,34 +23,6 @@ class ChiaveValore : public ChiaveHash<card> {
 public:
     card hash(const card& v) override { return v; }
     bool equivalenti(const card& a, const card& b) override { return a == b; }
-};
-
-// Keyed by chiave alone; dato is the payload that a hit hands back.
-class ChiaveDiContato : public ChiaveHash<Contato> {
-public:
-    card hash(const Contato& c) override { return static_cast<card>(c.chiave); }
-    bool equivalenti(const Contato& a, const Contato& b) override { return a.chiave == b.chiave; }
-};
-
-// Every value hashes alike, so every value lands in one chain.
-class ChiaveCollidente : public ChiaveDiContato {
-public:
-    card hash(const Contato&) override { return 42; }
-};
-
-// A table whose cells a test can read.
-template <class T>
-class TabellaAperta : public TabellaHash<T> {
-public:
-    using TabellaHash<T>::TabellaHash;
-
-    std::vector<T> valoriDellaCella(int i) {
-        std::vector<T> v;
-        for (Iteratore<T> it(this->tab[i]); !it.isNull(); it.MoveNext()) {
-            v.push_back(it.getCurrentValue());
-        }
-        return v;
-    }
 };
 
 std::vector<std::string> dati(const std::vector<Contato>& v) {
@@ -186,7 +162,57 @@ TEST_F(TabellaContato, DistruggereLaTabellaLiberaOgniValoreUnaVolta) {
     EXPECT_EQ(Contato::vivi(), 0);
 }
 
-using TabellaHashDeathTest = ::testing::Test;
+TEST_F(TabellaContato, UnInserimentoCopiaIlValoreUnaVoltaSola) {
+    ChiaveDiContato ch;
+    TabellaHash<Contato> t(100, ch);
+    Contato c(1, "uno");
+    Contato::copiati = 0;
+    ASSERT_TRUE(t.ins(c));
+    EXPECT_EQ(Contato::copiati, 1) << "into an empty cell, nothing is compared: one copy is stored";
+}
+
+// A copy that fails inside ins, at any point (while cerca compares the
+// values of the cell, or while the new value is stored), leaves the count
+// and every cell as they were.
+TEST_F(TabellaContato, UnInserimentoFallitoLasciaLaTabellaComEra) {
+    ChiaveCollidente ch;
+    TabellaAperta<Contato> t(100, ch);
+    riempi(t, 3);
+    Contato nuovo(4, "dato4");
+    for (int n = 1; n <= 6; n++) {
+        Contato::falliscaAllaCopia = n;
+        EXPECT_THROW(t.ins(nuovo), Fallimento) << "copy " << n;
+        Contato::falliscaAllaCopia = 0;
+        EXPECT_EQ(t.n(), 3u);
+        EXPECT_EQ(dati(t.valoriDellaCella(43)), (std::vector<std::string>{"dato1", "dato2", "dato3"}));
+    }
+    EXPECT_EQ(Contato::vivi(), 4);
+}
+
+TEST_F(TabellaContato, SequenzeCasualiConcordanoConUnaMappa) {
+    for (bool collidente : {false, true}) {
+        for (std::uint32_t seme = 1; seme <= 150; seme++) {
+            std::mt19937 gen(seme);
+            Scelte s(300, gen);
+            ASSERT_EQ(modelloTabella(s, collidente), "") << "seed " << seme;
+        }
+    }
+}
+
+// A key object may be owned, and deleted, through the key class.
+class ChiaveConStato : public ChiaveDiContato {
+public:
+    Contato stato{1, "a member that must be destroyed with the key"};
+};
+
+static_assert(std::has_virtual_destructor_v<ChiaveHash<Contato>>);
+
+TEST_F(TabellaContato, UnaChiaveSiDistruggeAttraversoLaClasseBase) {
+    std::unique_ptr<ChiaveHash<Contato>> ch = std::make_unique<ChiaveConStato>();
+    EXPECT_EQ(Contato::vivi(), 1);
+    ch.reset();
+    EXPECT_EQ(Contato::vivi(), 0) << "the derived destructor ran";
+}
 
 TEST(TabellaHashDeathTest, UnNumeroDiCelleFuoriRangeFermaIlProgramma) {
     ChiaveValore ch;

@@ -1,12 +1,15 @@
 #include "Vettore.h"
 
 #include <climits>
+#include <cstdint>
 #include <ostream>
+#include <random>
 #include <string>
 
 #include <gtest/gtest.h>
 
-#include "Contato.h"
+#include "ConContati.h"
+#include "Modelli.h"
 
 namespace {
 
@@ -108,7 +111,74 @@ TEST_F(VettoreContato, OgniElementoEDistruttoUnaVolta) {
     EXPECT_EQ(Contato::vivi(), 0);
 }
 
-using VettoreDeathTest = ::testing::Test;
+// Puts Contato(k, "k") at every index k of v.
+void numera(Vettore<Contato>& v) {
+    for (int k = v.imin(); k <= v.imax(); k++) {
+        v[k] = Contato(k, std::to_string(k));
+    }
+}
+
+// Whether v has the range iMn..iMx and holds Contato(k, "k") at each k.
+::testing::AssertionResult numerato(Vettore<Contato>& v, int iMn, int iMx) {
+    if (v.nullo() || v.imin() != iMn || v.imax() != iMx) {
+        return ::testing::AssertionFailure() << "range " << v.imin() << ".." << v.imax();
+    }
+    for (int k = iMn; k <= iMx; k++) {
+        if (!(v[k] == Contato(k, std::to_string(k)))) {
+            return ::testing::AssertionFailure() << "index " << k << " holds " << v[k].chiave;
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Each operation that copies or creates elements fails at every element in
+// turn; the vector concerned must come out as it went in, and the fixture
+// then finds every element made destroyed once.
+TEST_F(VettoreContato, UnaCopiaFallitaNonCambiaIlVettoreAssegnato) {
+    Vettore<Contato> a(1, 3);
+    numera(a);
+    Vettore<Contato> b(-2, 2);
+    numera(b);
+    for (int n = 1; n <= 3; n++) {
+        Contato::falliscaAllaCopia = n;
+        EXPECT_THROW(b = a, Fallimento) << "copy " << n;
+        EXPECT_TRUE(numerato(b, -2, 2)) << "copy " << n;
+        EXPECT_TRUE(numerato(a, 1, 3)) << "copy " << n;
+        EXPECT_EQ(Contato::vivi(), 8) << "the half-made copy is freed";
+    }
+}
+
+TEST_F(VettoreContato, UnaCopiaFallitaNellaCostruzioneLiberaCioCheHaFatto) {
+    Vettore<Contato> a(1, 3);
+    numera(a);
+    for (int n = 1; n <= 3; n++) {
+        Contato::falliscaAllaCopia = n;
+        EXPECT_THROW(static_cast<void>(Vettore<Contato>(a)), Fallimento) << "copy " << n;
+        EXPECT_EQ(Contato::vivi(), 3) << "copy " << n;
+        EXPECT_TRUE(numerato(a, 1, 3));
+    }
+}
+
+TEST_F(VettoreContato, UnaInitFallitaLasciaIlVettoreComEra) {
+    Vettore<Contato> v(1, 3);
+    numera(v);
+    for (int n = 1; n <= 10; n++) {
+        Contato::falliscaAllaCostruzione = n;
+        EXPECT_THROW(v.init(0, 9), Fallimento) << "element " << n;
+        EXPECT_TRUE(numerato(v, 1, 3)) << "element " << n;
+        EXPECT_EQ(Contato::vivi(), 3) << "element " << n;
+    }
+}
+
+// Seeded sequences of writes, reads, copies, assignments and re-inits over
+// random ranges, each step checked against a std::vector.
+TEST_F(VettoreContato, SequenzeCasualiConcordanoConStdVector) {
+    for (std::uint32_t seme = 1; seme <= 200; seme++) {
+        std::mt19937 gen(seme);
+        Scelte s(200, gen);
+        ASSERT_EQ(modelloVettore(s), "") << "seed " << seme;
+    }
+}
 
 TEST(VettoreDeathTest, UnRangeRovesciatoFermaIlProgramma) {
     EXPECT_DEATH(Vettore<int>(3, 2), "iMx>=iMn");

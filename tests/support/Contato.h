@@ -1,42 +1,88 @@
-// Contato: an element type that counts its constructions and destructions,
-// so a test can prove that a container destroys every element it made
-// exactly once: no leak, no double destruction.
+// Contato: an element type that counts what the containers do with it,
+// and can be made to fail.
+//
+// - costruiti and distrutti count every construction and destruction, so
+//   that a test can prove that each element made was destroyed exactly
+//   once: no leak, no double destruction.
+// - copiati and spostati count copies and moves (constructions and
+//   assignments alike), so that a test can tell a copy from a move.
+// - falliscaAllaCopia, when set to n > 0, makes the n-th copy or move from
+//   then on throw Fallimento before changing anything; moves count here
+//   too, so that a container that moves a value where a copy would do
+//   meets the same failure. falliscaAllaCostruzione does the same for
+//   default constructions.
 #ifndef CONTATO_H
 #define CONTATO_H
 
+#include <stdexcept>
 #include <string>
 #include <utility>
 
-#include <gtest/gtest.h>
+struct Fallimento : std::runtime_error {
+    Fallimento() : std::runtime_error("a Contato failed on purpose") {}
+};
 
 struct Contato {
     static inline int costruiti = 0;
     static inline int distrutti = 0;
+    static inline int copiati = 0;
+    static inline int spostati = 0;
+    static inline int falliscaAllaCopia = 0;
+    static inline int falliscaAllaCostruzione = 0;
 
     int chiave = 0;
     std::string dato;
 
-    Contato() { costruiti++; }
+    Contato() {
+        conta(falliscaAllaCostruzione);
+        costruiti++;
+    }
     Contato(int c, std::string d) : chiave(c), dato(std::move(d)) { costruiti++; }
-    Contato(const Contato& c) : chiave(c.chiave), dato(c.dato) { costruiti++; }
-    Contato& operator=(const Contato&) = default;
+    Contato(const Contato& c) : chiave(c.chiave), dato((conta(falliscaAllaCopia), c.dato)) {
+        costruiti++;
+        copiati++;
+    }
+    // Not noexcept: a move can fail on purpose.
+    Contato(Contato&& c)  // NOLINT(performance-noexcept-move-constructor)
+        : chiave(c.chiave), dato((conta(falliscaAllaCopia), std::move(c.dato))) {
+        costruiti++;
+        spostati++;
+    }
+    Contato& operator=(const Contato& c) {
+        conta(falliscaAllaCopia);
+        copiati++;
+        if (this == &c) {
+            return *this;
+        }
+        chiave = c.chiave;
+        dato = c.dato;
+        return *this;
+    }
+    Contato& operator=(Contato&& c) {  // NOLINT(performance-noexcept-move-constructor,bugprone-exception-escape)
+        conta(falliscaAllaCopia);
+        chiave = c.chiave;
+        dato = std::move(c.dato);
+        spostati++;
+        return *this;
+    }
     ~Contato() { distrutti++; }
 
     bool operator==(const Contato& c) const { return chiave == c.chiave && dato == c.dato; }
 
     static int vivi() { return costruiti - distrutti; }
-};
 
-// A fixture that starts each test with the counters at zero and requires,
-// at its end, one destruction for every construction.
-class ConContati : public ::testing::Test {
-protected:
-    void SetUp() override {
-        Contato::costruiti = 0;
-        Contato::distrutti = 0;
+    // Every counter back to zero, and no failure planned.
+    static void azzera() {
+        costruiti = distrutti = copiati = spostati = 0;
+        falliscaAllaCopia = falliscaAllaCostruzione = 0;
     }
-    void TearDown() override {
-        EXPECT_EQ(Contato::costruiti, Contato::distrutti) << "elements leaked or destroyed twice";
+
+private:
+    // Counts one operation down towards a planned failure.
+    static void conta(int& finoAlFallimento) {
+        if (finoAlFallimento > 0 && --finoAlFallimento == 0) {
+            throw Fallimento();
+        }
     }
 };
 
