@@ -18,8 +18,11 @@ def _leggi(nome):
 ESEMPIO = _leggi("esempio.in")
 ESEMPIO_OUT = _leggi("esempio.out")
 
-RECORD_PROMPTS = b"\ncodice? nome? eta? salario? "
-RIFIUTO = b"\ncodice? codice non valido"
+# The prompts of one record, and what a code of 0 gets instead.
+CODICE, NOME, ETA, SALARIO = b"\ncodice? ", b"nome? ", b"eta? ", b"salario? "
+NON_VALIDO = b"codice non valido"
+RECORD_PROMPTS = CODICE + NOME + ETA + SALARIO
+RIFIUTO = CODICE + NON_VALIDO
 RICERCA = b"\nNome del dipendente da cercare:\n"
 NON_TROVATO = b"Non trovato!!!\n"
 

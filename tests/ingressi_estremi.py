@@ -6,10 +6,8 @@ and give exactly the output worked out for it.
 usage: ingressi_estremi.py PROGRAM [WRAPPER...]"""
 import sys
 
-from dialogo_comune import NON_TROVATO, RECORD_PROMPTS, RICERCA, RIFIUTO, scheda, verifica
+from dialogo_comune import ESEMPIO, ESEMPIO_OUT, NON_TROVATO, RECORD_PROMPTS, RICERCA, RIFIUTO, scheda, verifica
 
-ESEMPIO = b"7\nRossi\n41\n950\n0\n12\nBianchi\n35\n870\n15\nRossi\n50\n990\nRossi\n"
-ESEMPIO_OUT = (RECORD_PROMPTS + RIFIUTO + RECORD_PROMPTS * 2 + RICERCA + scheda(7, b"Rossi", 41, 950))
 ALTRI_TRE = b"2\nBianchi\n35\n870\n3\nVerdi\n28\n600\n4\nNeri\n25\n400\n"
 # A failed read leaves the stream failed: every iteration still asks for a
 # whole record, and no search word can be read.

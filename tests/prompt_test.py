@@ -12,18 +12,19 @@ import subprocess
 import sys
 import time
 
+from dialogo_comune import CODICE, ESEMPIO, ESEMPIO_OUT, ETA, NOME, NON_VALIDO, RICERCA, SALARIO
+
 ATTESA = 20.0  # seconds to wait for a prompt
 
-# (what the program writes before it reads, what the user then types)
-DIALOGO = [
-    (b"\ncodice? ", b"7\n"), (b"nome? ", b"Rossi\n"), (b"eta? ", b"41\n"), (b"salario? ", b"950\n"),
-    (b"\ncodice? ", b"0\n"),
-    (b"codice non valido\ncodice? ", b"12\n"), (b"nome? ", b"Bianchi\n"), (b"eta? ", b"35\n"),
-    (b"salario? ", b"870\n"),
-    (b"\ncodice? ", b"15\n"), (b"nome? ", b"Rossi\n"), (b"eta? ", b"50\n"), (b"salario? ", b"990\n"),
-    (b"\nNome del dipendente da cercare:\n", b"Rossi\n"),
-]
-FINE = b"Scheda del dipendente cercato:\n\ncodice: 7\nnome: Rossi\neta: 41\nsalario: 950\n"
+# The worked example: what the program writes before each read, and the
+# line of the input that then answers it.
+RICHIESTE = [CODICE, NOME, ETA, SALARIO, CODICE, NON_VALIDO + CODICE, NOME, ETA, SALARIO,
+             CODICE, NOME, ETA, SALARIO, RICERCA]
+RISPOSTE = ESEMPIO.splitlines(keepends=True)
+assert len(RISPOSTE) == len(RICHIESTE) and ESEMPIO_OUT.startswith(b"".join(RICHIESTE))
+DIALOGO = list(zip(RICHIESTE, RISPOSTE))
+# What follows the last answer: the record found.
+FINE = ESEMPIO_OUT[len(b"".join(RICHIESTE)):]
 
 
 def leggi_esattamente(fd, atteso):

@@ -5,9 +5,8 @@ against the output worked out for that offset.
 usage: troncamenti.py PROGRAM [WRAPPER...]"""
 import sys
 
-from dialogo_comune import NON_TROVATO, RECORD_PROMPTS, RICERCA, RIFIUTO, scheda, verifica
+from dialogo_comune import ESEMPIO, NON_TROVATO, RECORD_PROMPTS, RICERCA, RIFIUTO, scheda, verifica
 
-ESEMPIO = b"7\nRossi\n41\n950\n0\n12\nBianchi\n35\n870\n15\nRossi\n50\n990\nRossi\n"
 PRIMO_RECORD = len(b"7\nRossi\n41\n950\n")  # 15: the first record, whole
 
 P, Z = RECORD_PROMPTS, RIFIUTO
