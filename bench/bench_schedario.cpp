@@ -30,13 +30,13 @@ std::vector<std::string> nomi(std::size_t quanti, std::uint32_t seme) {
     std::set<std::string> visti;
     std::vector<std::string> v;
     while (v.size() < quanti) {
-        std::string s;
         const int n = lunghezza(gen);
-        for (int k = 0; k < n; k++) {
+        // A capital consonant, then vowels and consonants in turn.
+        std::string s(1, static_cast<char>(consonanti[gen() % consonanti.size()] - 'a' + 'A'));
+        for (int k = 1; k < n; k++) {
             const std::string& da = (k % 2 == 0) ? consonanti : vocali;
             s += da[gen() % da.size()];
         }
-        s[0] = static_cast<char>(s[0] - 'a' + 'A');
         if (visti.insert(s).second) {
             v.push_back(s);
         }
