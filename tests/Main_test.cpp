@@ -2,7 +2,9 @@
 // with main renamed, so that string2hash and HashDipN can be called directly.
 #include <cstdint>
 #include <ostream>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -37,8 +39,66 @@ INSTANTIATE_TEST_SUITE_P(
                       Hash{{"byte_FF"}, "\xFF", 1},
                       // The remainder is taken at every step, not only at the end.
                       Hash{{"alto_poi_basso"}, "\xC3" "A", 6},
-                      Hash{{"nul_conta_zero"}, "a\0b"s, 195}),
+                      Hash{{"nul_conta_zero"}, "a\0b"s, 195},
+                      // 0x80 counts as -128: 2^64 - 128 is 2 nMax - 126.
+                      Hash{{"byte_80"}, "\x80", 9223372036854775681u},
+                      // Up across the modulus, from nMax - 126.
+                      Hash{{"byte_80_poi_7F"}, "\x80\x7F", 1},
+                      Hash{{"byte_FF_FF_01"}, "\xFF\xFF\x01", 1},
+                      // 64 letters, a whole block summed at once, from nMax - 59.
+                      Hash{{"blocco_oltre_il_modulo"}, "\xC3" + std::string(64, 'A'), 4101}),
     NomeDelCaso());
+
+// string2hash step by step, as it is defined: each byte taken as a signed
+// 8-bit number, added with unsigned 64-bit wrap-around, and the remainder
+// modulo the largest 64-bit signed value taken at every step.
+card passoPerPasso(const std::string& s) {
+    const card nMax = 9223372036854775807u;
+    card C = 0;
+    for (const char c : s) {
+        int b = static_cast<unsigned char>(c);
+        if (b > 127) {
+            b -= 256;
+        }
+        C = (C + static_cast<card>(static_cast<std::int64_t>(b))) % nMax;
+    }
+    return C;
+}
+
+TEST(String2hash, ConcordaConLaFormulaPassoPerPasso) {
+    std::vector<std::string> casi = {"", "\x7f", "\x80", "\xff", "\x80\x7f", "\xff\xff\x01",
+                                     // up across the modulus, and down below 0, one byte at a time
+                                     "\xc3<", "\xc3;", "\x01\xff", "\x01\xfe", "\x01\x80", "\x7f\x80",
+                                     "\x7f\x80\x80"};
+    // Blocks of 64: a whole block of letters, and one with a high byte at
+    // either end, after a first block or a start near the modulus.
+    for (const std::string& prima : {""s, "\xc3"s, "\x80\x80"s, std::string(64, '~')}) {
+        casi.push_back(prima + std::string(64, 'z'));
+        casi.push_back(prima + std::string(63, 'z') + "\xff");
+        casi.push_back(prima + "\x80" + std::string(127, 'z'));
+        casi.push_back(prima + std::string(65, '\x7f'));
+    }
+    // Random strings rich in high bytes, made of runs that are either all
+    // letters, long enough to fill blocks, or any bytes.
+    // A fixed seed: every run tests the same strings.
+    std::mt19937 gen(20261222);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
+    for (int n = 0; n < 20000; n++) {
+        std::string s;
+        for (unsigned corse = gen() % 5; corse > 0; corse--) {
+            const unsigned lunghezza = gen() % 150;
+            const bool soloLettere = gen() % 3 == 0;
+            for (unsigned k = 0; k < lunghezza; k++) {
+                s += static_cast<char>(soloLettere ? 'a' + gen() % 26 : 0x80 + gen() % 128 - (gen() % 3 == 0 ? 128 : 0));
+            }
+        }
+        casi.push_back(s);
+    }
+    HashDipN h;
+    for (const std::string& s : casi) {
+        ASSERT_EQ(string2hash(s), passoPerPasso(s)) << ::testing::PrintToString(s);
+        ASSERT_EQ(h.hash(Dipendente{1, s, 0, 0}), passoPerPasso(s)) << "the key hashes the name in place";
+    }
+}
 
 TEST(HashDipN, ChiaveESoloIlNomeConMaiuscoleDistinte) {
     HashDipN h;

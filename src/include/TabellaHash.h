@@ -55,8 +55,10 @@ public:
     TabellaHash(const TabellaHash<T>&) = delete;
     TabellaHash<T>& operator=(const TabellaHash<T>&) = delete;
 
-    // Empties every cell; destroying tab then frees the cell array.
-    ~TabellaHash() { svuota(); }
+    // Destroying tab destroys every cell, each cell freeing its nodes from
+    // head to tail, and then frees the cell array. Emptying the cells one
+    // by one beforehand would only walk all of them once more.
+    ~TabellaHash() = default;
 
     card nCelle() const { return static_cast<card>(tab.n()); }
 

@@ -162,6 +162,44 @@ TEST_F(TabellaContato, DistruggereLaTabellaLiberaOgniValoreUnaVolta) {
     EXPECT_EQ(Contato::vivi(), 0);
 }
 
+// Counts the calls the table makes to its key.
+class ChiaveContante : public ChiaveCollidente {
+public:
+    card hash(const Contato& c) override {
+        hashes++;
+        return ChiaveCollidente::hash(c);
+    }
+    bool equivalenti(const Contato& a, const Contato& b) override {
+        confronti++;
+        return ChiaveCollidente::equivalenti(a, b);
+    }
+    int hashes = 0;
+    int confronti = 0;
+};
+
+// ins hashes twice, once for the cell and once in cerca, and compares with
+// the chain's values until one is equivalent; cerca hashes once.
+TEST_F(TabellaContato, LaChiaveVieneChiamataQuantoDice) {
+    ChiaveContante ch;
+    TabellaHash<Contato> t(100, ch);
+    Contato primo(1, "a");
+    ASSERT_TRUE(t.ins(primo));
+    EXPECT_EQ(ch.hashes, 2);
+    EXPECT_EQ(ch.confronti, 0);
+    Contato secondo(2, "b");
+    ASSERT_TRUE(t.ins(secondo));
+    EXPECT_EQ(ch.hashes, 4);
+    EXPECT_EQ(ch.confronti, 1);
+    Contato ancora(2, "c");
+    ASSERT_FALSE(t.ins(ancora));
+    EXPECT_EQ(ch.hashes, 6);
+    EXPECT_EQ(ch.confronti, 3);
+    Contato cercato(1, "");
+    ASSERT_TRUE(t.cerca(cercato));
+    EXPECT_EQ(ch.hashes, 7);
+    EXPECT_EQ(ch.confronti, 4);
+}
+
 TEST_F(TabellaContato, UnInserimentoCopiaIlValoreUnaVoltaSola) {
     ChiaveDiContato ch;
     TabellaHash<Contato> t(100, ch);
