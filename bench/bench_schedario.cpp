@@ -1,6 +1,7 @@
 // What the containers cost, against the standard library's peers:
 // - the table with HashDipN and 100 cells, against std::unordered_map keyed
-//   by name, hashed once with string2hash and once with std::hash;
+//   by name, hashed with std::hash (what a user would pick instead) and
+//   with string2hash;
 // - Lista and Iteratore against std::forward_list with a kept tail iterator.
 // Every benchmark checks a checksum of its work, so that none of it can be
 // optimised away, and fails if the checksum is wrong.
@@ -221,7 +222,7 @@ void BM_Tabella_vuota(benchmark::State& state) {
 
 void BM_Mappa_vuota(benchmark::State& state) {
     for (auto _ : state) {
-        Mappa<HashString2hash> m(100);
+        Mappa<std::hash<std::string>> m(100);
         benchmark::DoNotOptimize(m);
     }
 }

@@ -37,16 +37,16 @@ def nome_contenitore(benchmark):
 
 
 def tabella_hash(t):
-    righe = ["| operation | N | TabellaHash ns/op | map, string2hash ns/op | map, std::hash ns/op "
-             "| ratio to map, string2hash | ratio to map, std::hash |",
+    righe = ["| operation | N | TabellaHash ns/op | map, std::hash ns/op | ratio to map, std::hash "
+             "| map, string2hash ns/op | ratio to map, string2hash |",
              "|---|---:|---:|---:|---:|---:|---:|"]
     for op, nome in (("ins", "ins (fresh container)"), ("cerca_presente", "cerca, present name"),
                      ("cerca_assente", "cerca, absent name")):
         for n in sorted({n for (b, n) in t if b == f"BM_Tabella_{op}"}):
             tab = t[(f"BM_Tabella_{op}", n)]
-            m1 = t[(f"BM_Mappa_{op}<HashString2hash>", n)]
-            m2 = t[(f"BM_Mappa_{op}<std::hash<std::string>>", n)]
-            righe.append(f"| {nome} | {n:,} | {tab:.1f} | {m1:.1f} | {m2:.1f} | {tab / m1:.2f} | {tab / m2:.2f} |")
+            m1 = t[(f"BM_Mappa_{op}<std::hash<std::string>>", n)]
+            m2 = t[(f"BM_Mappa_{op}<HashString2hash>", n)]
+            righe.append(f"| {nome} | {n:,} | {tab:.1f} | {m1:.1f} | {tab / m1:.2f} | {m2:.1f} | {tab / m2:.2f} |")
     return "\n".join(righe)
 
 
@@ -54,7 +54,7 @@ def tabella_pezzi(run):
     righe = ["| piece | ns |", "|---|---:|"]
     nomi = {"BM_string2hash": "string2hash of a 10-letter name",
             "BM_Tabella_vuota": "an empty TabellaHash of 100 cells, built and destroyed",
-            "BM_Mappa_vuota": "an empty map of 100 buckets, built and destroyed"}
+            "BM_Mappa_vuota": "an empty std::hash map of 100 buckets, built and destroyed"}
     for b in run["benchmarks"]:
         base = b["name"].removesuffix("_median")
         if base in nomi and (b.get("run_type") != "aggregate" or b.get("aggregate_name") == "median"):
@@ -94,7 +94,7 @@ def grafico(t, png):
         "set logscale xy", "set grid", "set key top left", "set xrange [3:14000]",
     ]
     nomi = sorted(serie)
-    stili = {TABELLA: 1, PARI["HashString2hash"]: 2, PARI["std::hash<std::string>"]: 3}
+    stili = {TABELLA: 1, PARI["std::hash<std::string>"]: 2, PARI["HashString2hash"]: 3}
     piani = []
     for nome in nomi:
         colore = stili[nome.split(",")[0] if nome.startswith(TABELLA) else ", ".join(nome.split(", ")[:2])]

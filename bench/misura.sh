@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in build-bench/ (Release), runs them pinned to one
+# core when taskset exists, with REPETITIONS repetitions (default 5), then
+# the whole program against cat, and prints the figures: nanoseconds per
+# operation, their ratios to the standard library's containers, and the
+# program's time and memory against cat. The run's JSON and its plot go to
+# build-bench/benchmarks.json and build-bench/cerca.png.
+#
+# Needs the Debian packages libbenchmark-dev and time, and gnuplot-nox for
+# the plot.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repetitions=${REPETITIONS:-5}
+
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSCHEDARIO_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-bench -j "$(nproc)" >/dev/null
+
+# The last core for the benchmarks, the last two for the program and cat
+# with the script that reads their output.
+uno=() due=()
+if command -v taskset >/dev/null; then
+    ultimo=$(($(nproc) - 1))
+    uno=(taskset -c "$ultimo")
+    [ "$ultimo" -gt 0 ] && due=(taskset -c "$((ultimo - 1)),$ultimo") || due=("${uno[@]}")
+fi
+
+"${uno[@]}" build-bench/bench/bench_schedario --benchmark_repetitions="$repetitions" \
+    --benchmark_report_aggregates_only=true --benchmark_format=json >build-bench/benchmarks.json 2>/dev/null
+python3 bench/rapporto.py build-bench/benchmarks.json build-bench/cerca.png || true
+echo
+"${due[@]}" python3 bench/programma.py --runs "$((3 * repetitions))" build-bench/schedario
