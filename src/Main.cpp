@@ -92,6 +92,10 @@ public:
     bool equivalenti(const Dipendente& d1, const Dipendente& d2) override { return d1.nome == d2.nome; }
 };
 
+// The program's fixed sizes: the cells of the table, and the records read.
+const card celleDellaTabella = 100;
+const int schedeDaLeggere = 4;
+
 // What --help prints.
 const char* const aiuto =
     "Uso: schedario [--help | --version]\n"
@@ -140,12 +144,12 @@ int main(int argc, char* argv[]) {
         return rispondiAgliArgomenti(argc, argv);
     }
     HashDipN hdNome;
-    TabellaHash<Dipendente> tabDip1(100, hdNome);
+    TabellaHash<Dipendente> tabDip1(celleDellaTabella, hdNome);
 
     // One record serves every iteration: after a code of 0 it still holds
     // the previous record, and after a refused duplicate the stored one.
     Dipendente d1;
-    for (int i = 1; i <= 4; i++) {
+    for (int i = 1; i <= schedeDaLeggere; i++) {
         std::cin >> d1;
         // A name already stored is refused silently.
         tabDip1.ins(d1);

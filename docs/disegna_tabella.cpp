@@ -1,0 +1,172 @@
+// Draws the hash table as the program leaves it after a session, in
+// Graphviz's dot language: the cells, each non-empty cell's list with its
+// head and tail and its nodes in order, the key object the table refers
+// to, and the records that were refused, with the reason.
+//
+// The session is read from a dialogue input, such as the worked example,
+// and goes through the program's own record, key and table, with the
+// program's cell count: the picture cannot drift from the code.
+//
+// usage: disegna_tabella INPUT OUTPUT.dot
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#define main schedario_main
+#include "Main.cpp"  // NOLINT(bugprone-suspicious-include): the program is this one file
+#undef main
+
+namespace {
+
+// A table whose cells can be read, through the cell vector that
+// TabellaHash keeps protected; the cells are walked with Lista's and
+// Nodo's own operations.
+class TabellaDisegnata : public TabellaHash<Dipendente> {
+public:
+    using TabellaHash<Dipendente>::TabellaHash;
+
+    const Lista<Dipendente>& cella(int i) { return this->tab[i]; }
+};
+
+// Why ins refused a record. A code of 0 is answered "codice non valido",
+// and the record, with the name it kept, is offered all the same.
+const char* const codiceZero = "code 0: codice non valido; offered anyway, with the name it kept, stored already";
+const char* const nomePresente = "a record with this name is stored already";
+
+struct Rifiuto {
+    Dipendente offerto;  // the record as ins was given it
+    std::string perche;
+};
+
+// A string as a dot label: quotes, backslashes and braces escaped, since
+// record labels give braces and bars a meaning.
+std::string etichetta(const std::string& s) {
+    std::string e;
+    for (const char c : s) {
+        if (c == '"' || c == '\\' || c == '{' || c == '}' || c == '|' || c == '<' || c == '>') {
+            e += '\\';
+        }
+        e += c;
+    }
+    return e;
+}
+
+std::string scheda(const Dipendente& d) {
+    std::ostringstream os;
+    os << "codice " << d.codice << "\\l" << "nome " << etichetta(d.nome) << "\\l" << "eta " << d.eta << "\\l"
+       << "salario " << d.salario << "\\l";
+    return os.str();
+}
+
+void disegna(std::ostream& os, TabellaDisegnata& t, const std::vector<Rifiuto>& rifiutati) {
+    const int n = static_cast<int>(t.nCelle());
+    os << "// The table after the worked example, drawn by docs/disegna_tabella.cpp.\n"
+       << "digraph tabella {\n"
+       << "  graph [rankdir=LR, fontname=\"Helvetica\", nodesep=0.3, ranksep=0.6];\n"
+       << "  node [fontname=\"Helvetica\", fontsize=11, shape=record];\n"
+       << "  edge [fontname=\"Helvetica\", fontsize=10];\n\n"
+       << "  hdNome [label=\"hdNome : HashDipN|hash: string2hash of the name\\lequivalenti: names equal\\l\"];\n"
+       << "  tabDip1 [label=\"tabDip1 : TabellaHash\\<Dipendente\\>|<tab> tab : Vettore\\<Lista\\<Dipendente\\>\\>"
+       << "|nEl = " << t.n() << "|<ch> ch\"];\n"
+       << "  tabDip1:ch -> hdNome [style=dashed, label=\"refers to, not owned\"];\n\n";
+
+    // The cells, the empty ones folded into ranges.
+    os << "  celle [label=\"cells 1 to " << n << " of tab";
+    for (int i = 1; i <= n;) {
+        if (t.cella(i).getTesta() == nullptr) {
+            int fine = i;
+            while (fine < n && t.cella(fine + 1).getTesta() == nullptr) {
+                fine++;
+            }
+            os << "|" << (fine == i ? "cell " + std::to_string(i) : "cells " + std::to_string(i) + "\u2013" +
+                                                                        std::to_string(fine))
+               << ": empty";
+            i = fine + 1;
+        } else {
+            os << "|<c" << i << "> cell " << i;
+            i++;
+        }
+    }
+    os << "\"];\n"
+       << "  tabDip1:tab -> celle [label=\"owns\"];\n\n";
+
+    // Each non-empty cell's list, and its nodes from head to tail.
+    for (int i = 1; i <= n; i++) {
+        const Lista<Dipendente>& l = t.cella(i);
+        if (l.getTesta() == nullptr) {
+            continue;
+        }
+        const std::string lista = "lista" + std::to_string(i);
+        os << "  " << lista << " [label=\"Lista\\<Dipendente\\>\\nof cell " << i << "|<testa> testa|<coda> coda\"];\n"
+           << "  celle:c" << i << " -> " << lista << ";\n";
+        int k = 0;
+        for (const Nodo<Dipendente>* p = l.getTesta(); p != nullptr; p = p->getNextNodo(), k++) {
+            const std::string nodo = lista + "_nodo" + std::to_string(k);
+            os << "  " << nodo << " [label=\"Nodo|" << scheda(p->getValore()) << "|<next> next\"];\n";
+            if (k == 0) {
+                os << "  " << lista << ":testa -> " << nodo << " [label=\"owns\"];\n";
+            } else {
+                os << "  " << lista << "_nodo" << k - 1 << ":next -> " << nodo << ";\n";
+            }
+            if (p == l.getCoda()) {
+                os << "  " << lista << ":coda -> " << nodo << " [style=dashed];\n";
+            }
+            if (p->getNextNodo() == nullptr) {
+                os << "  " << nodo << "_fine [shape=plaintext, label=\"null\"];\n"
+                   << "  " << nodo << ":next -> " << nodo << "_fine [style=dotted];\n";
+            }
+        }
+        os << "\n";
+    }
+
+    // The records that ins refused.
+    os << "  subgraph cluster_rifiutati {\n"
+       << "    label=\"refused by ins\"; style=dashed; fontname=\"Helvetica\";\n";
+    for (std::size_t r = 0; r < rifiutati.size(); r++) {
+        os << "    rifiutato" << r << " [label=\"" << scheda(rifiutati[r].offerto) << "|"
+           << etichetta(rifiutati[r].perche) << "\"];\n";
+    }
+    os << "  }\n"
+       << "}\n";
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc != 3) {
+        std::cerr << "usage: disegna_tabella INPUT OUTPUT.dot\n";
+        return 2;
+    }
+    std::ifstream ingresso(argv[1]);
+    if (!ingresso) {
+        std::cerr << "disegna_tabella: cannot read " << argv[1] << "\n";
+        return 1;
+    }
+    // The input operator prompts on standard output; nobody reads them here.
+    std::cout.rdbuf(nullptr);
+
+    // The session as main runs it: the same key, the same number of cells,
+    // one record read and offered to the table at each iteration.
+    HashDipN hdNome;
+    TabellaDisegnata tabDip1(celleDellaTabella, hdNome);
+    std::vector<Rifiuto> rifiutati;
+    Dipendente d1;
+    for (int i = 1; i <= schedeDaLeggere; i++) {
+        ingresso >> d1;
+        const Dipendente offerto = d1;
+        if (!tabDip1.ins(d1)) {
+            rifiutati.push_back({offerto, offerto.codice == 0 ? codiceZero : nomePresente});
+        }
+    }
+
+    std::ofstream uscita(argv[2]);
+    disegna(uscita, tabDip1, rifiutati);
+    uscita.close();
+    if (!uscita) {
+        std::cerr << "disegna_tabella: cannot write " << argv[2] << "\n";
+        return 1;
+    }
+    return 0;
+}
