@@ -43,6 +43,22 @@ TEST_F(NodoContato, DistruggereUnNodoNonToccaIlSuccessivo) {
     delete dopo;
 }
 
+// A copy of a node has its own value and the same link, which neither owns:
+// destroying both leaves the next node alone.
+TEST_F(NodoContato, UnaCopiaDelNodoCondivideSoloIlLink) {
+    Nodo<Contato> dopo(Contato(2, "dopo"));
+    {
+        const Nodo<Contato> primo(Contato(1, "primo"), &dopo);
+        Nodo<Contato> copia(primo);
+        copia.setValore(Contato(3, "copia"));
+        EXPECT_EQ(copia.getNextNodo(), &dopo);
+        EXPECT_EQ(primo.getValore().dato, "primo");
+        EXPECT_EQ(Contato::vivi(), 3);
+    }
+    EXPECT_EQ(Contato::vivi(), 1);
+    EXPECT_EQ(dopo.getValore().dato, "dopo");
+}
+
 // The value crosses the interface by copy, once: the node moves the copy it
 // was given into the value it keeps.
 TEST_F(NodoContato, IlNodoSpostaLaCopiaRicevutaNelValore) {
