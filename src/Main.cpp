@@ -8,6 +8,7 @@
 #include <iostream>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "TabellaHash.h"
 

@@ -180,24 +180,23 @@ public:
 // ins hashes twice, once for the cell and once in cerca, and compares with
 // the chain's values until one is equivalent; cerca hashes once.
 TEST_F(TabellaContato, LaChiaveVieneChiamataQuantoDice) {
+    // Each step, and the calls counted after it, all keys in one chain.
+    struct Passo {
+        bool inserisci;  // ins, or else cerca
+        int chiave;
+        bool esito;
+        int hashes;
+        int confronti;
+    };
     ChiaveContante ch;
     TabellaHash<Contato> t(100, ch);
-    Contato primo(1, "a");
-    ASSERT_TRUE(t.ins(primo));
-    EXPECT_EQ(ch.hashes, 2);
-    EXPECT_EQ(ch.confronti, 0);
-    Contato secondo(2, "b");
-    ASSERT_TRUE(t.ins(secondo));
-    EXPECT_EQ(ch.hashes, 4);
-    EXPECT_EQ(ch.confronti, 1);
-    Contato ancora(2, "c");
-    ASSERT_FALSE(t.ins(ancora));
-    EXPECT_EQ(ch.hashes, 6);
-    EXPECT_EQ(ch.confronti, 3);
-    Contato cercato(1, "");
-    ASSERT_TRUE(t.cerca(cercato));
-    EXPECT_EQ(ch.hashes, 7);
-    EXPECT_EQ(ch.confronti, 4);
+    for (const Passo& p : {Passo{true, 1, true, 2, 0}, Passo{true, 2, true, 4, 1}, Passo{true, 2, false, 6, 3},
+                           Passo{false, 1, true, 7, 4}}) {
+        Contato c(p.chiave, "");
+        EXPECT_EQ(p.inserisci ? t.ins(c) : t.cerca(c), p.esito) << "key " << p.chiave;
+        EXPECT_EQ(ch.hashes, p.hashes) << "key " << p.chiave;
+        EXPECT_EQ(ch.confronti, p.confronti) << "key " << p.chiave;
+    }
 }
 
 TEST_F(TabellaContato, UnInserimentoCopiaIlValoreUnaVoltaSola) {
