@@ -23,11 +23,9 @@ import time
 
 QUI = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(QUI, "..", "tests"))
-from dialogo_comune import ESEMPIO, ESEMPIO_OUT  # noqa: E402
+from dialogo_comune import ESEMPIO, ESEMPIO_OUT, NOME_GRANDE, con_nome_grande  # noqa: E402
 
-NOME = b"N" * 10_000_000
-GRANDE = (b"1\n" + NOME + b"\n30\n100\n2\nBianchi\n35\n870\n3\nVerdi\n28\n600\n4\nNeri\n25\n400\n"
-          + NOME + b"\n")
+GRANDE = con_nome_grande(NOME_GRANDE)
 
 
 def misura(comando, ingresso):

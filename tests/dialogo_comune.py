@@ -18,6 +18,16 @@ def _leggi(nome):
 ESEMPIO = _leggi("esempio.in")
 ESEMPIO_OUT = _leggi("esempio.out")
 
+# A name of 10 MB, and an input that stores it as the first of four records
+# and then searches for cercato.
+NOME_GRANDE = b"N" * 10_000_000
+
+
+def con_nome_grande(cercato):
+    return (b"1\n" + NOME_GRANDE + b"\n30\n100\n2\nBianchi\n35\n870\n3\nVerdi\n28\n600\n4\nNeri\n25\n400\n"
+            + cercato + b"\n")
+
+
 # The prompts of one record, and what a code of 0 gets instead.
 CODICE, NOME, ETA, SALARIO = b"\ncodice? ", b"nome? ", b"eta? ", b"salario? "
 NON_VALIDO = b"codice non valido"

@@ -6,23 +6,21 @@ and give exactly the output worked out for it.
 usage: ingressi_estremi.py PROGRAM [WRAPPER...]"""
 import sys
 
-from dialogo_comune import ESEMPIO, ESEMPIO_OUT, NON_TROVATO, RECORD_PROMPTS, RICERCA, RIFIUTO, scheda, verifica
+from dialogo_comune import (ESEMPIO, ESEMPIO_OUT, NOME_GRANDE, NON_TROVATO, RECORD_PROMPTS, RICERCA, RIFIUTO,
+                            con_nome_grande, scheda, verifica)
 
-ALTRI_TRE = b"2\nBianchi\n35\n870\n3\nVerdi\n28\n600\n4\nNeri\n25\n400\n"
 # A failed read leaves the stream failed: every iteration still asks for a
 # whole record, and no search word can be read.
 TUTTO_FALLITO = RECORD_PROMPTS * 4 + RICERCA + NON_TROVATO
 
-NOME = b"N" * 10_000_000
 SPAZI = b" \t\n\r\v\f" * (1_000_000 // 6)
 CENTOMILA = 100_000
 
 CASI = [
     ("a 10 MB name, stored and then searched",
-     b"1\n" + NOME + b"\n30\n100\n" + ALTRI_TRE + NOME + b"\n",
-     RECORD_PROMPTS * 4 + RICERCA + scheda(1, NOME, 30, 100)),
+     con_nome_grande(NOME_GRANDE), RECORD_PROMPTS * 4 + RICERCA + scheda(1, NOME_GRANDE, 30, 100)),
     ("a 10 MB search word, one byte longer than a stored name",
-     b"1\n" + NOME + b"\n30\n100\n" + ALTRI_TRE + NOME + b"N\n",
+     con_nome_grande(NOME_GRANDE + b"N"),
      RECORD_PROMPTS * 4 + RICERCA + NON_TROVATO),
     ("a megabyte of white space before the input", SPAZI + ESEMPIO, ESEMPIO_OUT),
     ("white space between every item",
