@@ -16,9 +16,9 @@
 #include <unordered_map>
 #include <vector>
 
-#define main schedario_main
-#include "Main.cpp"  // NOLINT(bugprone-suspicious-include): the program is this one file
-#undef main
+#include "Dipendente.h"
+#include "TabellaHash.h"
+#include "Dialogo.h"
 
 namespace {
 

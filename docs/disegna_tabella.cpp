@@ -8,27 +8,18 @@
 // program's cell count: the picture cannot drift from the code.
 //
 // usage: disegna_tabella INPUT OUTPUT.dot
+#include "Dipendente.h"
+
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#define main schedario_main
-#include "Main.cpp"  // NOLINT(bugprone-suspicious-include): the program is this one file
-#undef main
+#include "Celle.h"
+#include "Dialogo.h"
 
 namespace {
-
-// A table whose cells can be read, through the cell vector that
-// TabellaHash keeps protected; the cells are walked with Lista's and
-// Nodo's own operations.
-class TabellaDisegnata : public TabellaHash<Dipendente> {
-public:
-    using TabellaHash<Dipendente>::TabellaHash;
-
-    const Lista<Dipendente>& cella(int i) { return this->tab[i]; }
-};
 
 // Why ins refused a record. A code of 0 is answered "codice non valido",
 // and the record, with the name it kept, is offered all the same.
@@ -38,6 +29,19 @@ const char* const nomePresente = "a record with this name is stored already";
 struct Rifiuto {
     Dipendente offerto;  // the record as ins was given it
     std::string perche;
+};
+
+// Watches the reading stage, keeping each record that ins refused.
+struct Rifiuti : NessunoGuarda {
+    Dipendente offerto;
+    std::vector<Rifiuto> rifiutati;
+
+    void letta(int /*i*/, const Dipendente& d1) { offerto = d1; }
+    void offerta(int /*i*/, const Dipendente& /*d1*/, bool inserita) {
+        if (!inserita) {
+            rifiutati.push_back({offerto, offerto.codice == 0 ? codiceZero : nomePresente});
+        }
+    }
 };
 
 // A string as a dot label: quotes, backslashes and braces escaped, since
@@ -60,7 +64,7 @@ std::string scheda(const Dipendente& d) {
     return os.str();
 }
 
-void disegna(std::ostream& os, TabellaDisegnata& t, const std::vector<Rifiuto>& rifiutati) {
+void disegna(std::ostream& os, const TabellaHash<Dipendente>& t, const std::vector<Rifiuto>& rifiutati) {
     const int n = static_cast<int>(t.nCelle());
     os << "// The table after the worked example, drawn by docs/disegna_tabella.cpp.\n"
        << "digraph tabella {\n"
@@ -75,9 +79,9 @@ void disegna(std::ostream& os, TabellaDisegnata& t, const std::vector<Rifiuto>& 
     // The cells, the empty ones folded into ranges.
     os << "  celle [label=\"cells 1 to " << n << " of tab";
     for (int i = 1; i <= n;) {
-        if (t.cella(i).getTesta() == nullptr) {
+        if (cellaDi(t, i).getTesta() == nullptr) {
             int fine = i;
-            while (fine < n && t.cella(fine + 1).getTesta() == nullptr) {
+            while (fine < n && cellaDi(t, fine + 1).getTesta() == nullptr) {
                 fine++;
             }
             os << "|" << (fine == i ? "cell " + std::to_string(i) : "cells " + std::to_string(i) + "\u2013" +
@@ -94,7 +98,7 @@ void disegna(std::ostream& os, TabellaDisegnata& t, const std::vector<Rifiuto>& 
 
     // Each non-empty cell's list, and its nodes from head to tail.
     for (int i = 1; i <= n; i++) {
-        const Lista<Dipendente>& l = t.cella(i);
+        const Lista<Dipendente>& l = cellaDi(t, i);
         if (l.getTesta() == nullptr) {
             continue;
         }
@@ -148,21 +152,15 @@ int main(int argc, char* argv[]) {
     std::cout.rdbuf(nullptr);
 
     // The session as main runs it: the same key, the same number of cells,
-    // one record read and offered to the table at each iteration.
+    // the same stage of reading.
     HashDipN hdNome;
-    TabellaDisegnata tabDip1(celleDellaTabella, hdNome);
-    std::vector<Rifiuto> rifiutati;
+    TabellaHash<Dipendente> tabDip1(celleDellaTabella, hdNome);
     Dipendente d1;
-    for (int i = 1; i <= schedeDaLeggere; i++) {
-        ingresso >> d1;
-        const Dipendente offerto = d1;
-        if (!tabDip1.ins(d1)) {
-            rifiutati.push_back({offerto, offerto.codice == 0 ? codiceZero : nomePresente});
-        }
-    }
+    Rifiuti rifiuti;
+    leggiSchede(ingresso, tabDip1, d1, rifiuti);
 
     std::ofstream uscita(argv[2]);
-    disegna(uscita, tabDip1, rifiutati);
+    disegna(uscita, tabDip1, rifiuti.rifiutati);
     uscita.close();
     if (!uscita) {
         std::cerr << "disegna_tabella: cannot write " << argv[2] << "\n";

@@ -1,18 +1,19 @@
-// Main.cpp is the program's only translation unit. It is compiled in here
-// with main renamed, so that string2hash and HashDipN can be called directly.
+// The name hash, the name key, and the two stages of the dialogue as the
+// programs that share them watch them.
+#include "Dipendente.h"
+
 #include <cstdint>
 #include <ostream>
 #include <random>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Caso.h"
-
-#define main schedario_main
-#include "Main.cpp"  // NOLINT(bugprone-suspicious-include): the program is this one file
-#undef main
+#include "TabellaHash.h"
+#include "Dialogo.h"
 
 namespace {
 
@@ -133,5 +134,61 @@ TEST(HashDipN, NomiCheCollidonoRestanoDistinti) {
         EXPECT_EQ(cercato.salario, d.salario);
     }
 }
+
+// Writes down every step that a stage tells.
+struct Registro {
+    std::vector<std::string> passi;
+
+    void letta(int i, const Dipendente& d1) { passi.push_back(std::to_string(i) + " letta " + d1.nome); }
+    void offerta(int i, const Dipendente& d1, bool inserita) {
+        passi.push_back(std::to_string(i) + (inserita ? " inserita " : " rifiutata ") + d1.nome + " " +
+                        std::to_string(d1.codice));
+    }
+    void cercata(const Dipendente& d, bool letta, bool trovato) {
+        passi.push_back("cercata " + d.nome + (letta ? " letta" : " non letta") + (trovato ? " trovata" : ""));
+    }
+};
+
+struct Sessione : Caso {
+    const char* ingresso;
+    std::vector<std::string> passi;
+};
+
+class Stadi : public ::testing::TestWithParam<Sessione> {};
+
+// A watcher sees each record as it was read, then as ins left it: after a
+// refused duplicate, d1 holds the stored record.
+TEST_P(Stadi, IlGuardianoVedeOgniPasso) {
+    std::istringstream ci(GetParam().ingresso);
+    std::ostringstream scritto;
+    std::streambuf* cout = std::cout.rdbuf(scritto.rdbuf());
+    HashDipN hdNome;
+    TabellaHash<Dipendente> tabDip1(celleDellaTabella, hdNome);
+    Dipendente d1;
+    Dipendente daCercare;
+    Registro r;
+    leggiSchede(ci, tabDip1, d1, r);
+    cercaScheda(ci, tabDip1, d1, daCercare, r);
+    std::cout.rdbuf(cout);
+    EXPECT_EQ(r.passi, GetParam().passi);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Stadi,
+    ::testing::Values(
+        Sessione{{"esempio"},
+                 "7 Rossi 41 950\n0\n12 Bianchi 35 870\n15 Rossi 50 990\nRossi\n",
+                 {"1 letta Rossi", "1 inserita Rossi 7", "2 letta Rossi", "2 rifiutata Rossi 7", "3 letta Bianchi",
+                  "3 inserita Bianchi 12", "4 letta Rossi", "4 rifiutata Rossi 7", "cercata Rossi letta trovata"}},
+        Sessione{{"codice_zero_primo"},
+                 "0\n1 A 2 3\n4 B 5 6\n7 C 8 9\nZ\n",
+                 {"1 letta ", "1 inserita  0", "2 letta A", "2 inserita A 1", "3 letta B", "3 inserita B 4",
+                  "4 letta C", "4 inserita C 7", "cercata Z letta"}},
+        // With nothing left to read, no name is searched for.
+        Sessione{{"fine_subito"},
+                 "",
+                 {"1 letta ", "1 inserita  0", "2 letta ", "2 rifiutata  0", "3 letta ", "3 rifiutata  0",
+                  "4 letta ", "4 rifiutata  0", "cercata  non letta"}}),
+    NomeDelCaso());
 
 }  // namespace
