@@ -168,11 +168,13 @@
       } else if (p.lettura) {
         li.append("lettura fallita al campo " + p.lettura.campo + ": " + cause[p.lettura.causa] + "." + seguito + " ");
       }
-      li.append("letta " + descriviScheda(p.offerto) + ". ");
-      li.append("string2hash(«" + p.offerto.nome + "») = " + p.hash + " → cella " + p.cella + ". ");
       if (p.offerto.codice === "0") {
-        li.append("Il codice 0 riceve «codice non valido», e la scheda, con i campi che d1 teneva già, è offerta lo stesso a ins: ");
+        li.append("codice 0, «codice non valido»: gli altri campi non sono letti, e d1 tiene ancora nome «" +
+          p.offerto.nome + "», eta " + p.offerto.eta + ", salario " + p.offerto.salario + ". La scheda è offerta lo stesso a ins. ");
+      } else {
+        li.append("letta " + descriviScheda(p.offerto) + ". ");
       }
+      li.append("string2hash(«" + p.offerto.nome + "») = " + p.hash + " → cella " + p.cella + ". ");
       if (p.inserita) {
         li.append(p.offerto.nome === ""
           ? "ins la memorizza, con il nome vuoto, nella cella " + p.cella + ", dove nessuna ricerca può arrivare."
