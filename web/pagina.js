@@ -164,16 +164,17 @@
     if (p.tipo === "scheda") {
       li.append("Scheda " + p.i + ": ");
       if (p.giaFallita) {
-        li.append("l'ingresso era già fallito, e la lettura non estrae nulla. ");
+        li.append("l'ingresso era già fallito: nessun campo è letto, e d1 tiene ancora " + descriviScheda(p.offerto) + ". ");
       } else if (p.lettura) {
-        li.append("lettura fallita al campo " + p.lettura.campo + ": " + cause[p.lettura.causa] + "." + seguito + " ");
-      }
-      if (p.offerto.codice === "0") {
-        li.append("codice 0, «codice non valido»: gli altri campi non sono letti, e d1 tiene ancora nome «" +
-          p.offerto.nome + "», eta " + p.offerto.eta + ", salario " + p.offerto.salario + ". La scheda è offerta lo stesso a ins. ");
+        li.append("lettura fallita al campo " + p.lettura.campo + ": " + cause[p.lettura.causa] + "." + seguito +
+          " d1 ora tiene " + descriviScheda(p.offerto) + ". ");
+      } else if (p.offerto.codice === "0") {
+        li.append("codice 0: gli altri campi non sono letti, e d1 tiene ancora nome «" +
+          p.offerto.nome + "», eta " + p.offerto.eta + ", salario " + p.offerto.salario + ". ");
       } else {
         li.append("letta " + descriviScheda(p.offerto) + ". ");
       }
+      if (p.offerto.codice === "0") li.append("Con il codice 0 il programma scrive «codice non valido», e offre la scheda lo stesso a ins. ");
       li.append("string2hash(«" + p.offerto.nome + "») = " + p.hash + " → cella " + p.cella + ". ");
       if (p.inserita) {
         li.append(p.offerto.nome === ""
@@ -208,7 +209,7 @@
       if (p.tipo === "scheda") { celle = p.celle; nEl = p.nEl; }
       else if (p.letta) ricerca = p;
     }
-    conteggio.textContent = nEl === 1 ? "1 scheda" : nEl + " schede";
+    conteggio.textContent = (nEl === 1 ? "1 scheda" : nEl + " schede") + " in 100 celle";
     celleEl.textContent = "";
     const piene = new Map(celle.map((c) => [c.n, c.nodi]));
     const nCelle = 100;
@@ -225,7 +226,7 @@
       const catena = el("ol", { class: "catena", "aria-label": "catena della cella " + i });
       nodi.forEach((s, k) => {
         const li = el("li", { "data-nome": s.nome }, el("span", { class: "nome" }, s.nome),
-          " " + s.codice + " · " + s.eta + " · " + s.salario);
+          " codice " + s.codice + ", eta " + s.eta + ", salario " + s.salario);
         if (cercata && k < ricerca.confronti.length) {
           li.classList.add(ricerca.trovato && k === ricerca.confronti.length - 1 ? "trovato" : "confrontato");
         }

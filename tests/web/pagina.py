@@ -93,7 +93,7 @@ def prova_l_esempio(p, errori):
              for c in p.d.find_elements(By.CSS_SELECTOR, "[data-cella]")}
     if celle != {"29": ["Rossi"], "87": ["Bianchi"]}:
         errori.append(f"worked example: the cells hold {celle}")
-    if p.d.find_element(By.ID, "conteggio").text != "2 schede":
+    if not p.d.find_element(By.ID, "conteggio").text.startswith("2 schede"):
         errori.append("worked example: the count reads " + p.d.find_element(By.ID, "conteggio").text)
     voci = [v.text for v in p.d.find_elements(By.CSS_SELECTOR, "#cronaca > li")]
     attese = [("528 → cella 29", "memorizza"),
@@ -196,7 +196,10 @@ def main():
     errori = []
     d = browser()
     try:
+        inizio = time.monotonic()
         p = Pagina(d, indirizzo)
+        # A figure, not a check: how long the first prompt takes to show.
+        print(f"the first prompt shows {1000 * (time.monotonic() - inizio):.0f} ms after the page is asked for")
         prova_i_file_e_la_console(p, cartella, errori)
         prova_l_esempio(p, errori)
         prova_le_letture_fallite(p, errori)
