@@ -1,0 +1,20 @@
+// The container templates at once, for a program of one's own:
+//
+//     #include <schedario/contenitori.h>
+//
+// declares card, the unsigned 64-bit type of the table's hashes and counts,
+// then includes every container header.
+#ifndef CONTENITORI_H
+#define CONTENITORI_H
+
+#include <cstdint>
+
+typedef std::uint64_t card;
+
+#include "Vettore.h"
+#include "Nodo.h"
+#include "Lista.h"
+#include "Iteratore.h"
+#include "TabellaHash.h"
+
+#endif
