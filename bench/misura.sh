@@ -12,6 +12,16 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 repetitions=${REPETITIONS:-5}
 
+# Says what is starting, and how long the previous step took.
+inizio=$SECONDS
+passo() {
+    [ -z "${prima:-}" ] || echo "   ($prima: $((SECONDS - inizio)) s)" >&2
+    prima=$1
+    inizio=$SECONDS
+    [ -z "$1" ] || echo "== $1" >&2
+}
+
+passo "building the benchmarks in build-bench/"
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DSCHEDARIO_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-bench -j "$(nproc)" >/dev/null
 
@@ -24,8 +34,12 @@ if command -v taskset >/dev/null; then
     [ "$ultimo" -gt 0 ] && due=(taskset -c "$((ultimo - 1)),$ultimo") || due=("${uno[@]}")
 fi
 
+passo "running the containers' benchmarks, $repetitions repetitions${uno:+, pinned to core ${uno[2]}}"
 "${uno[@]}" build-bench/bench/bench_schedario --benchmark_repetitions="$repetitions" \
     --benchmark_report_aggregates_only=true --benchmark_format=json >build-bench/benchmarks.json 2>/dev/null
+passo "the figures, and the plot in build-bench/cerca.png"
 python3 bench/rapporto.py build-bench/benchmarks.json build-bench/cerca.png || true
 echo
+passo "timing the whole program against cat, $((3 * repetitions)) interleaved runs"
 "${due[@]}" python3 bench/programma.py --runs "$((3 * repetitions))" build-bench/schedario
+passo ""

@@ -78,7 +78,8 @@ def main():
 
     tempo = {nome: statistics.median(t for t, _, _ in e) for nome, e in esiti.items()}
     picco = {nome: max(kb for _, kb, _ in e) for nome, e in esiti.items()}
-    print(f"Whole program: medians of {giri} interleaved runs, the output read through a pipe.\n")
+    print("### The whole program against cat\n")
+    print(f"Medians of {giri} interleaved runs, the output read through a pipe.\n")
     print("| run | bytes read | bytes written | time, ms | against cat | peak memory, MiB |")
     print("|---|---:|---:|---:|---:|---:|")
     for nome, (_, _, letti, pari) in prove.items():

@@ -118,10 +118,13 @@ def main():
     ctx = run["context"]
     print(f"Run of {ctx['date']}: {ctx['num_cpus']} CPUs at {ctx['mhz_per_cpu']} MHz, "
           f"library built as {ctx['library_build_type']}.\n")
+    print("### The table against std::unordered_map, nanoseconds per operation\n")
     print(tabella_hash(t))
     print()
+    print("### Fixed costs\n")
     print(tabella_pezzi(run))
     print()
+    print("### The list against std::forward_list, nanoseconds per element\n")
     print(tabella_liste(t, run))
     grafico(t, sys.argv[2])
 

@@ -68,7 +68,7 @@ silenzioso() {
     # FetchContent's and git's own when FetchContent is used; the build
     # type stays the consumer's.
     trovati=$(comm -13 <(chiavi "$t/base") <(chiavi "$b") |
-        grep -vE '^(schedario_|SCHEDARIO_PROGRAMMA|CMAKE_PROJECT_VERSION|FETCHCONTENT_|GIT_EXECUTABLE$)' || true)
+        grep -vE '^(schedario_|SCHEDARIO_PROGRAMMA|CMAKE_PROJECT_VERSION|FETCHCONTENT_|GIT_EXECUTABLE(-ADVANCED)?$)' || true)
     [ -z "$trovati" ] || { echo "$modo: schedario set these in the consumer's cache: $trovati"; return 1; }
     grep -qx 'CMAKE_BUILD_TYPE:STRING=' "$b/CMakeCache.txt" || { echo "$modo: the build type changed"; return 1; }
     echo "$modo: schedario built no program or test, added no target, install or cache setting"

@@ -171,31 +171,48 @@ public:
     }
     bool equivalenti(const Contato& a, const Contato& b) override {
         confronti++;
+        cercate.push_back(b.chiave);
         return ChiaveCollidente::equivalenti(a, b);
     }
     int hashes = 0;
     int confronti = 0;
+    std::vector<int> cercate;  // the second argument of every comparison
 };
 
-// ins hashes twice, once for the cell and once in cerca, and compares with
-// the chain's values until one is equivalent; cerca hashes once.
+// What each step costs, all keys in one chain, as the containers' reference
+// gives it:
+// - ins hashes twice, once for the cell and once in cerca; cerca and canc
+//   hash once;
+// - each compares with the chain's values until one is equivalent, the
+//   stored value first and the one given second;
+// - each copies every stored value it compares; cerca copies the match
+//   once more into its argument, and ins copies the value that it stores.
 TEST_F(TabellaContato, LaChiaveVieneChiamataQuantoDice) {
-    // Each step, and the calls counted after it, all keys in one chain.
+    enum Operazione { ins, cerca, canc };
     struct Passo {
-        bool inserisci;  // ins, or else cerca
+        Operazione op;
         int chiave;
         bool esito;
-        int hashes;
-        int confronti;
+        int hashes;     // counted from the start
+        int confronti;  // counted from the start
+        int copie;      // made by this step
     };
     ChiaveContante ch;
     TabellaHash<Contato> t(100, ch);
-    for (const Passo& p : {Passo{true, 1, true, 2, 0}, Passo{true, 2, true, 4, 1}, Passo{true, 2, false, 6, 3},
-                           Passo{false, 1, true, 7, 4}}) {
+    for (const Passo& p : {Passo{ins, 1, true, 2, 0, 1}, Passo{ins, 2, true, 4, 1, 2}, Passo{ins, 2, false, 6, 3, 3},
+                           Passo{cerca, 1, true, 7, 4, 2}, Passo{ins, 3, true, 9, 6, 3},
+                           Passo{cerca, 9, false, 10, 9, 3}, Passo{canc, 2, true, 11, 11, 2}}) {
         Contato c(p.chiave, "");
-        EXPECT_EQ(p.inserisci ? t.ins(c) : t.cerca(c), p.esito) << "key " << p.chiave;
+        ch.cercate.clear();
+        Contato::copiati = 0;
+        const bool esito = p.op == ins ? t.ins(c) : p.op == cerca ? t.cerca(c) : t.canc(c);
+        EXPECT_EQ(esito, p.esito) << "key " << p.chiave;
         EXPECT_EQ(ch.hashes, p.hashes) << "key " << p.chiave;
         EXPECT_EQ(ch.confronti, p.confronti) << "key " << p.chiave;
+        EXPECT_EQ(Contato::copiati, p.copie) << "key " << p.chiave;
+        for (const int cercata : ch.cercate) {
+            EXPECT_EQ(cercata, p.chiave) << "the value given comes second";
+        }
     }
 }
 

@@ -1,0 +1,49 @@
+#!/usr/bin/env python3
+"""Checks that docs/contenitori.md names every public member of the
+container headers: each member declared at class level (four spaces in)
+after a public: label must appear in the reference inside backticks.
+
+usage: membri.py"""
+import os
+import re
+import sys
+
+QUI = os.path.dirname(os.path.abspath(__file__))
+INTESTAZIONI = ["Vettore.h", "Nodo.h", "Lista.h", "Iteratore.h", "TabellaHash.h"]
+DICHIARAZIONE = re.compile(r"^    (?! )(?!return\b)(?:[\w<>:,*& ]*[\s*&])?(~?\w+|operator\W+)\s*\(")
+
+
+def membri(percorso):
+    trovati = []
+    pubblico = False
+    with open(percorso) as f:
+        for riga in f:
+            if re.match(r"^(protected|private):", riga):
+                pubblico = False
+            elif re.match(r"^public:", riga):
+                pubblico = True
+            elif pubblico:
+                m = DICHIARAZIONE.match(riga)
+                if m:
+                    trovati.append(m.group(1).strip())
+    return trovati
+
+
+def main():
+    with open(os.path.join(QUI, "contenitori.md")) as f:
+        testo = f.read()
+    citati = " ".join(re.findall(r"`([^`]*)`", testo))
+    mancanti = []
+    contati = 0
+    for h in INTESTAZIONI:
+        for m in membri(os.path.join(QUI, "..", "src", "include", h)):
+            contati += 1
+            if not re.search(r"(^|[^\w~])" + re.escape(m) + r"\s*\(", citati):
+                mancanti.append(f"{h}: {m}")
+    if mancanti:
+        sys.exit("docs/contenitori.md does not give these members:\n" + "\n".join(mancanti))
+    print(f"docs/contenitori.md gives all {contati} public members of the container headers")
+
+
+if __name__ == "__main__":
+    main()
