@@ -244,13 +244,15 @@
     for (const p of ultima.passi) cronaca.append(voce(p));
     mostraTabella();
     const finito = ultima.terminato;
+    // The box loses the focus once disabled: the new-session button takes it.
+    const nellaCasella = document.activeElement === ingresso;
     ingresso.disabled = finito;
     fine.disabled = finito;
     document.getElementById("invia").disabled = finito;
     statoEl.textContent = finito
       ? "Il programma è terminato. «Nuova sessione» ne avvia un altro."
       : "Il programma aspetta una riga.";
-    if (finito && document.activeElement === ingresso) nuova.focus();
+    if (finito && nellaCasella) nuova.focus();
   }
 
   // --- input ---

@@ -80,7 +80,7 @@ def prova_i_dialoghi(p, programma, errori):
             p.scrivi(Keys.CONTROL + "d")
         if p.uscita() != atteso:
             errori.append(f"{nome}: " + differenza(atteso, p.uscita()))
-    print(f"{provati} typeable dialogue cases, each cut after every line")
+    return (f"{provati} typeable dialogue cases, each cut after every line")
 
 
 def prova_l_esempio(p, errori):
@@ -103,7 +103,7 @@ def prova_l_esempio(p, errori):
               ("cella 29", "Trovato: codice 7")]
     if len(voci) != len(attese) or not all(all(a in v for a in pezzi) for v, pezzi in zip(voci, attese)):
         errori.append(f"worked example: the steps read {voci}")
-    print("worked example: cells 29 and 87, two records, two refusals with their reasons")
+    return ("worked example: cells 29 and 87, two records, two refusals with their reasons")
 
 
 def prova_le_letture_fallite(p, errori):
@@ -118,7 +118,7 @@ def prova_le_letture_fallite(p, errori):
         prima = p.d.find_element(By.CSS_SELECTOR, "#cronaca > li").text
         if atteso not in prima or "arrivano tutte subito" not in prima:
             errori.append(f"failed read {ingresso}: the first step reads {prima!r}")
-    print("failed reads: field and cause shown")
+    return ("failed reads: field and cause shown")
 
 
 def prova_la_tastiera(p, errori):
@@ -133,7 +133,7 @@ def prova_la_tastiera(p, errori):
         p.d.switch_to.active_element.send_keys(Keys.TAB)
     else:
         errori.append("keyboard: Tab never reaches the input box")
-        return
+        return None
     for riga in ESEMPIO.decode().splitlines():
         p.scrivi(riga + Keys.ENTER)
     if p.uscita() != ESEMPIO_OUT:
@@ -143,7 +143,7 @@ def prova_la_tastiera(p, errori):
     p.scrivi(Keys.ENTER)
     if p.uscita() != b"\ncodice? ":
         errori.append(f"keyboard: Enter on the new-session button gives {p.uscita()!r}")
-    print("keyboard alone: a whole session and a new one")
+    return ("keyboard alone: a whole session and a new one")
 
 
 def richieste(d):
@@ -162,7 +162,7 @@ def prova_i_file_e_la_console(p, cartella, errori):
     messaggi = [m for m in p.d.get_log("browser") if m["level"] in ("SEVERE", "WARNING")]
     if messaggi:
         errori.append(f"the browser's console: {messaggi}")
-    print(f"{len(risorse)} requests, all for the page's own files; no error in the console")
+    return (f"{len(risorse)} requests, all for the page's own files; no error in the console")
 
 
 
@@ -184,7 +184,7 @@ def prova_l_accessibilita(d, indirizzo, axe, errori):
         larga = d.execute_script("return document.documentElement.scrollWidth")
         if larga > larghezza:
             errori.append(f"at {larghezza} px the page is {larga} px wide")
-    print("axe-core: no violation at 1200 and 360 px, and no sideways scrolling")
+    return ("axe-core: no violation at 1200 and 360 px, and no sideways scrolling")
 
 
 def main():
@@ -200,14 +200,17 @@ def main():
         p = Pagina(d, indirizzo)
         # A figure, not a check: how long the first prompt takes to show.
         print(f"the first prompt shows {1000 * (time.monotonic() - inizio):.0f} ms after the page is asked for")
-        prova_i_file_e_la_console(p, cartella, errori)
-        prova_l_esempio(p, errori)
-        prova_le_letture_fallite(p, errori)
-        prova_i_dialoghi(p, programma, errori)
-        prova_la_tastiera(p, errori)
+        prove = [lambda: prova_i_file_e_la_console(p, cartella, errori), lambda: prova_l_esempio(p, errori),
+                 lambda: prova_le_letture_fallite(p, errori), lambda: prova_i_dialoghi(p, programma, errori),
+                 lambda: prova_la_tastiera(p, errori)]
         if axe:
-            prova_l_accessibilita(d, indirizzo, axe, errori)
-        prova_i_file_e_la_console(p, cartella, errori)
+            prove.append(lambda: prova_l_accessibilita(d, indirizzo, axe, errori))
+        prove.append(lambda: prova_i_file_e_la_console(p, cartella, errori))
+        for prova in prove:
+            prima = len(errori)
+            # Each check says what it found to hold, unless it found faults.
+            detto = prova()
+            print(detto if len(errori) == prima else f"{len(errori) - prima} fault(s) found")
     finally:
         d.quit()
     if errori:
