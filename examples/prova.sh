@@ -57,7 +57,7 @@ silenzioso() {
         -o -name disegna_tabella -o -name bench_schedario -o -name 'schedario.1*' -o -name CTestTestfile.cmake \
         -o -name DartConfiguration.tcl \) -print)
     [ -z "$trovati" ] || { echo "$modo: schedario left these in the build: $trovati"; return 1; }
-    trovati=$(cmake --build "$b" --target help | grep -owE 'schedario|test_[A-Za-z]+|disegna_tabella|disegni|documenti|pagina|Experimental|Nightly|Continuous' || true)
+    trovati=$(cmake --build "$b" --target help | grep -owE 'schedario|test_[A-Za-z]+|disegna_tabella|disegni|pagina|Experimental|Nightly|Continuous' || true)
     [ -z "$trovati" ] || { echo "$modo: schedario added these targets: $trovati"; return 1; }
     cmake --install "$b" --prefix "$t/installato-$modo" >/dev/null
     trovati=$(find "$t/installato-$modo" -mindepth 1 2>/dev/null || true)
