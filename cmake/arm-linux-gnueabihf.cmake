@@ -1,0 +1,6 @@
+# 32-bit ARM with hardware floating point, where plain char is unsigned
+# (Debian packages g++-arm-linux-gnueabihf and qemu-user).
+set(CMAKE_SYSTEM_PROCESSOR armv7l)
+set(triplet arm-linux-gnueabihf)
+set(qemu qemu-arm)
+include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)

@@ -1,0 +1,6 @@
+# 64-bit POWER, little-endian, where plain char is unsigned (Debian packages
+# g++-powerpc64le-linux-gnu and qemu-user).
+set(CMAKE_SYSTEM_PROCESSOR ppc64le)
+set(triplet powerpc64le-linux-gnu)
+set(qemu qemu-ppc64le)
+include(${CMAKE_CURRENT_LIST_DIR}/debian-cross.cmake)
