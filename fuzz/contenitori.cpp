@@ -15,20 +15,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     if (n == 0) {
         return 0;
     }
-    Scelte s(dati + 1, n - 1);
+    modelli::Scelte s(dati + 1, n - 1);
     std::string esito;
     switch (dati[0] % 4) {
         case 0:
-            esito = modelloLista(s);
+            esito = modelli::modelloLista(s);
             break;
         case 1:
-            esito = modelloTabella(s, false);
+            esito = modelli::modelloTabella(s, false);
             break;
         case 2:
-            esito = modelloTabella(s, true);
+            esito = modelli::modelloTabella(s, true);
             break;
         default:
-            esito = modelloVettore(s);
+            esito = modelli::modelloVettore(s);
             break;
     }
     if (!esito.empty() || Contato::vivi() != 0) {

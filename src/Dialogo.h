@@ -125,8 +125,7 @@ void leggiSchede(std::istream& ci, TabellaHash<Dipendente>& tabDip1, Dipendente&
 // Asks for a name, reads one word from ci and prints the record stored
 // under it, or "Non trovato!!!". The word is searched for exactly as
 // typed; when none can be read, nothing is searched for. It is read into
-// d1's name, which is done with: that string keeps the room that the
-// longest name took, so a long word needs no new room.
+// d1's name, done with by now, whose room the longest name has grown.
 template <class Guarda>
 void cercaScheda(std::istream& ci, TabellaHash<Dipendente>& tabDip1, Dipendente& d1, Dipendente& daCercare,
                  Guarda& guarda) {

@@ -100,8 +100,6 @@ public:
     }
 
     // Two cursors are equal when they stand on the same node of the same list.
-    // Both are const, so that C++20 finds a == b and its reversed form b == a
-    // to be the same function.
     bool operator==(const Iteratore<T>& it) const { return l == it.l && corr == it.corr; }
     bool operator!=(const Iteratore<T>& it) const { return !(*this == it); }
 };

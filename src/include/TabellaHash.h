@@ -55,9 +55,7 @@ public:
     TabellaHash(const TabellaHash<T>&) = delete;
     TabellaHash<T>& operator=(const TabellaHash<T>&) = delete;
 
-    // Destroying tab destroys every cell, each cell freeing its nodes from
-    // head to tail, and then frees the cell array. Emptying the cells one
-    // by one beforehand would only walk all of them once more.
+    // Each cell frees its own nodes as tab is destroyed.
     ~TabellaHash() = default;
 
     card nCelle() const { return static_cast<card>(tab.n()); }

@@ -15,6 +15,8 @@
 
 namespace {
 
+using namespace modelli;
+
 // The values a fresh cursor yields from the head, which must be the list's
 // own, tail included.
 std::vector<int> percorri(Lista<int>& l) {
@@ -210,8 +212,7 @@ TEST_F(IteratoreContato, InserimentiECancellazioniNonPerdonoNodi) {
 // it, each step checked against a std::list.
 TEST_F(IteratoreContato, SequenzeCasualiConcordanoConStdList) {
     for (std::uint32_t seme = 1; seme <= 200; seme++) {
-        std::mt19937 gen(seme);
-        Scelte s(300, gen);
+        Scelte s(300, seme);
         ASSERT_EQ(modelloLista(s), "") << "seed " << seme;
     }
 }

@@ -195,7 +195,7 @@ TEST_F(ListaContato, UnaCopiaFallitaInAddInCodaLasciaLaListaComEra) {
             EXPECT_THROW(l.addInCoda(c), Fallimento) << "copy " << n;
             Contato::falliscaAllaCopia = 0;
             bool codaGiusta = false;
-            EXPECT_EQ(modelli::chiavi(l, codaGiusta).size(), static_cast<std::size_t>(prima)) << "copy " << n;
+            EXPECT_EQ(valori(l, codaGiusta).size(), static_cast<std::size_t>(prima)) << "copy " << n;
             EXPECT_TRUE(codaGiusta) << "copy " << n;
         }
         l.addInCoda(c);

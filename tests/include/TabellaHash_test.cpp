@@ -18,6 +18,8 @@ typedef std::uint64_t card;
 
 namespace {
 
+using namespace modelli;
+
 // Each value is its own hash, so a test chooses the cell directly.
 class ChiaveValore : public ChiaveHash<card> {
 public:
@@ -53,11 +55,11 @@ class TabellaCella : public ::testing::TestWithParam<Cella> {};
 
 TEST_P(TabellaCella, IlValoreFinisceNellaSuaCella) {
     ChiaveValore ch;
-    TabellaAperta<card> t(100, ch);
+    TabellaHash<card> t(100, ch);
     card v = GetParam().hash;
     EXPECT_EQ(t.cella(v), GetParam().cella);
     ASSERT_TRUE(t.ins(v));
-    EXPECT_EQ(t.valoriDellaCella(GetParam().cella), std::vector<card>{GetParam().hash});
+    EXPECT_EQ(valoriDellaCella(t, GetParam().cella), std::vector<card>{GetParam().hash});
     EXPECT_TRUE(t.cerca(v));
 }
 
@@ -69,39 +71,39 @@ TEST(TabellaHash, NCelleEIlNumeroDatoAllaCostruzione) {
     ChiaveValore ch;
     TabellaHash<card> cento(100, ch);
     EXPECT_EQ(cento.nCelle(), 100u);
-    TabellaAperta<card> una(1, ch);
+    TabellaHash<card> una(1, ch);
     card v = 12345;
     EXPECT_EQ(una.cella(v), 1);
     ASSERT_TRUE(una.ins(v));
-    EXPECT_EQ(una.valoriDellaCella(1), std::vector<card>{12345});
+    EXPECT_EQ(valoriDellaCella(una, 1), std::vector<card>{12345});
 }
 
 using TabellaContato = ConContati;
 
 TEST_F(TabellaContato, UnDuplicatoERifiutatoERestituisceIlValoreSalvato) {
     ChiaveDiContato ch;
-    TabellaAperta<Contato> t(100, ch);
+    TabellaHash<Contato> t(100, ch);
     Contato primo(7, "primo");
     ASSERT_TRUE(t.ins(primo));
     Contato secondo(7, "secondo");
     EXPECT_FALSE(t.ins(secondo));
     EXPECT_EQ(secondo.dato, "primo");
     EXPECT_EQ(t.n(), 1u);
-    EXPECT_EQ(dati(t.valoriDellaCella(8)), std::vector<std::string>{"primo"});
+    EXPECT_EQ(dati(valoriDellaCella(t, 8)), std::vector<std::string>{"primo"});
 }
 
 TEST_F(TabellaContato, ChiaviDiverseNellaStessaCellaSonoTrovateTutte) {
     ChiaveCollidente ch;
-    TabellaAperta<Contato> t(100, ch);
+    TabellaHash<Contato> t(100, ch);
     riempi(t, 3);
     EXPECT_EQ(t.n(), 3u);
-    EXPECT_EQ(dati(t.valoriDellaCella(43)), (std::vector<std::string>{"dato1", "dato2", "dato3"}));
+    EXPECT_EQ(dati(valoriDellaCella(t, 43)), (std::vector<std::string>{"dato1", "dato2", "dato3"}));
     for (int k = 3; k >= 1; k--) {
         Contato cercato(k, "");
         ASSERT_TRUE(t.cerca(cercato));
         EXPECT_EQ(cercato.dato, "dato" + std::to_string(k));
     }
-    EXPECT_EQ(dati(t.valoriDellaCella(43)), (std::vector<std::string>{"dato1", "dato2", "dato3"}))
+    EXPECT_EQ(dati(valoriDellaCella(t, 43)), (std::vector<std::string>{"dato1", "dato2", "dato3"}))
         << "a search changes no stored value";
 }
 
@@ -119,29 +121,29 @@ TEST_F(TabellaContato, UnaRicercaMancataLasciaIntattoLArgomento) {
 
 TEST_F(TabellaContato, CancToglieProprioIlValoreEquivalente) {
     ChiaveCollidente ch;
-    TabellaAperta<Contato> t(100, ch);
+    TabellaHash<Contato> t(100, ch);
     riempi(t, 3);
     EXPECT_TRUE(t.canc(Contato(2, "")));
     EXPECT_EQ(t.n(), 2u);
-    EXPECT_EQ(dati(t.valoriDellaCella(43)), (std::vector<std::string>{"dato1", "dato3"}));
+    EXPECT_EQ(dati(valoriDellaCella(t, 43)), (std::vector<std::string>{"dato1", "dato3"}));
     EXPECT_FALSE(t.canc(Contato(2, "")));
     EXPECT_EQ(t.n(), 2u);
     EXPECT_TRUE(t.canc(Contato(3, "")));
     Contato nuovo(4, "dato4");
     ASSERT_TRUE(t.ins(nuovo));
-    EXPECT_EQ(dati(t.valoriDellaCella(43)), (std::vector<std::string>{"dato1", "dato4"}))
+    EXPECT_EQ(dati(valoriDellaCella(t, 43)), (std::vector<std::string>{"dato1", "dato4"}))
         << "an append after removing the tail lands at the new tail";
 }
 
 TEST_F(TabellaContato, SvuotaLasciaUnaTabellaVuotaEUsabile) {
     ChiaveDiContato ch;
-    TabellaAperta<Contato> t(10, ch);
+    TabellaHash<Contato> t(10, ch);
     riempi(t, 25);
     t.svuota();
     EXPECT_EQ(t.n(), 0u);
     EXPECT_EQ(Contato::vivi(), 0);
     for (int i = 1; i <= 10; i++) {
-        EXPECT_TRUE(t.valoriDellaCella(i).empty()) << "cell " << i;
+        EXPECT_TRUE(valoriDellaCella(t, i).empty()) << "cell " << i;
     }
     Contato c(3, "di nuovo");
     EXPECT_TRUE(t.ins(c));
@@ -230,7 +232,7 @@ TEST_F(TabellaContato, UnInserimentoCopiaIlValoreUnaVoltaSola) {
 // and every cell as they were.
 TEST_F(TabellaContato, UnInserimentoFallitoLasciaLaTabellaComEra) {
     ChiaveCollidente ch;
-    TabellaAperta<Contato> t(100, ch);
+    TabellaHash<Contato> t(100, ch);
     riempi(t, 3);
     Contato nuovo(4, "dato4");
     for (int n = 1; n <= 6; n++) {
@@ -238,7 +240,7 @@ TEST_F(TabellaContato, UnInserimentoFallitoLasciaLaTabellaComEra) {
         EXPECT_THROW(t.ins(nuovo), Fallimento) << "copy " << n;
         Contato::falliscaAllaCopia = 0;
         EXPECT_EQ(t.n(), 3u);
-        EXPECT_EQ(dati(t.valoriDellaCella(43)), (std::vector<std::string>{"dato1", "dato2", "dato3"}));
+        EXPECT_EQ(dati(valoriDellaCella(t, 43)), (std::vector<std::string>{"dato1", "dato2", "dato3"}));
     }
     EXPECT_EQ(Contato::vivi(), 4);
 }
@@ -246,8 +248,7 @@ TEST_F(TabellaContato, UnInserimentoFallitoLasciaLaTabellaComEra) {
 TEST_F(TabellaContato, SequenzeCasualiConcordanoConUnaMappa) {
     for (bool collidente : {false, true}) {
         for (std::uint32_t seme = 1; seme <= 150; seme++) {
-            std::mt19937 gen(seme);
-            Scelte s(300, gen);
+            Scelte s(300, seme);
             ASSERT_EQ(modelloTabella(s, collidente), "") << "seed " << seme;
         }
     }

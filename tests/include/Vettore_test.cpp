@@ -13,6 +13,8 @@
 
 namespace {
 
+using namespace modelli;
+
 struct Intervallo {
     int iMn;
     int iMx;
@@ -174,8 +176,7 @@ TEST_F(VettoreContato, UnaInitFallitaLasciaIlVettoreComEra) {
 // random ranges, each step checked against a std::vector.
 TEST_F(VettoreContato, SequenzeCasualiConcordanoConStdVector) {
     for (std::uint32_t seme = 1; seme <= 200; seme++) {
-        std::mt19937 gen(seme);
-        Scelte s(200, gen);
+        Scelte s(200, seme);
         ASSERT_EQ(modelloVettore(s), "") << "seed " << seme;
     }
 }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Catena.h"
 #include "Lista.h"
 
 // Appends the values to l, in order.
@@ -19,13 +20,9 @@ inline void riempi(Lista<int>& l, std::initializer_list<int> v) {
 // The values from head to tail, checking on the way that coda is the last
 // node, and null on an empty list.
 inline std::vector<int> valori(const Lista<int>& l) {
-    std::vector<int> v;
-    const Nodo<int>* ultimo = nullptr;
-    for (const Nodo<int>* p = l.getTesta(); p != nullptr; p = p->getNextNodo()) {
-        v.push_back(p->getValore());
-        ultimo = p;
-    }
-    EXPECT_EQ(l.getCoda(), ultimo) << "coda is not the last node";
+    bool codaGiusta = false;
+    std::vector<int> v = valori(l, codaGiusta);
+    EXPECT_TRUE(codaGiusta) << "coda is not the last node";
     return v;
 }
 

@@ -1,13 +1,16 @@
 // Modelli: sequences of the containers' public operations, each step
 // checked against a standard container that does the same thing.
 //
-// The choices that make a sequence come from Scelte: a seeded generator in
-// the unit tests, the input bytes in the fuzzer. The elements are Contato,
-// so a step that leaks or destroys an element twice shows in the count of
-// live elements, which must always equal what the model holds.
+// Each container has a table of named operations, each with its weight
+// and its step; a sequence picks its steps from the table, and checks the
+// whole state after each. The choices come from Scelte: a seeded generator
+// in the unit tests, the input bytes in the fuzzer. The elements are
+// Contato, so a step that leaks or destroys an element twice shows in the
+// count of live elements, which must always equal what the model holds.
 //
 // Each sequence returns an empty string when every step agreed with the
-// model, or else a description of the first step that did not.
+// model, or else a description of the first step that did not: the
+// container, where the choices came from, the step and its operation.
 #ifndef MODELLI_H
 #define MODELLI_H
 
@@ -18,46 +21,53 @@
 #include <list>
 #include <map>
 #include <random>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 typedef std::uint64_t card;
 
+#include "Catena.h"
+#include "Celle.h"
 #include "Contato.h"
 #include "Iteratore.h"
 #include "Lista.h"
 #include "TabellaHash.h"
 #include "Vettore.h"
 
-// Where a sequence's choices come from: a generator, for a fixed number of
-// steps, or bytes, for one step more as long as bytes remain.
+namespace modelli {
+
+// Where a sequence's choices come from: a generator seeded with seme, for
+// a fixed number of steps, or bytes, for one step more as long as bytes
+// remain.
 class Scelte {
 public:
-    Scelte(int passi, std::mt19937& g) : gen(&g), restano(passi) {}
-    Scelte(const std::uint8_t* d, std::size_t n) : dati(d), fine(d + n) {}
+    Scelte(int passi, std::uint32_t seme) : gen(seme), restano(passi), origine("seed " + std::to_string(seme)) {}
+    Scelte(const std::uint8_t* d, std::size_t n) : dati(d), fine(d + n), origine("the fuzzer's input") {}
 
     bool altroPasso() {
-        if (gen == nullptr) {
-            return dati < fine;
+        if (dati == nullptr) {
+            return restano-- > 0;
         }
-        return restano-- > 0;
+        return dati < fine;
     }
 
     // A choice between 0 and n - 1; 0 once the bytes have run out.
     int tra(int n) {
-        if (gen != nullptr) {
-            return static_cast<int>((*gen)() % static_cast<std::uint32_t>(n));
+        if (dati == nullptr) {
+            return static_cast<int>(gen() % static_cast<std::uint32_t>(n));
         }
         return dati < fine ? *dati++ % n : 0;
     }
 
+    const std::string& da() const { return origine; }
+
 private:
-    std::mt19937* gen = nullptr;
+    std::mt19937 gen;
     const std::uint8_t* dati = nullptr;
     const std::uint8_t* fine = nullptr;
     int restano = 0;
+    std::string origine;
 };
 
 // The element with key k. Its payload follows from the key, but is
@@ -77,31 +87,21 @@ public:
     card hash(const Contato&) override { return 42; }
 };
 
-// A table whose cells a test can read, through the cell vector that
-// TabellaHash keeps protected.
+// The values of cell i of t, in chain order.
 template <class T>
-class TabellaAperta : public TabellaHash<T> {
-public:
-    using TabellaHash<T>::TabellaHash;
+std::vector<T> valoriDellaCella(const TabellaHash<T>& t, int i) {
+    bool codaGiusta = false;
+    return valori(cellaDi(t, i), codaGiusta);
+}
 
-    std::vector<T> valoriDellaCella(int i) {
-        std::vector<T> v;
-        for (Iteratore<T> it(this->tab[i]); !it.isNull(); it.MoveNext()) {
-            v.push_back(it.getCurrentValue());
-        }
-        return v;
-    }
-};
-
-namespace modelli {
-
-// Collects the first disagreement, tagged with the step and the operation
-// it happened at. Messages are put together only when something is wrong.
+// Collects the first disagreement, tagged with the sequence, where its
+// choices came from, the step and its operation. Messages are put together
+// only when something is wrong.
 class Registro {
 public:
-    explicit Registro(const char* nome) : sequenza(nome) {}
+    Registro(const char* nome, const Scelte& s) : sequenza(nome), scelte(s) {}
 
-    void passo(int p, int op) {
+    void passo(int p, const char* op) {
         numero = p;
         operazione = op;
     }
@@ -114,8 +114,8 @@ public:
 
     void errore(const std::string& cosa) {
         if (testo.empty()) {
-            testo = std::string(sequenza) + ", step " + std::to_string(numero) + ", operation " +
-                    std::to_string(operazione) + ": " + cosa;
+            testo = std::string(sequenza) + ", " + scelte.da() + ", step " + std::to_string(numero) + " (" +
+                    operazione + "): " + cosa;
         }
     }
 
@@ -124,395 +124,498 @@ public:
 
 private:
     const char* sequenza;
+    const Scelte& scelte;
     int numero = 0;
-    int operazione = 0;
+    const char* operazione = "before the first step";
     std::string testo;
 };
 
-inline std::string elenco(const std::list<int>& l) {
-    std::ostringstream os;
-    for (int k : l) {
-        os << k << ' ';
+// One operation of a sequence: its name, how often it is chosen against
+// the others, and its step on the sequence's state M.
+template <class M>
+struct Operazione {
+    const char* nome;
+    int peso;
+    void (*passo)(M&);
+};
+
+// Runs m's sequence: each step picks an operation from the table by
+// weight, runs it, and checks the whole state.
+template <class M, std::size_t N>
+void percorri(M& m, const Operazione<M> (&operazioni)[N]) {
+    int totale = 0;
+    for (const Operazione<M>& op : operazioni) {
+        totale += op.peso;
     }
-    return os.str();
+    for (int passo = 1; m.r.ok() && m.s.altroPasso(); passo++) {
+        int scelta = m.s.tra(totale);
+        const Operazione<M>* op = operazioni;
+        while (scelta >= op->peso) {
+            scelta -= op->peso;
+            op++;
+        }
+        m.r.passo(passo, op->nome);
+        op->passo(m);
+        m.verifica();
+    }
 }
 
-// The keys from head to tail, and whether coda is the last node (null on
-// an empty list).
-inline std::list<int> chiavi(const Lista<Contato>& l, bool& codaGiusta) {
-    std::list<int> v;
-    const Nodo<Contato>* ultimo = nullptr;
-    for (const Nodo<Contato>* p = l.getTesta(); p != nullptr; p = p->getNextNodo()) {
-        v.push_back(p->getValore().chiave);
-        ultimo = p;
+inline std::string elenco(const std::vector<int>& v) {
+    std::string e;
+    for (int k : v) {
+        e += std::to_string(k) + ' ';
     }
-    codaGiusta = l.getCoda() == ultimo;
-    return v;
+    return e;
 }
-
-}  // namespace modelli
 
 // A Lista with two cursors on it, against a std::list of keys and the
 // cursors' positions (0 is the head, the list's size is past the end).
 // A change made to the list other than through a cursor leaves the
 // cursors stale, so both go back to the head after it.
-inline std::string modelloLista(Scelte& s) {
-    modelli::Registro r("Lista");
-    {
-        Lista<Contato> l;
-        std::list<int> m;
-        Iteratore<Contato> it[2] = {Iteratore<Contato>(l), Iteratore<Contato>(l)};
-        std::size_t pos[2] = {0, 0};
-        const auto aCapo = [&] {
-            for (int c = 0; c < 2; c++) {
-                it[c].VaiInTesta();
-                pos[c] = 0;
+struct ModelloLista {
+    Scelte& s;
+    Registro r;
+    Lista<Contato> l;
+    std::list<int> m;
+    Iteratore<Contato> it[2] = {Iteratore<Contato>(l), Iteratore<Contato>(l)};
+    std::size_t pos[2] = {0, 0};
+
+    explicit ModelloLista(Scelte& sc) : s(sc), r("Lista", sc) {}
+
+    int chiave() { return s.tra(8); }
+    int cursore() { return s.tra(2); }
+    std::list<int>::iterator in(std::size_t p) { return std::next(m.begin(), static_cast<std::ptrdiff_t>(p)); }
+
+    void aCapo() {
+        for (int c = 0; c < 2; c++) {
+            it[c].VaiInTesta();
+            pos[c] = 0;
+        }
+    }
+
+    void verifica() {
+        bool codaGiusta = false;
+        std::vector<int> v;
+        for (const Contato& c : valori(l, codaGiusta)) {
+            v.push_back(c.chiave);
+        }
+        if (v != std::vector<int>(m.begin(), m.end())) {
+            r.errore("the list holds " + elenco(v) + "for " + elenco(std::vector<int>(m.begin(), m.end())));
+        }
+        r.se(!codaGiusta, "coda is not the last node");
+        r.se(Contato::vivi() != static_cast<int>(m.size()), "elements leaked or destroyed twice");
+        for (int d = 0; d < 2 && r.ok(); d++) {
+            r.se(it[d].isNull() != (pos[d] == m.size()), "isNull of a cursor");
+            if (r.ok() && pos[d] < m.size()) {
+                r.se(it[d].getCurrentValue().chiave != *in(pos[d]), "getCurrentValue of a cursor");
             }
-        };
-        const auto valoreIn = [&](std::size_t p) { return *std::next(m.begin(), static_cast<std::ptrdiff_t>(p)); };
-        for (int passo = 1; r.ok() && s.altroPasso(); passo++) {
-            const int op = s.tra(18);
-            const int c = s.tra(2);
-            const int k = s.tra(8);
-            r.passo(passo, op);
-            switch (op) {
-                case 0:
-                case 1:
-                    l.addInCoda(elemento(k));
-                    m.push_back(k);
-                    aCapo();
-                    break;
-                case 2:
-                    l.addInTesta(elemento(k));
-                    m.push_front(k);
-                    aCapo();
-                    break;
-                case 3:
-                    l.delInTesta();
-                    if (!m.empty()) {
-                        m.pop_front();
-                    }
-                    aCapo();
-                    break;
-                case 4:
-                    l.delInCoda();
-                    if (!m.empty()) {
-                        m.pop_back();
-                    }
-                    aCapo();
-                    break;
-                case 5:
-                    if (s.tra(4) == 0) {
-                        l.svuota();
-                        m.clear();
-                        aCapo();
-                    }
-                    break;
-                case 6:
-                    l.cancellaTutti(elemento(k));
-                    m.remove(k);
-                    aCapo();
-                    break;
-                case 7: {
-                    Nodo<Contato>* n = l.cerca(elemento(k));
-                    std::size_t atteso = 0;
-                    for (int x : m) {
-                        if (x == k) {
-                            break;
-                        }
-                        atteso++;
-                    }
-                    Nodo<Contato>* giusto = l.getTesta();
-                    for (std::size_t p = 0; p < atteso && giusto != nullptr; p++) {
-                        giusto = giusto->getNextNodo();
-                    }
-                    r.se(n != giusto, "cerca found the wrong node");
-                    break;
-                }
-                case 8:
-                    if (!m.empty()) {
-                        r.se(l.valInTesta().chiave != m.front(), "valInTesta");
-                        r.se(l.valInCoda().chiave != m.back(), "valInCoda");
-                    }
-                    break;
-                case 9:
-                    if (!m.empty()) {
-                        // A node chosen at random, unlinked with its predecessor.
-                        const std::size_t p = static_cast<std::size_t>(s.tra(static_cast<int>(m.size())));
-                        Nodo<Contato>* prima = nullptr;
-                        Nodo<Contato>* n = l.getTesta();
-                        for (std::size_t q = 0; q < p; q++) {
-                            prima = n;
-                            n = n->getNextNodo();
-                        }
-                        l.cancellaNodo(n, prima);
-                        m.erase(std::next(m.begin(), static_cast<std::ptrdiff_t>(p)));
-                        aCapo();
-                    }
-                    break;
-                case 10:
-                    it[c].VaiInTesta();
-                    pos[c] = 0;
-                    break;
-                case 11:
-                    it[c].VaiInCoda();
-                    pos[c] = m.empty() ? 0 : m.size() - 1;
-                    break;
-                case 12:
-                    if (pos[c] < m.size()) {
-                        it[c].MoveNext();
-                        pos[c]++;
-                    }
-                    break;
-                case 13:
-                    if (pos[c] > 0) {
-                        it[c].MoveBack();
-                        pos[c]--;
-                    }
-                    break;
-                case 14:
-                    if (pos[c] < m.size()) {
-                        it[c].setCurrentValue(elemento(k));
-                        *std::next(m.begin(), static_cast<std::ptrdiff_t>(pos[c])) = k;
-                    }
-                    break;
-                case 15:
-                    // The other cursor goes stale, and back to the head.
-                    it[c].InserisciQui(elemento(k));
-                    m.insert(std::next(m.begin(), static_cast<std::ptrdiff_t>(pos[c])), k);
-                    it[1 - c].VaiInTesta();
-                    pos[1 - c] = 0;
-                    break;
-                case 16:
-                    if (pos[c] < m.size()) {
-                        it[c].CancellaCorrente();
-                        m.erase(std::next(m.begin(), static_cast<std::ptrdiff_t>(pos[c])));
-                        it[1 - c].VaiInTesta();
-                        pos[1 - c] = 0;
-                    }
-                    break;
-                default:
-                    r.se((it[0] == it[1]) != (pos[0] == pos[1]), "operator==");
-                    r.se((it[0] != it[1]) != (pos[0] != pos[1]), "operator!=");
-                    break;
+        }
+    }
+
+    static void addInCoda(ModelloLista& q) {
+        const int k = q.chiave();
+        q.l.addInCoda(elemento(k));
+        q.m.push_back(k);
+        q.aCapo();
+    }
+    static void addInTesta(ModelloLista& q) {
+        const int k = q.chiave();
+        q.l.addInTesta(elemento(k));
+        q.m.push_front(k);
+        q.aCapo();
+    }
+    static void delInTesta(ModelloLista& q) {
+        q.l.delInTesta();
+        if (!q.m.empty()) {
+            q.m.pop_front();
+        }
+        q.aCapo();
+    }
+    static void delInCoda(ModelloLista& q) {
+        q.l.delInCoda();
+        if (!q.m.empty()) {
+            q.m.pop_back();
+        }
+        q.aCapo();
+    }
+    // Rarely, so that the list grows long.
+    static void svuota(ModelloLista& q) {
+        if (q.s.tra(4) == 0) {
+            q.l.svuota();
+            q.m.clear();
+            q.aCapo();
+        }
+    }
+    static void cancellaTutti(ModelloLista& q) {
+        const int k = q.chiave();
+        q.l.cancellaTutti(elemento(k));
+        q.m.remove(k);
+        q.aCapo();
+    }
+    static void cerca(ModelloLista& q) {
+        const int k = q.chiave();
+        Nodo<Contato>* n = q.l.cerca(elemento(k));
+        Nodo<Contato>* giusto = q.l.getTesta();
+        for (auto p = q.m.begin(); p != q.m.end() && *p != k && giusto != nullptr; ++p) {
+            giusto = giusto->getNextNodo();
+        }
+        q.r.se(n != giusto, "cerca found the wrong node");
+    }
+    static void valInTestaEInCoda(ModelloLista& q) {
+        if (!q.m.empty()) {
+            q.r.se(q.l.valInTesta().chiave != q.m.front(), "valInTesta");
+            q.r.se(q.l.valInCoda().chiave != q.m.back(), "valInCoda");
+        }
+    }
+    // A node chosen at random, unlinked with its predecessor.
+    static void cancellaNodo(ModelloLista& q) {
+        if (!q.m.empty()) {
+            const std::size_t p = static_cast<std::size_t>(q.s.tra(static_cast<int>(q.m.size())));
+            Nodo<Contato>* prima = nullptr;
+            Nodo<Contato>* n = q.l.getTesta();
+            for (std::size_t k = 0; k < p; k++) {
+                prima = n;
+                n = n->getNextNodo();
             }
-            bool codaGiusta = false;
-            const std::list<int> v = modelli::chiavi(l, codaGiusta);
-            if (v != m) {
-                r.errore("the list holds " + modelli::elenco(v) + "for " + modelli::elenco(m));
+            q.l.cancellaNodo(n, prima);
+            q.m.erase(q.in(p));
+            q.aCapo();
+        }
+    }
+    static void VaiInTesta(ModelloLista& q) {
+        const int c = q.cursore();
+        q.it[c].VaiInTesta();
+        q.pos[c] = 0;
+    }
+    static void VaiInCoda(ModelloLista& q) {
+        const int c = q.cursore();
+        q.it[c].VaiInCoda();
+        q.pos[c] = q.m.empty() ? 0 : q.m.size() - 1;
+    }
+    static void MoveNext(ModelloLista& q) {
+        const int c = q.cursore();
+        if (q.pos[c] < q.m.size()) {
+            q.it[c].MoveNext();
+            q.pos[c]++;
+        }
+    }
+    static void MoveBack(ModelloLista& q) {
+        const int c = q.cursore();
+        if (q.pos[c] > 0) {
+            q.it[c].MoveBack();
+            q.pos[c]--;
+        }
+    }
+    static void setCurrentValue(ModelloLista& q) {
+        const int c = q.cursore();
+        const int k = q.chiave();
+        if (q.pos[c] < q.m.size()) {
+            q.it[c].setCurrentValue(elemento(k));
+            *q.in(q.pos[c]) = k;
+        }
+    }
+    // The other cursor goes stale, and back to the head.
+    static void InserisciQui(ModelloLista& q) {
+        const int c = q.cursore();
+        const int k = q.chiave();
+        q.it[c].InserisciQui(elemento(k));
+        q.m.insert(q.in(q.pos[c]), k);
+        q.it[1 - c].VaiInTesta();
+        q.pos[1 - c] = 0;
+    }
+    static void CancellaCorrente(ModelloLista& q) {
+        const int c = q.cursore();
+        if (q.pos[c] < q.m.size()) {
+            q.it[c].CancellaCorrente();
+            q.m.erase(q.in(q.pos[c]));
+            q.it[1 - c].VaiInTesta();
+            q.pos[1 - c] = 0;
+        }
+    }
+    static void uguali(ModelloLista& q) {
+        q.r.se((q.it[0] == q.it[1]) != (q.pos[0] == q.pos[1]), "operator==");
+        q.r.se((q.it[0] != q.it[1]) != (q.pos[0] != q.pos[1]), "operator!=");
+    }
+};
+
+inline const Operazione<ModelloLista> operazioniDellaLista[] = {
+    {"addInCoda", 2, ModelloLista::addInCoda},
+    {"addInTesta", 1, ModelloLista::addInTesta},
+    {"delInTesta", 1, ModelloLista::delInTesta},
+    {"delInCoda", 1, ModelloLista::delInCoda},
+    {"svuota", 1, ModelloLista::svuota},
+    {"cancellaTutti", 1, ModelloLista::cancellaTutti},
+    {"cerca", 1, ModelloLista::cerca},
+    {"valInTesta and valInCoda", 1, ModelloLista::valInTestaEInCoda},
+    {"cancellaNodo", 1, ModelloLista::cancellaNodo},
+    {"VaiInTesta", 1, ModelloLista::VaiInTesta},
+    {"VaiInCoda", 1, ModelloLista::VaiInCoda},
+    {"MoveNext", 1, ModelloLista::MoveNext},
+    {"MoveBack", 1, ModelloLista::MoveBack},
+    {"setCurrentValue", 1, ModelloLista::setCurrentValue},
+    {"InserisciQui", 1, ModelloLista::InserisciQui},
+    {"CancellaCorrente", 1, ModelloLista::CancellaCorrente},
+    {"operator== and operator!=", 1, ModelloLista::uguali},
+};
+
+// A TabellaHash of a few cells, against a map from each key to its
+// payload and the keys of each cell in the order they went in. With a
+// colliding key, every key lands in one cell.
+struct ModelloTabella {
+    Scelte& s;
+    Registro r;
+    ChiaveDiContato& ch;
+    const int nCelle;
+    TabellaHash<Contato> t;
+    std::map<int, std::string> m;
+    std::vector<std::vector<int>> celle;
+    int passo = 0;
+
+    ModelloTabella(Scelte& sc, ChiaveDiContato& chiave, const char* nome)
+        : s(sc), r(nome, sc), ch(chiave), nCelle(1 + sc.tra(7)), t(static_cast<card>(nCelle), ch),
+          celle(static_cast<std::size_t>(nCelle) + 1) {}
+
+    std::vector<int>& cellaDi(int k) {
+        return celle[static_cast<std::size_t>(ch.hash(elemento(k)) % static_cast<card>(nCelle) + 1)];
+    }
+
+    // A value sought or inserted. Negative keys hash to values near 2^64,
+    // far from the cell count.
+    Contato valore() {
+        passo++;
+        return Contato(s.tra(40) - 3, "payload " + std::to_string(passo) + " of a value sought or inserted");
+    }
+
+    void verifica() {
+        r.se(t.n() != m.size(), "n()");
+        r.se(t.nCelle() != static_cast<card>(nCelle), "nCelle()");
+        for (int i = 1; i <= nCelle && r.ok(); i++) {
+            const std::vector<Contato> v = valoriDellaCella(t, i);
+            const std::vector<int>& attesi = celle[static_cast<std::size_t>(i)];
+            r.se(v.size() != attesi.size(), "the number of values in a cell");
+            for (std::size_t q = 0; q < v.size() && r.ok(); q++) {
+                r.se(v[q].chiave != attesi[q] || v[q].dato != m[attesi[q]],
+                     "a cell out of order, or with a wrong payload");
             }
-            r.se(!codaGiusta, "coda is not the last node");
-            r.se(Contato::vivi() != static_cast<int>(m.size()), "elements leaked or destroyed twice");
-            for (int d = 0; d < 2 && r.ok(); d++) {
-                r.se(it[d].isNull() != (pos[d] == m.size()), "isNull of a cursor");
-                if (r.ok() && pos[d] < m.size()) {
-                    r.se(it[d].getCurrentValue().chiave != valoreIn(pos[d]), "getCurrentValue of a cursor");
+        }
+        // The table's elements, and nothing else.
+        r.se(Contato::vivi() != static_cast<int>(m.size()), "elements leaked or destroyed twice");
+    }
+
+    static void ins(ModelloTabella& q) {
+        Contato c = q.valore();
+        const Contato prima = c;
+        const auto trovato = q.m.find(c.chiave);
+        const bool inserito = q.t.ins(c);
+        q.r.se(inserito != (trovato == q.m.end()), "what ins returned");
+        if (trovato == q.m.end()) {
+            q.m[prima.chiave] = prima.dato;
+            q.cellaDi(prima.chiave).push_back(prima.chiave);
+            q.r.se(!(c == prima), "ins changed the value it inserted");
+        } else {
+            q.r.se(c.dato != trovato->second, "a refused ins did not hand back the stored value");
+        }
+    }
+    static void cerca(ModelloTabella& q) {
+        Contato c = q.valore();
+        const Contato prima = c;
+        const auto trovato = q.m.find(c.chiave);
+        const bool visto = q.t.cerca(c);
+        q.r.se(visto != (trovato != q.m.end()), "what cerca returned");
+        if (trovato != q.m.end()) {
+            q.r.se(c.chiave != prima.chiave || c.dato != trovato->second, "cerca handed back the wrong value");
+        } else {
+            q.r.se(!(c == prima), "a missed cerca changed its argument");
+        }
+    }
+    static void canc(ModelloTabella& q) {
+        const Contato c = q.valore();
+        const auto trovato = q.m.find(c.chiave);
+        const bool tolto = q.t.canc(c);
+        q.r.se(tolto != (trovato != q.m.end()), "what canc returned");
+        if (trovato != q.m.end()) {
+            q.m.erase(trovato);
+            std::vector<int>& cella = q.cellaDi(c.chiave);
+            for (auto p = cella.begin(); p != cella.end(); ++p) {
+                if (*p == c.chiave) {
+                    cella.erase(p);
+                    break;
                 }
             }
         }
     }
-    r.se(Contato::vivi() != 0, "the destroyed list left elements alive");
-    return r.esito();
+    // Rarely, so that the table fills.
+    static void svuota(ModelloTabella& q) {
+        if (q.s.tra(4) == 0) {
+            q.t.svuota();
+            q.m.clear();
+            for (std::vector<int>& cella : q.celle) {
+                cella.clear();
+            }
+        }
+    }
+};
+
+inline const Operazione<ModelloTabella> operazioniDellaTabella[] = {
+    {"ins", 3, ModelloTabella::ins},
+    {"cerca", 2, ModelloTabella::cerca},
+    {"canc", 2, ModelloTabella::canc},
+    {"svuota", 1, ModelloTabella::svuota},
+};
+
+// Two Vettori over random ranges, small ones near the ends of int among
+// them, against a std::vector of keys each and the range's lowest index
+// (0 stands for a default element). The steps write, re-init, copy,
+// assign, and assign one vector to itself.
+struct ModelloVettore {
+    struct Modello {
+        int iMn = 0;
+        std::vector<int> v;
+    };
+
+    Scelte& s;
+    Registro r;
+    std::pair<int, int> iniziale;
+    Vettore<Contato> primo;
+    Vettore<Contato> secondo;
+    Vettore<Contato>* vv[2] = {&primo, &secondo};
+    Modello mm[2];
+
+    explicit ModelloVettore(Scelte& sc)
+        : s(sc), r("Vettore", sc), iniziale(intervallo(sc)), primo(iniziale.first, iniziale.second) {
+        mm[0].iMn = iniziale.first;
+        mm[0].v.assign(static_cast<std::size_t>(iniziale.second - iniziale.first) + 1, 0);
+    }
+
+    // A range of up to six indices, near either end of int or near 0.
+    static std::pair<int, int> intervallo(Scelte& s) {
+        const int ampiezza = s.tra(6);
+        int iMn = 0;
+        switch (s.tra(3)) {
+            case 0:
+                iMn = INT_MIN + s.tra(3);
+                break;
+            case 1:
+                iMn = INT_MAX - ampiezza - s.tra(3);
+                break;
+            default:
+                iMn = s.tra(21) - 10;
+                break;
+        }
+        return {iMn, iMn + ampiezza};
+    }
+
+    void verifica() {
+        int elementi = 0;
+        for (int b = 0; b < 2 && r.ok(); b++) {
+            const Vettore<Contato>& w = *vv[b];
+            const Modello& mb = mm[b];
+            const int nb = static_cast<int>(mb.v.size());
+            r.se(w.n() != nb, "n()");
+            r.se(w.nullo() != (nb == 0), "nullo()");
+            if (nb > 0) {
+                r.se(w.imin() != mb.iMn || w.imax() != mb.iMn + (nb - 1), "the range");
+            }
+            for (int p = 0; p < nb && r.ok(); p++) {
+                const Contato& e = w[mb.iMn + p];
+                const int k = mb.v[static_cast<std::size_t>(p)];
+                if (k == 0 ? !(e == Contato()) : !(e == elemento(k))) {
+                    r.errore("index " + std::to_string(mb.iMn + p) + " of vector " + std::to_string(b));
+                }
+            }
+            elementi += nb;
+        }
+        r.se(Contato::vivi() != elementi, "elements leaked or destroyed twice");
+    }
+
+    static void scrivi(ModelloVettore& q) {
+        const int a = q.s.tra(2);
+        Modello& m = q.mm[a];
+        const int n = static_cast<int>(m.v.size());
+        if (n > 0) {
+            const int p = q.s.tra(n);
+            const int k = 1 + q.s.tra(50);
+            (*q.vv[a])[m.iMn + p] = elemento(k);
+            m.v[static_cast<std::size_t>(p)] = k;
+        }
+    }
+    static void init(ModelloVettore& q) {
+        const int a = q.s.tra(2);
+        const std::pair<int, int> r = intervallo(q.s);
+        q.vv[a]->init(r.first, r.second);
+        q.mm[a].iMn = r.first;
+        q.mm[a].v.assign(static_cast<std::size_t>(r.second - r.first) + 1, 0);
+    }
+    static void assegna(ModelloVettore& q) {
+        const int a = q.s.tra(2);
+        *q.vv[1 - a] = *q.vv[a];
+        q.mm[1 - a] = q.mm[a];
+    }
+    // A copy is deep: changing it leaves the original alone.
+    static void copia(ModelloVettore& q) {
+        const int a = q.s.tra(2);
+        Vettore<Contato> c(*q.vv[a]);
+        const int n = static_cast<int>(q.mm[a].v.size());
+        if (n > 0) {
+            c[q.mm[a].iMn] = elemento(99);
+        }
+        q.r.se(c.n() != n, "the size of a copy");
+    }
+    // Assignment to itself leaves the vector as it is.
+    static void assegnaASeStesso(ModelloVettore& q) {
+        Vettore<Contato>& v = *q.vv[q.s.tra(2)];
+        const Vettore<Contato>& stesso = v;
+        // cppcheck-suppress selfAssignment
+        v = stesso;
+    }
+};
+
+inline const Operazione<ModelloVettore> operazioniDelVettore[] = {
+    {"operator[] written", 2, ModelloVettore::scrivi},
+    {"init", 1, ModelloVettore::init},
+    {"operator=", 1, ModelloVettore::assegna},
+    {"the copy constructor", 1, ModelloVettore::copia},
+    {"operator= to itself", 1, ModelloVettore::assegnaASeStesso},
+};
+
+// Each sequence, and then a check that destroying the container leaves no
+// element alive.
+inline std::string modelloLista(Scelte& s) {
+    std::string esito;
+    {
+        ModelloLista m(s);
+        percorri(m, operazioniDellaLista);
+        esito = m.r.esito();
+    }
+    return esito.empty() && Contato::vivi() != 0 ? "Lista, " + s.da() + ": the destroyed list left elements alive"
+                                                 : esito;
 }
 
-// A TabellaHash of a few cells, against a map from each key to its
-// payload and the keys of each cell in the order they went in. With
-// collidente, every key lands in one cell.
 inline std::string modelloTabella(Scelte& s, bool collidente) {
-    modelli::Registro r(collidente ? "TabellaHash with a colliding key" : "TabellaHash");
+    std::string esito;
     {
         ChiaveDiContato vera;
         ChiaveCollidente sempreUguale;
-        ChiaveDiContato* const scelta = collidente ? &sempreUguale : &vera;
-        ChiaveDiContato& ch = *scelta;
-        const int nCelle = 1 + s.tra(7);
-        TabellaAperta<Contato> t(static_cast<card>(nCelle), ch);
-        std::map<int, std::string> m;
-        std::vector<std::vector<int>> celle(static_cast<std::size_t>(nCelle) + 1);
-        const auto cellaDi = [&](int k) {
-            return static_cast<int>(ch.hash(elemento(k)) % static_cast<card>(nCelle) + 1);
-        };
-        for (int passo = 1; r.ok() && s.altroPasso(); passo++) {
-            const int op = s.tra(8);
-            // Negative keys hash to values near 2^64, far from the cell count.
-            const int k = s.tra(40) - 3;
-            r.passo(passo, op);
-            Contato c(k, "payload " + std::to_string(passo) + " of a value sought or inserted");
-            const Contato prima = c;
-            const auto trovato = m.find(k);
-            switch (op) {
-                case 0:
-                case 1:
-                case 2: {
-                    const bool inserito = t.ins(c);
-                    r.se(inserito != (trovato == m.end()), "what ins returned");
-                    if (trovato == m.end()) {
-                        m[k] = prima.dato;
-                        celle[static_cast<std::size_t>(cellaDi(k))].push_back(k);
-                        r.se(!(c == prima), "ins changed the value it inserted");
-                    } else {
-                        r.se(c.dato != trovato->second, "a refused ins did not hand back the stored value");
-                    }
-                    break;
-                }
-                case 3:
-                case 4: {
-                    const bool visto = t.cerca(c);
-                    r.se(visto != (trovato != m.end()), "what cerca returned");
-                    if (trovato != m.end()) {
-                        r.se(c.chiave != k || c.dato != trovato->second, "cerca handed back the wrong value");
-                    } else {
-                        r.se(!(c == prima), "a missed cerca changed its argument");
-                    }
-                    break;
-                }
-                case 5:
-                case 6: {
-                    const bool tolto = t.canc(c);
-                    r.se(tolto != (trovato != m.end()), "what canc returned");
-                    if (trovato != m.end()) {
-                        m.erase(trovato);
-                        std::vector<int>& cella = celle[static_cast<std::size_t>(cellaDi(k))];
-                        for (auto p = cella.begin(); p != cella.end(); ++p) {
-                            if (*p == k) {
-                                cella.erase(p);
-                                break;
-                            }
-                        }
-                    }
-                    break;
-                }
-                default:
-                    if (s.tra(4) == 0) {
-                        t.svuota();
-                        m.clear();
-                        for (std::vector<int>& cella : celle) {
-                            cella.clear();
-                        }
-                    }
-                    break;
-            }
-            r.se(t.n() != m.size(), "n()");
-            r.se(t.nCelle() != static_cast<card>(nCelle), "nCelle()");
-            for (int i = 1; i <= nCelle && r.ok(); i++) {
-                const std::vector<Contato> v = t.valoriDellaCella(i);
-                const std::vector<int>& attesi = celle[static_cast<std::size_t>(i)];
-                r.se(v.size() != attesi.size(), "the number of values in a cell");
-                for (std::size_t q = 0; q < v.size() && r.ok(); q++) {
-                    r.se(v[q].chiave != attesi[q] || v[q].dato != m[attesi[q]],
-                         "a cell out of order, or with a wrong payload");
-                }
-            }
-            // The table's elements, the two kept here, and nothing else.
-            r.se(Contato::vivi() != static_cast<int>(m.size()) + 2, "elements leaked or destroyed twice");
-        }
+        ModelloTabella m(s, collidente ? sempreUguale : vera,
+                         collidente ? "TabellaHash with a colliding key" : "TabellaHash");
+        percorri(m, operazioniDellaTabella);
+        esito = m.r.esito();
     }
-    r.se(Contato::vivi() != 0, "the destroyed table left elements alive");
-    return r.esito();
+    return esito.empty() && Contato::vivi() != 0 ? "TabellaHash, " + s.da() + ": the destroyed table left elements alive"
+                                                 : esito;
 }
 
-// Vettori over random ranges, small ones near the ends of int among them,
-// against a std::vector and the range's lowest index. The steps write,
-// read, copy, assign and re-init them.
 inline std::string modelloVettore(Scelte& s) {
-    modelli::Registro r("Vettore");
+    std::string esito;
     {
-        struct Modello {
-            int iMn = 0;
-            std::vector<int> v;  // the keys, from iMn up
-        };
-        const auto intervallo = [&s](int& iMn, int& iMx) {
-            const int ampiezza = s.tra(6);
-            switch (s.tra(3)) {
-                case 0:
-                    iMn = INT_MIN + s.tra(3);
-                    break;
-                case 1:
-                    iMn = INT_MAX - ampiezza - s.tra(3);
-                    break;
-                default:
-                    iMn = s.tra(21) - 10;
-                    break;
-            }
-            iMx = iMn + ampiezza;
-        };
-        int iMn = 0;
-        int iMx = 0;
-        intervallo(iMn, iMx);
-        Vettore<Contato> primo(iMn, iMx);
-        Vettore<Contato> secondo;
-        Vettore<Contato>* const vv[2] = {&primo, &secondo};
-        Modello mm[2];
-        mm[0].iMn = iMn;
-        mm[0].v.assign(static_cast<std::size_t>(iMx - iMn) + 1, 0);
-        for (int passo = 1; r.ok() && s.altroPasso(); passo++) {
-            const int op = s.tra(6);
-            const int a = s.tra(2);
-            Vettore<Contato>& v = *vv[a];
-            Modello& m = mm[a];
-            r.passo(passo, op);
-            const int n = static_cast<int>(m.v.size());
-            switch (op) {
-                case 0:
-                case 1:
-                    if (n > 0) {
-                        const int p = s.tra(n);
-                        const int k = 1 + s.tra(50);  // 0 stands for a default element
-                        v[m.iMn + p] = elemento(k);
-                        m.v[static_cast<std::size_t>(p)] = k;
-                    }
-                    break;
-                case 2:
-                    intervallo(iMn, iMx);
-                    v.init(iMn, iMx);
-                    m.iMn = iMn;
-                    m.v.assign(static_cast<std::size_t>(iMx - iMn) + 1, 0);
-                    break;
-                case 3:
-                    *vv[1 - a] = v;
-                    mm[1 - a] = m;
-                    break;
-                case 4: {
-                    // A copy is deep: changing it leaves the original alone.
-                    Vettore<Contato> copia(v);
-                    if (n > 0) {
-                        copia[m.iMn] = elemento(99);
-                    }
-                    r.se(copia.n() != n, "the size of a copy");
-                    break;
-                }
-                default: {
-                    // Assignment to itself leaves the vector as it is.
-                    const Vettore<Contato>& stesso = v;
-                    // cppcheck-suppress selfAssignment
-                    v = stesso;
-                    break;
-                }
-            }
-            int elementi = 0;
-            for (int b = 0; b < 2 && r.ok(); b++) {
-                const Vettore<Contato>& w = *vv[b];
-                const Modello& mb = mm[b];
-                const int nb = static_cast<int>(mb.v.size());
-                r.se(w.n() != nb, "n()");
-                r.se(w.nullo() != (nb == 0), "nullo()");
-                if (nb > 0) {
-                    r.se(w.imin() != mb.iMn || w.imax() != mb.iMn + (nb - 1), "the range");
-                }
-                for (int p = 0; p < nb && r.ok(); p++) {
-                    const Contato& e = w[mb.iMn + p];
-                    const int k = mb.v[static_cast<std::size_t>(p)];
-                    if (k == 0 ? !(e == Contato()) : !(e == elemento(k))) {
-                        r.errore("index " + std::to_string(mb.iMn + p) + " of vector " + std::to_string(b));
-                    }
-                }
-                elementi += nb;
-            }
-            r.se(Contato::vivi() != elementi, "elements leaked or destroyed twice");
-        }
+        ModelloVettore m(s);
+        percorri(m, operazioniDelVettore);
+        esito = m.r.esito();
     }
-    r.se(Contato::vivi() != 0, "the destroyed vectors left elements alive");
-    return r.esito();
+    return esito.empty() && Contato::vivi() != 0 ? "Vettore, " + s.da() + ": the destroyed vectors left elements alive"
+                                                 : esito;
 }
+
+}  // namespace modelli
 
 #endif
