@@ -20,6 +20,7 @@
 #include <iterator>
 #include <list>
 #include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -42,11 +43,12 @@ namespace modelli {
 // remain.
 class Scelte {
 public:
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a count and a seed, named where they are passed
     Scelte(int passi, std::uint32_t seme) : gen(seme), restano(passi), origine("seed " + std::to_string(seme)) {}
     Scelte(const std::uint8_t* d, std::size_t n) : dati(d), fine(d + n), origine("the fuzzer's input") {}
 
     bool altroPasso() {
-        if (dati == nullptr) {
+        if (gen) {
             return restano-- > 0;
         }
         return dati < fine;
@@ -54,8 +56,8 @@ public:
 
     // A choice between 0 and n - 1; 0 once the bytes have run out.
     int tra(int n) {
-        if (dati == nullptr) {
-            return static_cast<int>(gen() % static_cast<std::uint32_t>(n));
+        if (gen) {
+            return static_cast<int>((*gen)() % static_cast<std::uint32_t>(n));
         }
         return dati < fine ? *dati++ % n : 0;
     }
@@ -63,7 +65,7 @@ public:
     const std::string& da() const { return origine; }
 
 private:
-    std::mt19937 gen;
+    std::optional<std::mt19937> gen;
     const std::uint8_t* dati = nullptr;
     const std::uint8_t* fine = nullptr;
     int restano = 0;
