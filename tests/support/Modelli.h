@@ -214,29 +214,26 @@ struct ModelloLista {
         }
     }
 
-    static void addInCoda(ModelloLista& q) {
+    // At the tail or at the head, in the list and in the model alike.
+    static void aggiungi(ModelloLista& q, bool inCoda) {
         const int k = q.chiave();
-        q.l.addInCoda(elemento(k));
-        q.m.push_back(k);
-        q.aCapo();
-    }
-    static void addInTesta(ModelloLista& q) {
-        const int k = q.chiave();
-        q.l.addInTesta(elemento(k));
-        q.m.push_front(k);
-        q.aCapo();
-    }
-    static void delInTesta(ModelloLista& q) {
-        q.l.delInTesta();
-        if (!q.m.empty()) {
-            q.m.pop_front();
+        if (inCoda) {
+            q.l.addInCoda(elemento(k));
+            q.m.push_back(k);
+        } else {
+            q.l.addInTesta(elemento(k));
+            q.m.push_front(k);
         }
         q.aCapo();
     }
-    static void delInCoda(ModelloLista& q) {
-        q.l.delInCoda();
+    static void togli(ModelloLista& q, bool inCoda) {
+        if (inCoda) {
+            q.l.delInCoda();
+        } else {
+            q.l.delInTesta();
+        }
         if (!q.m.empty()) {
-            q.m.pop_back();
+            inCoda ? q.m.pop_back() : q.m.pop_front();
         }
         q.aCapo();
     }
@@ -341,10 +338,10 @@ struct ModelloLista {
 };
 
 inline const Operazione<ModelloLista> operazioniDellaLista[] = {
-    {"addInCoda", 2, ModelloLista::addInCoda},
-    {"addInTesta", 1, ModelloLista::addInTesta},
-    {"delInTesta", 1, ModelloLista::delInTesta},
-    {"delInCoda", 1, ModelloLista::delInCoda},
+    {"addInCoda", 2, [](ModelloLista& q) { ModelloLista::aggiungi(q, true); }},
+    {"addInTesta", 1, [](ModelloLista& q) { ModelloLista::aggiungi(q, false); }},
+    {"delInTesta", 1, [](ModelloLista& q) { ModelloLista::togli(q, false); }},
+    {"delInCoda", 1, [](ModelloLista& q) { ModelloLista::togli(q, true); }},
     {"svuota", 1, ModelloLista::svuota},
     {"cancellaTutti", 1, ModelloLista::cancellaTutti},
     {"cerca", 1, ModelloLista::cerca},
@@ -580,42 +577,42 @@ inline const Operazione<ModelloVettore> operazioniDelVettore[] = {
     {"operator= to itself", 1, ModelloVettore::assegnaASeStesso},
 };
 
-// Each sequence, and then a check that destroying the container leaves no
-// element alive.
+// A sequence that corre runs on a state of its own, and then a check that
+// destroying the state left no element alive.
+template <class Corre>
+std::string sequenza(const char* nome, const Scelte& s, Corre corre) {
+    const std::string esito = corre();
+    if (esito.empty() && Contato::vivi() != 0) {
+        return std::string(nome) + ", " + s.da() + ": once destroyed, it left elements alive";
+    }
+    return esito;
+}
+
 inline std::string modelloLista(Scelte& s) {
-    std::string esito;
-    {
+    return sequenza("Lista", s, [&s] {
         ModelloLista m(s);
         percorri(m, operazioniDellaLista);
-        esito = m.r.esito();
-    }
-    return esito.empty() && Contato::vivi() != 0 ? "Lista, " + s.da() + ": the destroyed list left elements alive"
-                                                 : esito;
+        return m.r.esito();
+    });
 }
 
 inline std::string modelloTabella(Scelte& s, bool collidente) {
-    std::string esito;
-    {
+    return sequenza("TabellaHash", s, [&s, collidente] {
         ChiaveDiContato vera;
         ChiaveCollidente sempreUguale;
         ModelloTabella m(s, collidente ? sempreUguale : vera,
                          collidente ? "TabellaHash with a colliding key" : "TabellaHash");
         percorri(m, operazioniDellaTabella);
-        esito = m.r.esito();
-    }
-    return esito.empty() && Contato::vivi() != 0 ? "TabellaHash, " + s.da() + ": the destroyed table left elements alive"
-                                                 : esito;
+        return m.r.esito();
+    });
 }
 
 inline std::string modelloVettore(Scelte& s) {
-    std::string esito;
-    {
+    return sequenza("Vettore", s, [&s] {
         ModelloVettore m(s);
         percorri(m, operazioniDelVettore);
-        esito = m.r.esito();
-    }
-    return esito.empty() && Contato::vivi() != 0 ? "Vettore, " + s.da() + ": the destroyed vectors left elements alive"
-                                                 : esito;
+        return m.r.esito();
+    });
 }
 
 }  // namespace modelli
