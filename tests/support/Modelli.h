@@ -215,7 +215,8 @@ struct ModelloLista {
     }
 
     // At the tail or at the head, in the list and in the model alike.
-    static void aggiungi(ModelloLista& q, bool inCoda) {
+    template <bool inCoda>
+    static void aggiungi(ModelloLista& q) {
         const int k = q.chiave();
         if (inCoda) {
             q.l.addInCoda(elemento(k));
@@ -226,7 +227,8 @@ struct ModelloLista {
         }
         q.aCapo();
     }
-    static void togli(ModelloLista& q, bool inCoda) {
+    template <bool inCoda>
+    static void togli(ModelloLista& q) {
         if (inCoda) {
             q.l.delInCoda();
         } else {
@@ -338,10 +340,10 @@ struct ModelloLista {
 };
 
 inline const Operazione<ModelloLista> operazioniDellaLista[] = {
-    {"addInCoda", 2, [](ModelloLista& q) { ModelloLista::aggiungi(q, true); }},
-    {"addInTesta", 1, [](ModelloLista& q) { ModelloLista::aggiungi(q, false); }},
-    {"delInTesta", 1, [](ModelloLista& q) { ModelloLista::togli(q, false); }},
-    {"delInCoda", 1, [](ModelloLista& q) { ModelloLista::togli(q, true); }},
+    {"addInCoda", 2, ModelloLista::aggiungi<true>},
+    {"addInTesta", 1, ModelloLista::aggiungi<false>},
+    {"delInTesta", 1, ModelloLista::togli<false>},
+    {"delInCoda", 1, ModelloLista::togli<true>},
     {"svuota", 1, ModelloLista::svuota},
     {"cancellaTutti", 1, ModelloLista::cancellaTutti},
     {"cerca", 1, ModelloLista::cerca},
@@ -581,7 +583,7 @@ inline const Operazione<ModelloVettore> operazioniDelVettore[] = {
 // destroying the state left no element alive.
 template <class Corre>
 std::string sequenza(const char* nome, const Scelte& s, Corre corre) {
-    const std::string esito = corre();
+    std::string esito = corre();
     if (esito.empty() && Contato::vivi() != 0) {
         return std::string(nome) + ", " + s.da() + ": once destroyed, it left elements alive";
     }
