@@ -168,7 +168,6 @@ public:
             }
             lettura = "{\"campo\":" + json(campo) + ",\"causa\":\"" + perche + "\"}";
         }
-        chiave.confronti.clear();
     }
 
     void offerta(int i, const Dipendente& d1, bool inserita) {
@@ -181,6 +180,7 @@ public:
                      .c_str());
         giaFallita = ci.fail();
         spia.dacapo();
+        // The next record's, or the search's, comparisons start here.
         chiave.confronti.clear();
     }
 
@@ -229,6 +229,8 @@ int main() {
     Spia spia(std::cout.rdbuf(), std::cin);
     std::streambuf* vero = std::cout.rdbuf(&spia);
     Cronista cronista(tabDip1, hdNome, spia, std::cin);
+    // The page draws the empty cells before any record comes.
+    annuncia(("{\"tipo\":\"tabella\",\"nCelle\":" + std::to_string(tabDip1.nCelle()) + "}").c_str());
 
     Dipendente d1;
     leggiSchede(std::cin, tabDip1, d1, cronista);

@@ -145,10 +145,13 @@
     return e;
   }
 
-  function nome(n) { return el("span", { class: "nome" }, "«" + n + "»"); }
+  // A name as the chronicle quotes it.
+  function citato(n) { return "«" + n + "»"; }
+
+  function citati(nomi) { return nomi.map(citato).join(", "); }
 
   function descriviScheda(s) {
-    return "codice " + s.codice + ", nome «" + s.nome + "», eta " + s.eta + ", salario " + s.salario;
+    return "codice " + s.codice + ", nome " + citato(s.nome) + ", eta " + s.eta + ", salario " + s.salario;
   }
 
   const cause = {
@@ -169,32 +172,32 @@
         li.append("lettura fallita al campo " + p.lettura.campo + ": " + cause[p.lettura.causa] + "." + seguito +
           " d1 ora tiene " + descriviScheda(p.offerto) + ". ");
       } else if (p.offerto.codice === "0") {
-        li.append("codice 0: gli altri campi non sono letti, e d1 tiene ancora nome «" +
-          p.offerto.nome + "», eta " + p.offerto.eta + ", salario " + p.offerto.salario + ". ");
+        li.append("codice 0: gli altri campi non sono letti, e d1 tiene ancora nome " +
+          citato(p.offerto.nome) + ", eta " + p.offerto.eta + ", salario " + p.offerto.salario + ". ");
       } else {
         li.append("letta " + descriviScheda(p.offerto) + ". ");
       }
       if (p.offerto.codice === "0") li.append("Con il codice 0 il programma scrive «codice non valido», e offre la scheda lo stesso a ins. ");
-      li.append("string2hash(«" + p.offerto.nome + "») = " + p.hash + " → cella " + p.cella + ". ");
+      li.append("string2hash(" + citato(p.offerto.nome) + ") = " + p.hash + " → cella " + p.cella + ". ");
       if (p.inserita) {
         li.append(p.offerto.nome === ""
           ? "ins la memorizza, con il nome vuoto, nella cella " + p.cella + ", dove nessuna ricerca può arrivare."
           : "ins la memorizza in coda alla cella " + p.cella + ".");
       } else {
-        li.append("ins la rifiuta: il nome «" + p.ripreso.nome + "» è già nella tabella, e d1 riprende la scheda memorizzata (" +
+        li.append("ins la rifiuta: il nome " + citato(p.ripreso.nome) + " è già nella tabella, e d1 riprende la scheda memorizzata (" +
           descriviScheda(p.ripreso) + ").");
       }
-      if (p.confronti.length > 0) li.append(" Confrontata con: " + p.confronti.map((n) => "«" + n + "»").join(", ") + ".");
+      if (p.confronti.length > 0) li.append(" Confrontata con: " + citati(p.confronti) + ".");
     } else {
       li.append("Ricerca: ");
       if (!p.letta) {
         li.append("nessun nome letto (" + (p.giaFallita ? "l'ingresso era già fallito" : "l'ingresso è finito") +
           "), quindi nessuna ricerca: «Non trovato!!!».");
       } else {
-        li.append("string2hash(«" + p.nome + "») = " + p.hash + " → cella " + p.cella + ". ");
+        li.append("string2hash(" + citato(p.nome) + ") = " + p.hash + " → cella " + p.cella + ". ");
         li.append(p.confronti.length === 0
           ? "La cella è vuota. "
-          : "Il cursore confronta: " + p.confronti.map((n) => "«" + n + "»").join(", ") + ". ");
+          : "Il cursore confronta: " + citati(p.confronti) + ". ");
         li.append(p.trovato ? "Trovato: " + descriviScheda(p.scheda) + "." : "Non trovato.");
       }
     }
@@ -202,17 +205,18 @@
   }
 
   function mostraTabella() {
+    let nCelle = 0;
     let celle = [];
     let nEl = 0;
     let ricerca = null;
     for (const p of ultima.passi) {
-      if (p.tipo === "scheda") { celle = p.celle; nEl = p.nEl; }
+      if (p.tipo === "tabella") nCelle = p.nCelle;
+      else if (p.tipo === "scheda") { celle = p.celle; nEl = p.nEl; }
       else if (p.letta) ricerca = p;
     }
-    conteggio.textContent = (nEl === 1 ? "1 scheda" : nEl + " schede") + " in 100 celle";
+    conteggio.textContent = (nEl === 1 ? "1 scheda" : nEl + " schede") + " in " + nCelle + " celle";
     celleEl.textContent = "";
     const piene = new Map(celle.map((c) => [c.n, c.nodi]));
-    const nCelle = 100;
     for (let i = 1; i <= nCelle;) {
       if (!piene.has(i)) {
         let f = i;
@@ -241,7 +245,7 @@
   function mostra() {
     mostraConsole();
     cronaca.textContent = "";
-    for (const p of ultima.passi) cronaca.append(voce(p));
+    for (const p of ultima.passi) if (p.tipo !== "tabella") cronaca.append(voce(p));
     mostraTabella();
     const finito = ultima.terminato;
     // The box loses the focus once disabled: the new-session button takes it.
