@@ -376,7 +376,7 @@ struct ModelloTabella {
         : s(sc), r(nome, sc), ch(chiave), nCelle(1 + sc.tra(7)), t(static_cast<card>(nCelle), ch),
           celle(static_cast<std::size_t>(nCelle) + 1) {}
 
-    std::vector<int>& cellaDi(int k) {
+    std::vector<int>& cellaDelModello(int k) {
         return celle[static_cast<std::size_t>(ch.hash(elemento(k)) % static_cast<card>(nCelle) + 1)];
     }
 
@@ -391,8 +391,10 @@ struct ModelloTabella {
         r.se(t.n() != m.size(), "n()");
         r.se(t.nCelle() != static_cast<card>(nCelle), "nCelle()");
         for (int i = 1; i <= nCelle && r.ok(); i++) {
-            const std::vector<Contato> v = valoriDellaCella(t, i);
+            bool codaGiusta = false;
+            const std::vector<Contato> v = valori(cellaDi(t, i), codaGiusta);
             const std::vector<int>& attesi = celle[static_cast<std::size_t>(i)];
+            r.se(!codaGiusta, "a cell's coda is not its last node");
             r.se(v.size() != attesi.size(), "the number of values in a cell");
             for (std::size_t q = 0; q < v.size() && r.ok(); q++) {
                 r.se(v[q].chiave != attesi[q] || v[q].dato != m[attesi[q]],
@@ -411,7 +413,7 @@ struct ModelloTabella {
         q.r.se(inserito != (trovato == q.m.end()), "what ins returned");
         if (trovato == q.m.end()) {
             q.m[prima.chiave] = prima.dato;
-            q.cellaDi(prima.chiave).push_back(prima.chiave);
+            q.cellaDelModello(prima.chiave).push_back(prima.chiave);
             q.r.se(!(c == prima), "ins changed the value it inserted");
         } else {
             q.r.se(c.dato != trovato->second, "a refused ins did not hand back the stored value");
@@ -436,7 +438,7 @@ struct ModelloTabella {
         q.r.se(tolto != (trovato != q.m.end()), "what canc returned");
         if (trovato != q.m.end()) {
             q.m.erase(trovato);
-            std::vector<int>& cella = q.cellaDi(c.chiave);
+            std::vector<int>& cella = q.cellaDelModello(c.chiave);
             for (auto p = cella.begin(); p != cella.end(); ++p) {
                 if (*p == c.chiave) {
                     cella.erase(p);
