@@ -21,7 +21,11 @@ qui=$(cd "$(dirname "$0")" && pwd)
 sorgenti=$(dirname "$qui")
 t=$(mktemp -d)
 trap 'rm -rf "$t"' EXIT
-esempi=(rubrica spesa temperature catena)
+# The examples: each NAME.cpp beside its NAME.out.
+esempi=()
+for f in "$qui"/*.out; do
+    esempi+=("$(basename "$f" .out)")
+done
 
 # Runs the examples built into directory $1, the way $2.
 confronta() {
@@ -94,7 +98,8 @@ modo_pkg_config() {
 
 # A consumer that takes schedario in with $1, into $t/$1.
 sottoprogetto() {
-    cmake -S "$qui" -B "$t/base" -DSCHEDARIO_DA=nessuno >/dev/null
+    # The cache of a consumer without schedario, to compare with.
+    [ -d "$t/base" ] || cmake -S "$qui" -B "$t/base" -DSCHEDARIO_DA=nessuno >/dev/null
     cmake -S "$qui" -B "$t/$1" -DSCHEDARIO_DA="$1" -DSCHEDARIO_SORGENTI="$sorgenti" >/dev/null
     cmake --build "$t/$1" -j "$(nproc)" >/dev/null
     confronta "$t/$1" "$1"

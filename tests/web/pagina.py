@@ -24,7 +24,7 @@ from selenium.webdriver.common.keys import Keys
 _QUI = os.path.dirname(os.path.abspath(__file__))
 sys.path[:0] = [os.path.dirname(_QUI), os.path.join(os.path.dirname(os.path.dirname(_QUI)), "web")]
 from cromo import Pagina, browser  # noqa: E402
-from dialogo_comune import DIALOGHI, ESEMPIO, ESEMPIO_OUT, differenza  # noqa: E402
+from dialogo_comune import DIALOGHI, ESEMPIO_OUT, differenza  # noqa: E402
 from web.in_attesa import uscita_in_attesa  # noqa: E402
 
 
@@ -80,7 +80,7 @@ def prova_i_dialoghi(p, programma, errori):
             p.scrivi(Keys.CONTROL + "d")
         if p.uscita() != atteso:
             errori.append(f"{nome}: " + differenza(atteso, p.uscita()))
-    return (f"{provati} typeable dialogue cases, each cut after every line")
+    return f"{provati} typeable dialogue cases, each cut after every line"
 
 
 def prova_l_esempio(p, errori):
@@ -103,7 +103,7 @@ def prova_l_esempio(p, errori):
               ("cella 29", "Trovato: codice 7")]
     if len(voci) != len(attese) or not all(all(a in v for a in pezzi) for v, pezzi in zip(voci, attese)):
         errori.append(f"worked example: the steps read {voci}")
-    return ("worked example: cells 29 and 87, two records, two refusals with their reasons")
+    return "worked example: cells 29 and 87, two records, two refusals with their reasons"
 
 
 def prova_le_letture_fallite(p, errori):
@@ -118,7 +118,7 @@ def prova_le_letture_fallite(p, errori):
         prima = p.d.find_element(By.CSS_SELECTOR, "#cronaca > li").text
         if atteso not in prima or "arrivano tutte subito" not in prima:
             errori.append(f"failed read {ingresso}: the first step reads {prima!r}")
-    return ("failed reads: field and cause shown")
+    return "failed reads: field and cause shown"
 
 
 def prova_la_tastiera(p, errori):
@@ -134,8 +134,7 @@ def prova_la_tastiera(p, errori):
     else:
         errori.append("keyboard: Tab never reaches the input box")
         return None
-    for riga in ESEMPIO.decode().splitlines():
-        p.scrivi(riga + Keys.ENTER)
+    p.esempio()
     if p.uscita() != ESEMPIO_OUT:
         errori.append("keyboard: the worked example differs")
     if p.d.switch_to.active_element.get_attribute("id") != "nuova":
@@ -143,7 +142,7 @@ def prova_la_tastiera(p, errori):
     p.scrivi(Keys.ENTER)
     if p.uscita() != b"\ncodice? ":
         errori.append(f"keyboard: Enter on the new-session button gives {p.uscita()!r}")
-    return ("keyboard alone: a whole session and a new one")
+    return "keyboard alone: a whole session and a new one"
 
 
 def richieste(d):
@@ -162,8 +161,7 @@ def prova_i_file_e_la_console(p, cartella, errori):
     messaggi = [m for m in p.d.get_log("browser") if m["level"] in ("SEVERE", "WARNING")]
     if messaggi:
         errori.append(f"the browser's console: {messaggi}")
-    return (f"{len(risorse)} requests, all for the page's own files; no error in the console")
-
+    return f"{len(risorse)} requests, all for the page's own files; no error in the console"
 
 
 def prova_l_accessibilita(d, indirizzo, axe, errori):
@@ -184,7 +182,7 @@ def prova_l_accessibilita(d, indirizzo, axe, errori):
         larga = d.execute_script("return document.documentElement.scrollWidth")
         if larga > larghezza:
             errori.append(f"at {larghezza} px the page is {larga} px wide")
-    return ("axe-core: no violation at 1200 and 360 px, and no sideways scrolling")
+    return "axe-core: no violation at 1200 and 360 px, and no sideways scrolling"
 
 
 def main():
