@@ -1,6 +1,6 @@
 // A libFuzzer fuzzer of the containers' operations. The first byte of an
 // input picks a container, and the bytes after it choose a sequence of its
-// operations (Modelli.h), each step checked against a standard container.
+// operations (the models in tests/support), each step checked against a standard container.
 // A disagreement, or an element left alive at the end, aborts; so do the
 // sanitizers on a bad access or a leak.
 #include <cstddef>
@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "Modelli.h"
+#include "ModelloLista.h"
+#include "ModelloTabella.h"
+#include "ModelloVettore.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
     if (n == 0) {

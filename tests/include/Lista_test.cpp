@@ -11,7 +11,7 @@
 
 #include "ConContati.h"
 #include "Liste.h"
-#include "Modelli.h"
+#include "ModelloLista.h"
 
 namespace {
 

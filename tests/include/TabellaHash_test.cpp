@@ -14,7 +14,7 @@ typedef std::uint64_t card;
 #include <gtest/gtest.h>
 
 #include "ConContati.h"
-#include "Modelli.h"
+#include "ModelloTabella.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "ConContati.h"
-#include "Modelli.h"
+#include "ModelloVettore.h"
 
 namespace {
 
