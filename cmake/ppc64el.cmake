@@ -1,5 +1,4 @@
-# 64-bit POWER, little-endian, where plain char is unsigned (Debian packages
-# g++-powerpc64le-linux-gnu and qemu-user).
+# ppc64el: 64-bit POWER, little-endian, where plain char is unsigned.
 set(CMAKE_SYSTEM_PROCESSOR ppc64le)
 set(triplet powerpc64le-linux-gnu)
 set(qemu qemu-ppc64le)

@@ -1,5 +1,4 @@
-# 64-bit ARM, where plain char is unsigned (Debian packages
-# g++-aarch64-linux-gnu and qemu-user).
+# arm64: 64-bit ARM, where plain char is unsigned.
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(triplet aarch64-linux-gnu)
 set(qemu qemu-aarch64)

@@ -1,5 +1,4 @@
-# 64-bit MIPS, little-endian, with the n64 ABI (Debian packages
-# g++-mips64el-linux-gnuabi64 and qemu-user).
+# mips64el: 64-bit MIPS, little-endian, with the n64 ABI.
 set(CMAKE_SYSTEM_PROCESSOR mips64el)
 set(triplet mips64el-linux-gnuabi64)
 set(qemu qemu-mips64el)

@@ -1,5 +1,4 @@
-# 32-bit MIPS, little-endian (Debian packages g++-mipsel-linux-gnu and
-# qemu-user).
+# mipsel: 32-bit MIPS, little-endian.
 set(CMAKE_SYSTEM_PROCESSOR mipsel)
 set(triplet mipsel-linux-gnu)
 set(qemu qemu-mipsel)

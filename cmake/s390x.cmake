@@ -1,4 +1,4 @@
-# IBM Z, big-endian (Debian packages g++-s390x-linux-gnu and qemu-user).
+# s390x: IBM Z, big-endian.
 set(CMAKE_SYSTEM_PROCESSOR s390x)
 set(triplet s390x-linux-gnu)
 set(qemu qemu-s390x)

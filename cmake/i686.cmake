@@ -1,5 +1,4 @@
-# 32-bit x86, where size_t is narrower than card (Debian packages
-# g++-i686-linux-gnu and qemu-user).
+# i386: 32-bit x86, where size_t is narrower than card.
 set(CMAKE_SYSTEM_PROCESSOR i686)
 set(triplet i686-linux-gnu)
 set(qemu qemu-i386)

@@ -1,5 +1,5 @@
-# 32-bit ARM with hardware floating point, where plain char is unsigned
-# (Debian packages g++-arm-linux-gnueabihf and qemu-user).
+# armhf: 32-bit ARM with hardware floating point, where plain char is
+# unsigned.
 set(CMAKE_SYSTEM_PROCESSOR armv7l)
 set(triplet arm-linux-gnueabihf)
 set(qemu qemu-arm)

@@ -1,5 +1,4 @@
-# 64-bit RISC-V, where plain char is unsigned (Debian packages
-# g++-riscv64-linux-gnu and qemu-user).
+# riscv64: 64-bit RISC-V, where plain char is unsigned.
 set(CMAKE_SYSTEM_PROCESSOR riscv64)
 set(triplet riscv64-linux-gnu)
 set(qemu qemu-riscv64)

@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# The benchmarks as CI checks them, quickly: they build, a short pass of
+# each checks its checksum (a wrong one stops the benchmark with an error),
+# and the two report scripts run once. bench/misura.sh takes the figures.
+#
+#   bash bench/prova.sh      (needs libbenchmark-dev, time and gnuplot-nox)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+CXXFLAGS=-Werror cmake -S . -B build-bench -DSCHEDARIO_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-bench -j "$(nproc)"
+build-bench/bench/bench_schedario --benchmark_min_time=0.001 --benchmark_format=json \
+    >build-bench/smoke.json 2>/dev/null
+if grep -q '"error_occurred": true' build-bench/smoke.json; then
+    grep '"error_message"' build-bench/smoke.json
+    exit 1
+fi
+echo "benchmarks: every checksum holds"
+python3 bench/rapporto.py build-bench/smoke.json build-bench/smoke.png >/dev/null
+python3 bench/programma.py --runs 1 build-bench/schedario >/dev/null
+echo "rapporto.py and programma.py: their reports come out"
