@@ -2,19 +2,62 @@
 # Runs the two fuzzers side by side, each for FUZZ_SECONDS, and fails on any
 # finding:
 # - AFL++ on the program's standard input, built with AddressSanitizer and
-#   UndefinedBehaviorSanitizer, starting from the dialogue inputs. Its
-#   queue is then replayed, and every run must keep to the dialogue's
-#   rules: all of it through the sanitized build with the leak check on,
-#   and a sample through a normal build.
+#   UndefinedBehaviorSanitizer, starting from the dialogue inputs and the
+#   corpus kept in fuzz/corpus/programma. Its queue is then replayed, and
+#   every run must keep to the dialogue's rules: all of it through the
+#   sanitized build with the leak check on, and a sample through a normal
+#   build.
 # - libFuzzer on the containers' operations (contenitori.cpp), under the
-#   same sanitizers, each input's steps checked against standard containers.
+#   same sanitizers, each input's steps checked against the models,
+#   starting from the corpus kept in fuzz/corpus/contenitori.
+#
+# A finding (a crash, a hang, or a run that breaks the dialogue's rules)
+# is copied into FUZZ_DIR/trovati/programma or FUZZ_DIR/trovati/contenitori.
+# Once its fault is mended, copying it into fuzz/corpus/ of the same name
+# makes it a test that ctest replays on every build.
+#
+#   bash fuzz/fuzz.sh          the fuzzers, from the kept corpora
+#   bash fuzz/fuzz.sh tieni    after a run: keep what it learned, merging
+#                              its corpora into fuzz/corpus/, minimised
 #
 #   FUZZ_SECONDS  how long each fuzzer runs (default 120)
-#   FUZZ_DIR      where the builds and the findings go (default build-fuzz)
+#   FUZZ_DIR      where the builds, the corpora and the findings go
+#                 (default build-fuzz)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${FUZZ_SECONDS:-120}
 dir=${FUZZ_DIR:-$root/build-fuzz}
+kept=$root/fuzz/corpus
+found=$dir/trovati
+
+# Names each file of directory $1 after the SHA-1 of its bytes: a kept
+# input's name says nothing but which input it is.
+per_contenuto() {
+    local f h
+    for f in "$1"/*; do
+        [ -f "$f" ] || continue
+        h=$(sha1sum <"$f" | cut -c1-40)
+        [ "$f" = "$1/$h" ] || mv -f "$f" "$1/$h"
+    done
+}
+
+if [ "${1:-}" = tieni ]; then
+    [ -d "$dir/corpus" ] && [ -d "$dir/out/default/queue" ] || { echo "no fuzz run in $dir to keep"; exit 1; }
+    rm -rf "$dir/tieni" && mkdir -p "$dir/tieni/contenitori" "$dir/tieni/tutti"
+    # The fewest inputs that cover all that the kept corpus and the run's
+    # cover, for each fuzzer.
+    "$dir/libfuzzer/fuzz/fuzz_contenitori" -set_cover_merge=1 "$dir/tieni/contenitori" "$kept/contenitori" "$dir/corpus" \
+        >"$dir/tieni/merge.log" 2>&1
+    find "$kept/programma" "$dir/out/default/queue" -maxdepth 1 -type f -exec cp -t "$dir/tieni/tutti" {} +
+    afl-cmin -i "$dir/tieni/tutti" -o "$dir/tieni/programma" -m none -t 2000 -- "$dir/afl/schedario" \
+        >"$dir/tieni/cmin.log" 2>&1
+    for c in contenitori programma; do
+        per_contenuto "$dir/tieni/$c"
+        rm -rf "${kept:?}/$c" && mv "$dir/tieni/$c" "$kept/$c"
+        echo "fuzz/corpus/$c: $(find "$kept/$c" -type f | wc -l) inputs, $(cat "$kept/$c"/* | wc -c) bytes"
+    done
+    exit 0
+fi
 
 CXX=afl-clang-fast++ cmake -S "$root" -B "$dir/afl" -DSCHEDARIO_SANITIZE=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$dir/afl" --target schedario >/dev/null
@@ -23,16 +66,17 @@ cmake --build "$dir/libfuzzer" --target fuzz_contenitori >/dev/null
 cmake -S "$root" -B "$dir/normale" -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$dir/normale" --target schedario >/dev/null
 
-rm -rf "$dir/seeds" "$dir/out" "$dir/corpus" "$dir/crashes"
-mkdir -p "$dir/seeds" "$dir/corpus" "$dir/crashes"
-for f in "$root"/tests/dialoghi/*.in; do
+rm -rf "$dir/seeds" "$dir/out" "$dir/corpus" "$found"
+mkdir -p "$dir/seeds" "$dir/corpus" "$found/contenitori" "$found/programma"
+for f in "$root"/tests/dialoghi/*.in "$kept"/programma/*; do
     if [ -s "$f" ]; then cp "$f" "$dir/seeds/"; fi  # afl-fuzz refuses empty seeds
 done
 
-# The container fuzzer, in the background. It stops at its first finding,
-# with a non-zero status, and leaves the input in crashes/.
+# The container fuzzer, in the background. New inputs go to the run's own
+# corpus, the first directory; the kept one is only read. It stops at its
+# first finding, with a non-zero status, and leaves the input in trovati/.
 "$dir/libfuzzer/fuzz/fuzz_contenitori" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="$dir/crashes/" "$dir/corpus" >"$dir/libfuzzer.log" 2>&1 &
+    -artifact_prefix="$found/contenitori/" "$dir/corpus" "$kept/contenitori" >"$dir/libfuzzer.log" 2>&1 &
 libfuzzer=$!
 
 # Sanitizer findings must end the process with a signal for afl-fuzz to
@@ -48,10 +92,10 @@ afl-fuzz -i "$dir/seeds" -o "$dir/out" -m none -t 2000 -V "$seconds" -- "$dir/af
 unset ASAN_OPTIONS UBSAN_OPTIONS
 wait "$libfuzzer" && libfuzzer=0 || libfuzzer=$?
 
-found=0
+bad=0
 if [ "$afl" -ne 0 ]; then
     tail -n 30 "$dir/afl.log"
-    found=1
+    bad=1
 fi
 stats=$dir/out/default/fuzzer_stats
 if [ -f "$stats" ]; then
@@ -61,21 +105,30 @@ if [ -f "$stats" ]; then
         n=$(find "$dir/out/default/$kind" -type f ! -name README.txt | wc -l)
         echo "afl-fuzz: $n $kind"
         if [ "$n" -gt 0 ]; then
-            found=1
-            find "$dir/out/default/$kind" -type f ! -name README.txt | head -n 5
+            bad=1
+            find "$dir/out/default/$kind" -type f ! -name README.txt -exec cp {} "$found/programma/" \;
         fi
     done
 fi
 echo "libfuzzer: $(grep -E '^stat::number_of_executed_units' "$dir/libfuzzer.log" | awk '{print $2}') executions," \
-    "$(find "$dir/corpus" -type f | wc -l) inputs in the corpus," \
-    "$(find "$dir/crashes" -type f | wc -l) findings"
+    "$(find "$dir/corpus" -type f | wc -l) new inputs in the run's corpus," \
+    "$(find "$found/contenitori" -type f | wc -l) findings"
 if [ "$libfuzzer" -ne 0 ]; then
     grep -v '^#' "$dir/libfuzzer.log" | tail -n 30
-    found=1
+    bad=1
 fi
-[ "$found" -eq 0 ] || exit 1
 
 # The whole AFL queue through the sanitized build, leak check on; then a
 # sample through the normal build.
-ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 python3 "$root/tests/riesegui.py" "$dir/afl/schedario" "$dir/out/default/queue"
-python3 "$root/tests/riesegui.py" "$dir/normale/schedario" "$dir/out/default/queue" 300
+if [ "$bad" -eq 0 ]; then
+    ASAN_OPTIONS=abort_on_error=1:detect_leaks=1 python3 "$root/tests/riesegui.py" --trovati "$found/programma" \
+        "$dir/afl/schedario" "$dir/out/default/queue" || bad=1
+    python3 "$root/tests/riesegui.py" --campione 300 --trovati "$found/programma" \
+        "$dir/normale/schedario" "$dir/out/default/queue" || bad=1
+fi
+if [ "$bad" -ne 0 ]; then
+    per_contenuto "$found/programma"
+    echo "the findings are in $found: once the fault is mended, copy each into fuzz/corpus/ of the same name"
+    exit 1
+fi
+echo "nothing found; bash fuzz/fuzz.sh tieni keeps what this run learned in fuzz/corpus/"
