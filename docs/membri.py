@@ -9,7 +9,7 @@ import re
 import sys
 
 QUI = os.path.dirname(os.path.abspath(__file__))
-INTESTAZIONI = ["Vettore.h", "Nodo.h", "Lista.h", "Iteratore.h", "TabellaHash.h"]
+INTESTAZIONI = ["Vettore.h", "Nodo.h", "Lista.h", "Iteratore.h", "TabellaHash.h", "Celle.h"]
 DICHIARAZIONE = re.compile(r"^    (?! )(?!return\b)(?:[\w<>:,*& ]*[\s*&])?(~?\w+|operator\W+)\s*\(")
 
 

@@ -3,7 +3,8 @@
 //     #include <schedario/contenitori.h>
 //
 // declares card, the unsigned 64-bit type of the table's hashes and counts,
-// then includes every container header.
+// then includes every container header, and Celle.h, the read-only view
+// of a table's cells.
 #ifndef CONTENITORI_H
 #define CONTENITORI_H
 
@@ -16,5 +17,6 @@ typedef std::uint64_t card;
 #include "Lista.h"
 #include "Iteratore.h"
 #include "TabellaHash.h"
+#include "Celle.h"
 
 #endif

@@ -1,5 +1,12 @@
-// Read-only access to a table's cells, which TabellaHash keeps protected,
-// for the programs and tests that show or check what each cell holds.
+// Celle: read-only access to a table's cells, which TabellaHash keeps
+// protected, for a program that shows or checks what each cell holds, or
+// goes through every value that a table holds:
+//
+//     for (int i = 1; i <= static_cast<int>(t.nCelle()); i++)
+//         for (const Nodo<T>* p = cellaDi(t, i).getTesta(); p != NULL; p = p->getNextNodo())
+//             ... p->getValore() ...
+//
+// The cells come back as const lists: nothing here can change a table.
 #ifndef CELLE_H
 #define CELLE_H
 
