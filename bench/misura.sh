@@ -4,13 +4,27 @@
 # the whole program against cat, and prints the figures: nanoseconds per
 # operation, their ratios to the standard library's containers, and the
 # program's time and memory against cat. The run's JSON and its plot go to
-# build-bench/benchmarks.json and build-bench/cerca.png.
+# build-bench/benchmarks.json and build-bench/cerca.png. Each benchmark
+# prints its line as it finishes, so the run is never silent for long.
+#
+#   REPETITIONS=9 bash bench/misura.sh   more repetitions, for steadier medians
+#   BENCH_QUICK=1 bash bench/misura.sh   one short pass of everything, under
+#                                        30 s: to see it work, not to measure
 #
 # Needs the Debian packages libbenchmark-dev and time, and gnuplot-nox for
 # the plot.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repetitions=${REPETITIONS:-5}
+benchmark=(--benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true)
+runs=$((3 * repetitions))
+if [ -n "${BENCH_QUICK:-}" ]; then
+    benchmark=(--benchmark_min_time=0.01)
+    runs=1
+    echo "== a quick pass, under 30 s: its figures are too short to trust" >&2
+else
+    echo "== about $((repetitions * 70 / 60)) minutes in all; BENCH_QUICK=1 makes a pass of under 30 s" >&2
+fi
 
 # Says what is starting, and how long the previous step took.
 inizio=$SECONDS
@@ -35,11 +49,15 @@ if command -v taskset >/dev/null; then
 fi
 
 passo "running the containers' benchmarks, $repetitions repetitions${uno:+, pinned to core ${uno[2]}}"
-"${uno[@]}" build-bench/bench/bench_schedario --benchmark_repetitions="$repetitions" \
-    --benchmark_report_aggregates_only=true --benchmark_format=json >build-bench/benchmarks.json 2>/dev/null
+# Debian's libbenchmark warns that the library was built as debug: that is
+# the library's own code, which times and reports; the code measured is
+# built here as Release.
+echo "   (a warning that the library was built as DEBUG concerns Debian's libbenchmark, not the code measured)" >&2
+"${uno[@]}" build-bench/bench/bench_schedario "${benchmark[@]}" \
+    --benchmark_out=build-bench/benchmarks.json --benchmark_out_format=json >&2
 passo "the figures, and the plot in build-bench/cerca.png"
 python3 bench/rapporto.py build-bench/benchmarks.json build-bench/cerca.png || true
 echo
-passo "timing the whole program against cat, $((3 * repetitions)) interleaved runs"
-"${due[@]}" python3 bench/programma.py --runs "$((3 * repetitions))" build-bench/schedario
+passo "timing the whole program against cat, $runs interleaved runs"
+"${due[@]}" python3 bench/programma.py --runs "$runs" build-bench/schedario
 passo ""

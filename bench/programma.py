@@ -72,9 +72,11 @@ def main():
         prove["cat of its output"] = (["cat", file["esempio.out"]], file["esempio.in"], len(ESEMPIO_OUT), None)
         prove["cat of its input"] = (["cat"], file["grande.in"], len(GRANDE), None)
         esiti = {nome: [] for nome in prove}
-        for _ in range(giri):
+        for giro in range(1, giri + 1):
             for nome, (comando, ingresso, _, _) in prove.items():
                 esiti[nome].append(misura(comando, ingresso))
+            # A line a round, so that a long run shows that it goes on.
+            print(f"   round {giro} of {giri} done", file=sys.stderr)
 
     tempo = {nome: statistics.median(t for t, _, _ in e) for nome, e in esiti.items()}
     picco = {nome: max(kb for _, kb, _ in e) for nome, e in esiti.items()}

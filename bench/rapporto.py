@@ -116,8 +116,10 @@ def main():
         run = json.load(f)
     t = misure(run)
     ctx = run["context"]
-    print(f"Run of {ctx['date']}: {ctx['num_cpus']} CPUs at {ctx['mhz_per_cpu']} MHz, "
-          f"library built as {ctx['library_build_type']}.\n")
+    # Debian's libbenchmark is built as debug: that is the library, which
+    # times and reports, and not the code measured.
+    print(f"Run of {ctx['date']}: {ctx['num_cpus']} CPUs at {ctx['mhz_per_cpu']} MHz; Google Benchmark's "
+          f"library built as {ctx['library_build_type']}, the code measured as Release.\n")
     print("### The table against std::unordered_map, nanoseconds per operation\n")
     print(tabella_hash(t))
     print()
