@@ -33,16 +33,44 @@ versione=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build-install/CMakeCache
     { echo "debian/changelog does not begin with the project's version $versione"; exit 1; }
 echo "debian/changelog begins with the project's version, $versione"
 
+# Installed into a prefix that holds a file of someone else's, then
+# uninstalled: what the install made goes, that file and its directories
+# stay.
+mkdir -p "$prefix/share/man"
+echo altro >"$prefix/share/man/altro"
 cmake --build build-install -j "$jobs"
 cmake --install build-install --prefix "$prefix"
 esempio "$prefix/bin/schedario"
 pagina_pulita "$prefix/share/man/man1/schedario.1"
 echo "installed into a prefix: the program and its manual page work"
+cmake --build build-install --target uninstall
+rimasto=$(cd "$prefix" && find . -mindepth 1 | sort | tr '\n' ' ')
+[ "$rimasto" = "./share ./share/man ./share/man/altro " ] || { echo "left after the uninstall: $rimasto"; exit 1; }
+echo "uninstalled: the prefix holds only what it held before"
 
-# The source package, built as a Debian maintainer builds it.
+# The source package, built as a Debian maintainer builds it, in a tree
+# that git tracks and that holds what a developer's tree holds beside the
+# sources: build directories, the page's node modules, Python's caches.
+# None of them goes into the source package, and once built and cleaned
+# the tree is as git has it.
 sorgenti_in "$t/a/schedario"
-(cd "$t/a/schedario" && DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -q ./ &&
-    dpkg-buildpackage -us -uc -j"$jobs")
+cd "$t/a/schedario"
+git init -q && git add -A
+mkdir -p build/tests build-web tests/web/node_modules/axe-core tests/__pycache__
+touch build/tests/test_Vettore build-web/schedario.js tests/web/node_modules/axe-core/axe.min.js \
+    tests/__pycache__/dialogo_comune.cpython-311.pyc
+prima=$(git status --porcelain --ignored)
+DEBIAN_FRONTEND=noninteractive apt-get build-dep -y -q ./
+dpkg-buildpackage -us -uc -j"$jobs"
+debian/rules clean >/dev/null
+dopo=$(git status --porcelain --ignored)
+[ "$dopo" = "$prima" ] || { echo "the tree differs from git's after the build and debian/rules clean:"; diff <(echo "$prima") <(echo "$dopo"); exit 1; }
+echo "debian/rules clean leaves the tree as git has it"
+cd - >/dev/null
+sorgente=$(ls "$t"/a/schedario_*.tar.xz)
+fuori=$(tar -tf "$sorgente" | grep -E '(^|/)(build|build-[^/]*|obj-[^/]*|node_modules|__pycache__)(/|$)' || true)
+[ -z "$fuori" ] || { echo "the source package holds build output: $fuori"; exit 1; }
+echo "the source package holds no build output: $(tar -tf "$sorgente" | grep -vc '/$') files, $(stat -c %s "$sorgente") bytes"
 changes=$(ls "$t"/a/schedario_*.changes)
 lintian --info --display-info --pedantic "$changes" 2>&1 || true
 lintian --fail-on error,warning "$changes" >/dev/null || { echo "lintian: errors or warnings"; exit 1; }
