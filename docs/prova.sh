@@ -3,7 +3,9 @@
 # names every public member of the containers; the table's picture,
 # redrawn from the program's own containers, equals docs/tabella.dot; both
 # pictures render without a warning; the README's tables of platforms and
-# of CI legs agree with the CMake presets and with bash .ci/run --list.
+# of CI legs agree with the CMake presets and with bash .ci/run --list;
+# every program that a command of the README or docs/ runs comes from a
+# package on an install line before it.
 #
 #   bash docs/prova.sh       (needs g++, cmake, python3 and graphviz)
 set -euo pipefail
@@ -11,6 +13,7 @@ cd "$(dirname "$0")/.."
 
 python3 docs/membri.py
 python3 docs/tabelle.py
+python3 docs/prerequisiti.py README.md docs/*.md
 
 CXXFLAGS=-Werror cmake -S . -B build-docs -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-docs --target disegna_tabella -j "$(nproc)"

@@ -4,17 +4,21 @@
 # it prints with NAME.out. As a subproject, schedario must stay quiet: no
 # program, test or tool built, no CTest target, nothing installed, and no
 # cache setting of the consumer's; SCHEDARIO_PROGRAMMA=ON brings the
-# program and its install back.
+# program and its install back. chiave_const.cpp, which must not compile,
+# must fail with the compiler's word on override.
 #
 #   bash examples/prova.sh [WAY...]
 #
-# The ways: find_package, pkg-config, add_subdirectory, FetchContent (all
-# four by default; FetchContent clones this tree's git repository, so it
-# needs one).
+# The ways: find_package, pkg-config, add_subdirectory, FetchContent (from
+# this tree's git repository, pinned to its commit) and FetchContent-URL
+# (from an archive of the tree, as a release's is made); all five by
+# default. find_package and pkg-config run the README's own commands for a
+# library installed under ~/.local, with HOME in a temporary directory.
 #
 #   SCHEDARIO_PREFISSO  an installed schedario for find_package and pkg-config,
-#                       such as /usr; without it, this source tree is built
-#                       and installed into a temporary prefix first
+#                       such as /usr, in place of ~/.local; without it, this
+#                       source tree is built and installed with the README's
+#                       command first
 #   CXX, CXXFLAGS       the compiler and its flags, as CMake takes them
 set -euo pipefail
 qui=$(cd "$(dirname "$0")" && pwd)
@@ -37,18 +41,30 @@ confronta() {
     echo "$2: the ${#esempi[@]} examples build and print what they should"
 }
 
-# The prefix of an installed schedario.
-prefisso() {
-    if [ -n "${SCHEDARIO_PREFISSO:-}" ]; then
-        echo "$SCHEDARIO_PREFISSO"
-        return
+# The README's commands for the library under ~/.local, which
+# docs/contenitori.md gives too. They run as written, with HOME in the
+# temporary directory, or with another prefix in place of ~/.local.
+casa=$t/casa
+installa='cmake --install build --prefix ~/.local'
+con_cmake='cmake -S . -B build -DCMAKE_PREFIX_PATH=$HOME/.local && cmake --build build'
+con_pkg_config='g++ $(PKG_CONFIG_PATH=$HOME/.local/share/pkgconfig pkg-config --cflags schedario-contenitori) prog.cpp -o prog'
+for c in "$con_cmake" "$con_pkg_config"; do
+    for doc in README.md docs/contenitori.md; do
+        grep -qxF "    $c" "$sorgenti/$doc" || { echo "$doc no longer gives: $c"; exit 1; }
+    done
+done
+grep -qxF "    $installa" "$sorgenti/README.md" || { echo "README.md no longer gives: $installa"; exit 1; }
+
+# Runs the README's command $2 in directory $1, against the installed
+# schedario: the README's ~/.local, installed first, or SCHEDARIO_PREFISSO.
+readme() {
+    local p=${SCHEDARIO_PREFISSO:-$casa/.local}
+    if [ -z "${SCHEDARIO_PREFISSO:-}" ] && [ ! -d "$casa/.local" ]; then
+        cmake -S "$sorgenti" -B "$t/build" -DBUILD_TESTING=OFF >/dev/null
+        cmake --build "$t/build" -j "$(nproc)" >/dev/null
+        (cd "$t" && HOME=$casa bash -c "$installa" >/dev/null)
     fi
-    if [ ! -d "$t/prefisso" ]; then
-        cmake -S "$sorgenti" -B "$t/installa" -DBUILD_TESTING=OFF >/dev/null
-        cmake --build "$t/installa" -j "$(nproc)" >/dev/null
-        cmake --install "$t/installa" --prefix "$t/prefisso" >/dev/null
-    fi
-    echo "$t/prefisso"
+    (cd "$1" && HOME=$casa bash -c "${2//\$HOME\/.local/$p}" >/dev/null)
 }
 
 chiavi() { sed -n 's/^\([A-Za-z_][A-Za-z0-9_.+-]*\):.*/\1/p' "$1/CMakeCache.txt" | sort; }
@@ -79,35 +95,35 @@ silenzioso() {
 }
 
 modo_find_package() {
-    cmake -S "$qui" -B "$t/fp" -DSCHEDARIO_DA=find_package -DCMAKE_PREFIX_PATH="$(prefisso)" >/dev/null
-    cmake --build "$t/fp" -j "$(nproc)" >/dev/null
-    confronta "$t/fp" find_package
+    cp -r "$qui" "$t/fp"
+    readme "$t/fp" "$con_cmake"
+    confronta "$t/fp/build" find_package
 }
 
 modo_pkg_config() {
-    local p flags e
-    p=$(prefisso)
-    flags=$(PKG_CONFIG_PATH="$p/share/pkgconfig" pkg-config --cflags schedario-contenitori)
+    local e c
     mkdir -p "$t/pc"
     for e in "${esempi[@]}"; do
-        # shellcheck disable=SC2086 # the flags are words
-        "${CXX:-g++}" ${CXXFLAGS:-} $flags "$qui/$e.cpp" -o "$t/pc/$e"
+        cp "$qui/$e.cpp" "$t/pc/"
+        c=${con_pkg_config/#g++/${CXX:-g++} ${CXXFLAGS:-}}
+        readme "$t/pc" "${c//prog/$e}"
     done
     confronta "$t/pc" pkg-config
 }
 
-# A consumer that takes schedario in with $1, into $t/$1.
+# A consumer that takes schedario in the way $1, into $t/$1, with the
+# sources from $2.
 sottoprogetto() {
     # The cache of a consumer without schedario, to compare with.
     [ -d "$t/base" ] || cmake -S "$qui" -B "$t/base" -DSCHEDARIO_DA=nessuno >/dev/null
-    cmake -S "$qui" -B "$t/$1" -DSCHEDARIO_DA="$1" -DSCHEDARIO_SORGENTI="$sorgenti" >/dev/null
+    cmake -S "$qui" -B "$t/$1" -DSCHEDARIO_DA="${1%-URL}" -DSCHEDARIO_SORGENTI="$2" "${@:3}" >/dev/null
     cmake --build "$t/$1" -j "$(nproc)" >/dev/null
     confronta "$t/$1" "$1"
     silenzioso "$t/$1" "$1"
 }
 
 modo_add_subdirectory() {
-    sottoprogetto add_subdirectory
+    sottoprogetto add_subdirectory "$sorgenti"
     # Asked for, the program comes back, and so does its install.
     cmake -S "$qui" -B "$t/con-programma" -DSCHEDARIO_DA=add_subdirectory -DSCHEDARIO_SORGENTI="$sorgenti" \
         -DSCHEDARIO_PROGRAMMA=ON -DBUILD_TESTING=OFF >/dev/null
@@ -118,16 +134,41 @@ modo_add_subdirectory() {
     echo "add_subdirectory with SCHEDARIO_PROGRAMMA=ON: the program is built and installed"
 }
 
+# The git repository, pinned to its commit as a release's tag would be.
 modo_FetchContent() {
     git -C "$sorgenti" rev-parse --git-dir >/dev/null 2>&1 ||
         { echo "FetchContent: $sorgenti is not a git repository"; return 1; }
-    sottoprogetto FetchContent
+    sottoprogetto FetchContent "$sorgenti" -DSCHEDARIO_TAG="$(git -C "$sorgenti" rev-parse HEAD)"
+}
+
+# An archive of the tree, made as a release's is.
+modo_FetchContent_URL() {
+    (cd "$sorgenti" && git ls-files --cached --others --exclude-standard |
+        tar -czf "$t/schedario.tar.gz" --transform 's|^|schedario/|' -T -)
+    sottoprogetto FetchContent-URL "$t/schedario.tar.gz"
+}
+
+# A key class with const operations does not compile, and the compiler
+# says why.
+chiave_const() {
+    local c errori
+    mkdir -p "$t/cc"
+    cp "$qui/chiave_const.cpp" "$t/cc/"
+    c=${con_pkg_config/#g++/${CXX:-g++} ${CXXFLAGS:-}}
+    if errori=$(readme "$t/cc" "${c//prog/chiave_const}" 2>&1); then
+        echo "chiave_const.cpp compiled, and it must not"
+        return 1
+    fi
+    grep -q "override" <<<"$errori" && grep -q "abstract" <<<"$errori" ||
+        { echo "chiave_const.cpp failed otherwise: $errori"; return 1; }
+    echo "chiave_const.cpp: does not compile, and the compiler speaks of override and of an abstract type"
 }
 
 modi=("$@")
 if [ ${#modi[@]} -eq 0 ]; then
-    modi=(find_package pkg-config add_subdirectory FetchContent)
+    modi=(find_package pkg-config add_subdirectory FetchContent FetchContent-URL)
 fi
 for m in "${modi[@]}"; do
     "modo_${m//-/_}"
 done
+chiave_const
