@@ -5,7 +5,9 @@
 //
 // The session is read from a dialogue input, such as the worked example,
 // and goes through the program's own record, key and table, with the
-// program's cell count: the picture cannot drift from the code.
+// program's cell count: the picture cannot drift from the code. Why each
+// refused record was refused comes from the story that Cronaca.h tells of
+// the run, as on the web page.
 //
 // usage: disegna_tabella INPUT OUTPUT.dot
 #include "Dipendente.h"
@@ -18,6 +20,7 @@
 
 #include "Celle.h"
 #include "Dialogo.h"
+#include "Cronaca.h"
 
 namespace {
 
@@ -31,18 +34,19 @@ struct Rifiuto {
     std::string perche;
 };
 
-// Watches the reading stage, keeping each record that ins refused.
-struct Rifiuti : NessunoGuarda {
-    Dipendente offerto;
-    std::vector<Rifiuto> rifiutati;
-
-    void letta(int /*i*/, const Dipendente& d1) { offerto = d1; }
-    void offerta(int /*i*/, const Dipendente& /*d1*/, bool inserita) {
-        if (!inserita) {
-            rifiutati.push_back({offerto, offerto.codice == 0 ? codiceZero : nomePresente});
+// The records that ins refused, each as it was offered, from the story.
+std::vector<Rifiuto> rifiuti(const std::vector<Passo>& passi) {
+    std::vector<Rifiuto> r;
+    const Offerta* offerta = nullptr;
+    for (const Passo& p : passi) {
+        if (const auto* o = std::get_if<Offerta>(&p.evento)) {
+            offerta = o;
+        } else if (std::holds_alternative<Rifiutata>(p.evento) && offerta != nullptr) {
+            r.push_back({offerta->d1.d, offerta->codiceZero ? codiceZero : nomePresente});
         }
     }
-};
+    return r;
+}
 
 // A string as a dot label: quotes, backslashes and braces escaped, since
 // record labels give braces and bars a meaning.
@@ -143,24 +147,31 @@ int main(int argc, char* argv[]) {
         std::cerr << "usage: disegna_tabella INPUT OUTPUT.dot\n";
         return 2;
     }
-    std::ifstream ingresso(argv[1]);
-    if (!ingresso) {
+    std::ifstream file(argv[1], std::ios::binary);
+    std::ostringstream letto;
+    letto << file.rdbuf();
+    if (!file) {
         std::cerr << "disegna_tabella: cannot read " << argv[1] << "\n";
         return 1;
     }
-    // The input operator prompts on standard output; nobody reads them here.
-    std::cout.rdbuf(nullptr);
 
     // The session as main runs it: the same key, the same number of cells,
-    // the same stage of reading.
-    HashDipN hdNome;
+    // the same stage of reading, told by a Cronista. The prompts go to the
+    // console, where nobody reads them.
+    Console console(letto.str(), false);
+    std::istream ingresso(&console);
+    std::cout.rdbuf(&console);
+    ingresso.tie(&std::cout);
+    ChiaveOsservata hdNome;
     TabellaHash<Dipendente> tabDip1(celleDellaTabella, hdNome);
+    Cronista cronista(console, ingresso, tabDip1, hdNome);
     Dipendente d1;
-    Rifiuti rifiuti;
-    leggiSchede(ingresso, tabDip1, d1, rifiuti);
+    leggiSchede(ingresso, tabDip1, d1, cronista);
+    const Corsa corsa = cronista.racconto();
+    std::cout.rdbuf(nullptr);
 
     std::ofstream uscita(argv[2]);
-    disegna(uscita, tabDip1, rifiuti.rifiutati);
+    disegna(uscita, tabDip1, rifiuti(corsa.passi));
     uscita.close();
     if (!uscita) {
         std::cerr << "disegna_tabella: cannot write " << argv[2] << "\n";

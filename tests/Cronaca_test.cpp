@@ -1,0 +1,191 @@
+// The story that Cronaca.h tells of a run, against the steps expected of
+// each dialogue case: tests/dialoghi/NAME.passi, a line for each record and
+// one for the search (see riassunto). The web page's module is checked
+// against the same files in node.
+#include "Dipendente.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Caso.h"
+#include "TabellaHash.h"
+#include "Dialogo.h"
+#include "Cronaca.h"
+
+namespace {
+
+const char* const campi[] = {"codice", "nome", "eta", "salario", "cercato"};
+const char* const cause[] = {"", "testo", "intervallo", "fine"};
+
+// Bytes as a token: printable ASCII but for the backslash as it is, every
+// other byte as \xHH.
+std::string parola(const std::string& s) {
+    std::string p;
+    for (const char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b > 0x20 && b < 0x7F && c != '\\') {
+            p += c;
+        } else {
+            char x[5];
+            static_cast<void>(std::snprintf(x, sizeof x, "\\x%02X", b));
+            p += x;
+        }
+    }
+    return p;
+}
+
+// A read as a token: campo=valore when it read, campo!causa=valore when it
+// failed, campo- when it was skipped; ~resto when the read stopped inside
+// a word.
+std::string lettura(const Lettura& l) {
+    std::string t = campi[static_cast<int>(l.campo)];
+    if (l.esito == Esito::saltato) {
+        return t + "-";
+    }
+    if (l.esito == Esito::fallito) {
+        t += std::string("!") + cause[static_cast<int>(l.causa)];
+    }
+    t += "=" + parola(l.valore);
+    if (!l.resto.empty()) {
+        t += "~" + parola(l.resto);
+    }
+    return t;
+}
+
+// The run in short, a line a record, then the search:
+//   1 codice=7 nome=Rossi eta=41 salario=950 +29 c0
+//   2 codice=0 zero ripresi=nome,eta,salario =29 c1
+//   cerca cercato=Rossi trovato 29 c1
+// that is: the reads; zero after a code of 0; gia when the stream had
+// failed before the record; the fields that kept the previous record's
+// values; + stored or = refused, in that cell, after so many comparisons.
+// The search gives its read, then trovato or mancato in its cell, or
+// nessuna when it read no name.
+std::string riassunto(const Corsa& c) {
+    std::string r;
+    std::string riga;
+    int confronti = 0;
+    for (const Passo& p : c.passi) {
+        if (const auto* l = std::get_if<Lettura>(&p.evento)) {
+            riga += (riga.empty() ? (l->scheda == 0 ? "cerca" : std::to_string(l->scheda)) : std::string()) + " " +
+                    lettura(*l);
+        } else if (const auto* o = std::get_if<Offerta>(&p.evento)) {
+            if (riga.empty()) {
+                riga = std::to_string(o->scheda);
+            }
+            riga += o->codiceZero ? " zero" : "";
+            riga += o->giaFallita ? " gia" : "";
+            for (std::size_t k = 0; k < o->ripresi.size(); k++) {
+                riga += (k == 0 ? " ripresi=" : ",") + std::string(campi[static_cast<int>(o->ripresi[k])]);
+            }
+            confronti = 0;
+        } else if (std::holds_alternative<Confronto>(p.evento)) {
+            confronti++;
+        } else if (const auto* i = std::get_if<Inserita>(&p.evento)) {
+            r += riga + " +" + std::to_string(i->cella) + " c" + std::to_string(confronti) + "\n";
+            riga.clear();
+        } else if (const auto* f = std::get_if<Rifiutata>(&p.evento)) {
+            r += riga + " =" + std::to_string(f->cella) + " c" + std::to_string(confronti) + "\n";
+            riga.clear();
+        } else if (const auto* s = std::get_if<Ricerca>(&p.evento)) {
+            r += riga + (s->letta ? std::string(s->trovato ? " trovato " : " mancato ") + std::to_string(s->cella) +
+                                        " c" + std::to_string(confronti)
+                                  : std::string(" nessuna")) +
+                 "\n";
+            riga.clear();
+        } else if (std::holds_alternative<Hash>(p.evento)) {
+            confronti = 0;
+        }
+    }
+    return r;
+}
+
+std::string leggi(const std::filesystem::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::vector<std::string> casi() {
+    std::vector<std::string> c;
+    for (const auto& voce : std::filesystem::directory_iterator(SCHEDARIO_DIALOGHI)) {
+        if (voce.path().extension() == ".in") {
+            c.push_back(voce.path().stem().string());
+        }
+    }
+    std::sort(c.begin(), c.end());
+    return c;
+}
+
+class Dialoghi : public ::testing::TestWithParam<std::string> {};
+
+// Each case's steps, as its .passi file gives them, and the output of the
+// story, byte for byte its .out file.
+TEST_P(Dialoghi, IPassiSonoQuelliAttesi) {
+    const std::filesystem::path base = std::filesystem::path(SCHEDARIO_DIALOGHI) / GetParam();
+    const Corsa c = racconta(leggi(base.string() + ".in"), false);
+    EXPECT_TRUE(c.terminata);
+    EXPECT_EQ(c.uscita, leggi(base.string() + ".out"));
+    EXPECT_EQ(riassunto(c), leggi(base.string() + ".passi"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, Dialoghi, ::testing::ValuesIn(casi()),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
+
+// Each step of the worked example stands where the run stood: the output
+// and the input read never go back, and the last step has the whole output.
+TEST(Cronaca, IPassiVannoAvantiNellUscitaENellIngresso) {
+    const Corsa c = racconta("7 Rossi 41 950\n0\n12 Bianchi 35 870\n15 Rossi 50 990\nRossi\n", false);
+    std::size_t uscita = 0;
+    std::size_t letto = 0;
+    for (const Passo& p : c.passi) {
+        EXPECT_GE(p.uscita, uscita);
+        EXPECT_GE(p.letto, letto);
+        uscita = p.uscita;
+        letto = p.letto;
+    }
+    EXPECT_EQ(uscita, c.uscita.size());
+    EXPECT_TRUE(std::holds_alternative<Fine>(c.passi.back().evento));
+}
+
+struct Attesa : Caso {
+    const char* ingresso;
+    const char* uscita;
+    const char* riassunto;
+};
+
+class Aperto : public ::testing::TestWithParam<Attesa> {};
+
+// With the input open, the story stops where the program waits for more:
+// the output as a terminal shows it, and the steps done by then.
+TEST_P(Aperto, LaStoriaSiFermaDoveIlProgrammaAspetta) {
+    const Corsa c = racconta(GetParam().ingresso, true);
+    EXPECT_FALSE(c.terminata);
+    EXPECT_EQ(c.uscita, GetParam().uscita);
+    EXPECT_EQ(riassunto(c), GetParam().riassunto);
+    for (const Passo& p : c.passi) {
+        EXPECT_LE(p.uscita, c.uscita.size());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, Aperto,
+                         ::testing::Values(Attesa{{"nulla"}, "", "\ncodice? ", ""},
+                                           Attesa{{"un_campo"}, "7\n", "\ncodice? nome? ", ""},
+                                           Attesa{{"una_scheda"}, "7 Rossi 41 950\n",
+                                                  "\ncodice? nome? eta? salario? \ncodice? ",
+                                                  "1 codice=7 nome=Rossi eta=41 salario=950 +29 c0\n"},
+                                           Attesa{{"codice_zero"}, "0\n", "\ncodice? codice non valido\ncodice? ",
+                                                  "1 codice=0 zero ripresi=nome,eta,salario +1 c0\n"}),
+                         NomeDelCaso());
+
+}  // namespace
