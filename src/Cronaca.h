@@ -160,11 +160,12 @@ struct Rifiutata {
 };
 
 // The search's answer: whether a name was read, and whether a record was
-// found, which it then shows.
+// found, as node posizione of its cell, which it then shows.
 struct Ricerca {
     bool letta = false;
     bool trovato = false;
     int cella = 0;
+    int posizione = 0;
     Scheda trovata;
 };
 
@@ -297,6 +298,12 @@ public:
         } else {
             aggiungi(Rifiutata{i, cella, posizione, mostrata(d)});
         }
+    }
+
+    // What cerca answered for d: found, as the node of the last
+    // comparison, or not; letta is false when no name was looked up.
+    Ricerca rispostaDiCerca(bool letta, bool trovato, const Dipendente& d) const {
+        return letta ? Ricerca{true, trovato, cella, trovato ? posizione : 0, mostrata(d)} : Ricerca{false, false, 0, 0, mostrata(d)};
     }
 
     int ultimaCella() const { return cella; }
@@ -455,7 +462,7 @@ public:
         passi.push_back(Passo{fine.uscita, fine.letto, l, fotografa(tab)});
         istanti.push_back(fine.istante);
         prendiDallaChiave();
-        aggiungi(Ricerca{letta, trovato, letta ? osservatore.ultimaCella() : 0, mostrata(daCercare)}, segno());
+        aggiungi(osservatore.rispostaDiCerca(letta, trovato, daCercare), segno());
     }
 
     // The run has ended: the story, cut where the run waited, if it did.

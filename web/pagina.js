@@ -1,271 +1,425 @@
-// The page: it runs the program compiled from the project's C++ (schedario.js)
-// and shows its standard output as a terminal would, with the lines typed,
-// and the table as the program's own containers hold it.
+// The page: it runs the program compiled from the project's C++
+// (schedario.js), shows its standard output as a terminal would, with the
+// lines typed, and tells the run step by step on a timeline: the table as
+// the program's containers hold it, the console, and what each step did.
 //
 // The program reads standard input synchronously, and a page cannot block.
-// So each time a line is sent, a fresh instance of the program runs on all
-// the input typed so far. When it asks for a byte that has not been typed,
-// that point is where a terminal would stand waiting: the output and the
-// steps up to there are what the page shows. The run then sees the end of
-// its input and finishes, and what it writes after that point is dropped.
-// Once the input is ended, the last run goes to the end for real.
+// So each time a line is sent the module runs the whole dialogue again on
+// all the input typed so far; where it first asks for a byte that has not
+// been typed, a terminal would stand waiting, and the module cuts its
+// output and its steps there. Once the input is ended, the run goes to
+// its end. Going back on the timeline shows the steps recorded: it never
+// runs anything again.
+//
+// The address keeps the input typed, the step shown, the language and the
+// view, in its fragment (#in=...&passo=N&lingua=it), so that a link opens
+// the same moment.
 "use strict";
 
 (function () {
+  const { el, evidenza, disegnaTabella, disegnaAritmetica, disegnaStatistiche, disegnaIstogramma, disegnaLegenda, Tempo } = window.disegno;
   const codifica = new TextEncoder();
   const decodifica = new TextDecoder("utf-8");
+  const $ = (id) => document.getElementById(id);
 
-  const consoleEl = document.getElementById("console");
-  const ingresso = document.getElementById("ingresso");
-  const modulo = document.getElementById("modulo");
-  const fine = document.getElementById("fine");
-  const nuova = document.getElementById("nuova");
-  const statoEl = document.getElementById("stato");
-  const cronaca = document.getElementById("cronaca");
-  const celleEl = document.getElementById("celle");
-  const conteggio = document.getElementById("conteggio");
+  const consoleEl = $("console");
+  const ingresso = $("ingresso");
+  const statoEl = $("stato");
 
-  // The session: the chunks of input sent, as bytes, and where in the
-  // output each one was typed; whether the input is ended; the last run.
-  let inviati = [];
-  let chiuso = false;
-  let ultima = { uscita: new Uint8Array(0), passi: [], terminato: false };
-  let coda = Promise.resolve();
-  let inCorso = 0;
+  // The Content-Security-Policy's violations, for the tests.
+  const violazioni = [];
+  document.addEventListener("securitypolicyviolation", (e) => violazioni.push(e.violatedDirective + " " + e.blockedURI));
 
-  // One run of the program on the bytes given. With aperto, the input is
-  // still open: the run is cut where it first finds no byte to read.
-  function esegui(byte, aperto) {
-    const uscita = [];
-    const passi = [];
-    let pos = 0;
-    let attesa = null;
-    return creaSchedario({
-      passo: (p) => passi.push(p),
-      print: () => {},
-      printErr: () => {},
-      preRun: [(m) => {
-        m.FS.init(() => null, (b) => { if (b !== null) uscita.push(b & 0xff); }, () => {});
-        // Standard input: the bytes typed, as many as each read asks for.
-        m.FS.getStream(0).stream_ops.read = (stream, buffer, offset, length) => {
-          if (pos >= byte.length) {
-            if (aperto && attesa === null) {
-              attesa = { uscita: uscita.length, passi: passi.length };
-            }
-            return 0;
-          }
-          const n = Math.min(length, byte.length - pos);
-          buffer.set(byte.subarray(pos, pos + n), offset);
-          pos += n;
-          return n;
-        };
-      }],
-    }).then((m) => {
-      m.callMain([]);
-      if (attesa !== null) {
-        return { uscita: Uint8Array.from(uscita.slice(0, attesa.uscita)), passi: passi.slice(0, attesa.passi), terminato: false };
+  // --- the language ---
+
+  let lingua = "it";
+  let t = window.TESTI.it;
+
+  function parole() {
+    t = window.TESTI[lingua];
+    document.documentElement.lang = lingua;
+    $("lingua").value = lingua;
+    for (const e of document.querySelectorAll("[data-testo]")) {
+      const s = t[e.dataset.testo];
+      if (typeof s === "string") {
+        if (s.includes("<code>")) e.innerHTML = s;
+        else e.textContent = s;
       }
-      return { uscita: Uint8Array.from(uscita), passi, terminato: true };
+    }
+    for (const e of document.querySelectorAll("[data-testo-aria]")) e.setAttribute("aria-label", t[e.dataset.testoAria]);
+    document.title = lingua === "it" ? "schedario: la tabella hash, passo per passo" : "schedario: the hash table, step by step";
+    disegnaLegenda(document.querySelector("#legenda ul"), t);
+    for (const b of $("scenari").children) b.textContent = t.scenari[b.dataset.caso];
+    tempo.parole(t);
+    labTempo.parole(t);
+    mostra();
+    mostraLaboratorio();
+  }
+
+  // --- the module ---
+
+  let modulo = null;
+
+  // The module, schedario.js, is asked for once the page has been drawn:
+  // its 300 KB never hold up the page's first paint.
+  let script = null;
+
+  function carica() {
+    if (!script) {
+      script = new Promise((fatto, fallito) => {
+        const s = el("script", { src: "schedario.js" });
+        s.addEventListener("load", fatto);
+        s.addEventListener("error", () => fallito(new Error("schedario.js")));
+        document.head.append(s);
+      });
+    }
+    return script.then(() => window.creaSchedario()).then((m) => {
+      modulo = m;
     });
   }
+
+  // A run of the module; a failure inside it is told, and a fresh module
+  // takes its place, with a new session, until the learner acts again.
+  function prova(fai) {
+    try {
+      return fai();
+    } catch (e) {
+      guasto = t.errore(e && e.message ? e.message : String(e));
+      statoEl.textContent = guasto;
+      modulo = null;
+      lab = null;
+      carica().then(() => {
+        nuovaSessione();
+        if (!$("laboratorio").hidden) nuovoLaboratorio();
+      });
+      return null;
+    }
+  }
+
+  // --- the session ---
+
+  // The chunks of input sent, as bytes, each with where in the output it
+  // was typed; whether the input is ended; the last run and its steps.
+  let inviati = [];
+  let chiuso = false;
+  let ultima = { uscita: new Uint8Array(0), passi: [], terminata: false };
+  // The failure told, until the learner acts again.
+  let guasto = "";
 
   function tutto() {
     let n = 0;
     for (const c of inviati) n += c.byte.length;
     const b = new Uint8Array(n);
     let k = 0;
-    for (const c of inviati) { b.set(c.byte, k); k += c.byte.length; }
+    for (const c of inviati) {
+      b.set(c.byte, k);
+      k += c.byte.length;
+    }
     return b;
   }
 
-  // Runs again on everything sent, one run after another.
-  function riesegui() {
-    inCorso++;
-    const byte = tutto();
-    const aperto = !chiuso;
-    coda = coda.then(() => esegui(byte, aperto)).then((r) => {
-      ultima = r;
-      mostra();
-    }).catch((e) => {
-      statoEl.textContent = "Errore: " + e;
-    }).finally(() => { inCorso--; });
-    return coda;
+  function esegui() {
+    if (!modulo) return;
+    const r = prova(() => modulo.esegui(tutto(), !chiuso));
+    if (!r) return;
+    ultima = r;
+    tempo.imposta(ultima.passi.length, ultima.passi.length - 1);
+    indirizzo();
   }
 
-  function invia(testo, aCapo) {
-    if (ultima.terminato || chiuso) return;
-    const byte = codifica.encode(testo + (aCapo ? "\n" : ""));
-    // The line is echoed where the program stood waiting when it was typed.
-    inviati.push({ byte, dove: ultima.uscita.length, testo: testo + (aCapo ? "\n" : "") });
-    riesegui();
+  function invia(byte, testo) {
+    if (!modulo || ultima.terminata || chiuso) return;
+    guasto = "";
+    inviati.push({ byte, testo, dove: ultima.uscita.length });
+    esegui();
+  }
+
+  function inviaRiga(riga, aCapo) {
+    const s = riga + (aCapo ? "\n" : "");
+    invia(codifica.encode(s), s);
   }
 
   function chiudi() {
-    if (ultima.terminato || chiuso) return;
+    if (!modulo || ultima.terminata || chiuso) return;
     if (ingresso.value !== "") {
-      invia(ingresso.value, false);
+      inviaRiga(ingresso.value, false);
       ingresso.value = "";
     }
     chiuso = true;
-    riesegui();
+    esegui();
   }
 
-  function ricomincia() {
+  function nuovaSessione() {
     inviati = [];
     chiuso = false;
     ingresso.value = "";
-    riesegui();
+    esegui();
+  }
+
+  function ricomincia() {
+    guasto = "";
+    nuovaSessione();
+    // The box is enabled before it takes the focus.
     ingresso.focus();
+  }
+
+  // Bytes typed as lines: each line sent with its line break, and a last
+  // one without it sent as the input ends; ended says whether the input
+  // ends after them.
+  function digita(byte, ended) {
+    guasto = "";
+    nuovaSessione();
+    let inizio = 0;
+    for (let k = 0; k < byte.length; k++) {
+      if (byte[k] === 10) {
+        const riga = byte.subarray(inizio, k + 1);
+        invia(riga, decodifica.decode(riga));
+        inizio = k + 1;
+      }
+    }
+    if (inizio < byte.length) {
+      const resto = byte.subarray(inizio);
+      invia(resto, decodifica.decode(resto));
+    }
+    if (ended && !ultima.terminata) {
+      chiuso = true;
+      esegui();
+    }
+  }
+
+  // A file, whole, as standard input, ended already.
+  function daFile(file) {
+    file.arrayBuffer().then((b) => {
+      guasto = "";
+      inviati = [{ byte: new Uint8Array(b), testo: null, file: file.name, dove: 0 }];
+      chiuso = true;
+      ingresso.value = "";
+      esegui();
+      if (!guasto) statoEl.textContent = t.fileLetto(file.name, b.byteLength) + " " + statoEl.textContent;
+    }, (e) => {
+      statoEl.textContent = t.errore(e && e.message ? e.message : String(e));
+    });
+  }
+
+  function scarica() {
+    const a = el("a", { href: URL.createObjectURL(new Blob([ultima.uscita], { type: "application/octet-stream" })), download: "schedario-uscita.txt" });
+    document.body.append(a);
+    a.click();
+    a.remove();
+    setTimeout(() => URL.revokeObjectURL(a.href), 10000);
   }
 
   // --- what the page shows ---
 
-  function testo(b) { return decodifica.decode(b); }
+  // A long line of output, such as a 10 MB name, is shown by its ends.
+  function breve(s) {
+    if (s.length <= 20000) return s;
+    return s.split("\n").map((r) => (r.length > 2000 ? r.slice(0, 1000) + " … [" + r.length.toLocaleString(lingua) + "] … " + r.slice(-200) : r)).join("\n");
+  }
 
-  function mostraConsole() {
-    consoleEl.textContent = "";
+  // The console at step p: the output written by then and the lines typed
+  // where they were typed, the bytes read by then marked as read.
+  function mostraConsole(p, ultimo) {
+    const fino = ultimo || !p ? ultima.uscita.length : p.uscita;
+    const letto = p ? p.letto : 0;
+    const pezzi = [];
     let da = 0;
+    let inizio = 0;
     for (const c of inviati) {
-      const fino = Math.min(c.dove, ultima.uscita.length);
-      if (fino > da) consoleEl.append(testo(ultima.uscita.subarray(da, fino)));
-      da = Math.max(da, fino);
-      const eco = document.createElement("span");
-      eco.className = "eco";
-      eco.textContent = c.testo;
-      consoleEl.append(eco);
+      const qui = Math.min(c.dove, fino);
+      if (c.dove > fino) break;
+      if (qui > da) pezzi.push(breve(decodifica.decode(ultima.uscita.subarray(da, qui))));
+      da = Math.max(da, qui);
+      if (c.file) {
+        pezzi.push(el("span", { class: "eco letto" }, "[" + c.file + ": " + c.byte.length.toLocaleString(lingua) + " byte]\n"));
+      } else {
+        const n = Math.max(0, Math.min(c.byte.length, letto - inizio));
+        const letti = decodifica.decode(c.byte.subarray(0, n));
+        const resto = decodifica.decode(c.byte.subarray(n));
+        if (letti) pezzi.push(el("span", { class: "eco letto" }, breve(letti)));
+        if (resto) pezzi.push(el("span", { class: "eco" }, breve(resto)));
+      }
+      inizio += c.byte.length;
     }
-    if (ultima.uscita.length > da) consoleEl.append(testo(ultima.uscita.subarray(da)));
+    if (fino > da) pezzi.push(breve(decodifica.decode(ultima.uscita.subarray(da, fino))));
+    consoleEl.replaceChildren(...pezzi);
     consoleEl.scrollTop = consoleEl.scrollHeight;
   }
 
-  function el(tag, attributi, ...figli) {
-    const e = document.createElement(tag);
-    for (const [k, v] of Object.entries(attributi || {})) e.setAttribute(k, v);
-    for (const f of figli) e.append(f);
-    return e;
-  }
-
-  // A name as the chronicle quotes it.
-  function citato(n) { return "«" + n + "»"; }
-
-  function citati(nomi) { return nomi.map(citato).join(", "); }
-
-  function descriviScheda(s) {
-    return "codice " + s.codice + ", nome " + citato(s.nome) + ", eta " + s.eta + ", salario " + s.salario;
-  }
-
-  const cause = {
-    numero: "il testo lì non è un numero",
-    intervallo: "il numero è fuori dall'intervallo del campo",
-    fine: "l'ingresso è finito",
-  };
-
-  const seguito = " Da qui in poi nessuna lettura estrae più nulla, e le domande che restano arrivano tutte subito.";
-
-  function voce(p) {
-    const li = el("li");
-    if (p.tipo === "scheda") {
-      li.append("Scheda " + p.i + ": ");
-      if (p.giaFallita) {
-        li.append("l'ingresso era già fallito: nessun campo è letto, e d1 tiene ancora " + descriviScheda(p.offerto) + ". ");
-      } else if (p.lettura) {
-        li.append("lettura fallita al campo " + p.lettura.campo + ": " + cause[p.lettura.causa] + "." + seguito +
-          " d1 ora tiene " + descriviScheda(p.offerto) + ". ");
-      } else if (p.offerto.codice === "0") {
-        li.append("codice 0: gli altri campi non sono letti, e d1 tiene ancora nome " +
-          citato(p.offerto.nome) + ", eta " + p.offerto.eta + ", salario " + p.offerto.salario + ". ");
-      } else {
-        li.append("letta " + descriviScheda(p.offerto) + ". ");
-      }
-      if (p.offerto.codice === "0") li.append("Con il codice 0 il programma scrive «codice non valido», e offre la scheda lo stesso a ins. ");
-      li.append("string2hash(" + citato(p.offerto.nome) + ") = " + p.hash + " → cella " + p.cella + ". ");
-      if (p.inserita) {
-        li.append(p.offerto.nome === ""
-          ? "ins la memorizza, con il nome vuoto, nella cella " + p.cella + ", dove nessuna ricerca può arrivare."
-          : "ins la memorizza in coda alla cella " + p.cella + ".");
-      } else {
-        li.append("ins la rifiuta: il nome " + citato(p.ripreso.nome) + " è già nella tabella, e d1 riprende la scheda memorizzata (" +
-          descriviScheda(p.ripreso) + ").");
-      }
-      if (p.confronti.length > 0) li.append(" Confrontata con: " + citati(p.confronti) + ".");
-    } else {
-      li.append("Ricerca: ");
-      if (!p.letta) {
-        li.append("nessun nome letto (" + (p.giaFallita ? "l'ingresso era già fallito" : "l'ingresso è finito") +
-          "), quindi nessuna ricerca: «Non trovato!!!».");
-      } else {
-        li.append("string2hash(" + citato(p.nome) + ") = " + p.hash + " → cella " + p.cella + ". ");
-        li.append(p.confronti.length === 0
-          ? "La cella è vuota. "
-          : "Il cursore confronta: " + citati(p.confronti) + ". ");
-        li.append(p.trovato ? "Trovato: " + descriviScheda(p.scheda) + "." : "Non trovato.");
-      }
+  function spiega(div, p, lab) {
+    if (!p) {
+      div.replaceChildren();
+      return;
     }
-    return li;
-  }
-
-  function mostraTabella() {
-    let nCelle = 0;
-    let celle = [];
-    let nEl = 0;
-    let ricerca = null;
-    for (const p of ultima.passi) {
-      if (p.tipo === "tabella") nCelle = p.nCelle;
-      else if (p.tipo === "scheda") { celle = p.celle; nEl = p.nEl; }
-      else if (p.letta) ricerca = p;
-    }
-    conteggio.textContent = (nEl === 1 ? "1 scheda" : nEl + " schede") + " in " + nCelle + " celle";
-    celleEl.textContent = "";
-    const piene = new Map(celle.map((c) => [c.n, c.nodi]));
-    for (let i = 1; i <= nCelle;) {
-      if (!piene.has(i)) {
-        let f = i;
-        while (f < nCelle && !piene.has(f + 1)) f++;
-        celleEl.append(el("li", { class: "vuote" }, f === i ? "cella " + i + ": vuota" : "celle " + i + "–" + f + ": vuote"));
-        i = f + 1;
-        continue;
-      }
-      const nodi = piene.get(i);
-      const cercata = ricerca !== null && ricerca.cella === i;
-      const catena = el("ol", { class: "catena", "aria-label": "catena della cella " + i });
-      nodi.forEach((s, k) => {
-        const li = el("li", { "data-nome": s.nome }, el("span", { class: "nome" }, s.nome),
-          " codice " + s.codice + ", eta " + s.eta + ", salario " + s.salario);
-        if (cercata && k < ricerca.confronti.length) {
-          li.classList.add(ricerca.trovato && k === ricerca.confronti.length - 1 ? "trovato" : "confrontato");
-        }
-        catena.append(li);
-      });
-      celleEl.append(el("li", { "data-cella": String(i), class: cercata ? "cercata" : "" },
-        "cella " + i + " (" + (nodi.length === 1 ? "1 nodo" : nodi.length + " nodi") + ")", catena));
-      i++;
-    }
+    const dire = lab && t.laboratorio[p.tipo] ? t.laboratorio[p.tipo] : t.passo[p.tipo].bind(t);
+    div.replaceChildren(el("p", null, dire(p, t.citato)));
   }
 
   function mostra() {
-    mostraConsole();
-    cronaca.textContent = "";
-    for (const p of ultima.passi) if (p.tipo !== "tabella") cronaca.append(voce(p));
-    mostraTabella();
-    const finito = ultima.terminato;
-    // The box loses the focus once disabled: the new-session button takes it.
+    const passi = ultima.passi;
+    const p = passi[tempo.indice];
+    const ultimo = tempo.indice >= passi.length - 1;
+    mostraConsole(p, ultimo);
+    spiega($("spiegazione"), p, false);
+    disegnaAritmetica($("aritmetica"), p || {}, t);
+    if (p) {
+      disegnaTabella($("celle"), p.tabella, evidenza(p), t, true);
+      disegnaStatistiche($("statistiche"), p.tabella, t);
+    } else {
+      $("celle").replaceChildren(el("li", { class: "vuote" }, t.tabellaVuota));
+    }
+    const finito = ultima.terminata;
+    // Once the box is disabled, the new-session button takes the focus.
     const nellaCasella = document.activeElement === ingresso;
-    ingresso.disabled = finito;
-    fine.disabled = finito;
-    document.getElementById("invia").disabled = finito;
-    statoEl.textContent = finito
-      ? "Il programma è terminato. «Nuova sessione» ne avvia un altro."
-      : "Il programma aspetta una riga.";
-    if (finito && nellaCasella) nuova.focus();
+    ingresso.disabled = finito || !modulo;
+    $("fine").disabled = finito || !modulo;
+    $("invia").disabled = finito || !modulo;
+    statoEl.textContent = guasto || (!modulo ? t.caricamento : finito ? t.terminato : t.aspetta);
+    if (finito && (nellaCasella || document.activeElement === document.body)) $("nuova").focus();
+  }
+
+  // The fragment of the address: what was typed, whether the input is
+  // ended, the step, the language, the view. An input over 64 KB does not
+  // go in an address.
+  let daScrivere = null;
+
+  function indirizzo() {
+    // At most one change of the address in a while: a browser slows a
+    // page that changes it too often.
+    if (daScrivere === null) daScrivere = setTimeout(scriviIndirizzo, 300);
+  }
+
+  function scriviIndirizzo() {
+    daScrivere = null;
+    const f = new URLSearchParams();
+    const b = tutto();
+    if (b.length > 0 && b.length <= 65536) {
+      let s = "";
+      for (const x of b) s += String.fromCharCode(x);
+      f.set("in", btoa(s).replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, ""));
+      if (chiuso) f.set("fine", "1");
+      f.set("passo", String(tempo.indice + 1));
+    }
+    f.set("lingua", lingua);
+    if (!$("laboratorio").hidden) f.set("vista", "laboratorio");
+    scritto = "#" + f.toString();
+    history.replaceState(null, "", scritto);
+  }
+
+  // A fragment that the page did not write, as a link pasted into the
+  // address of the page already open, is opened as the page opens it.
+  let scritto = "";
+  window.addEventListener("hashchange", () => {
+    if (location.hash === scritto || !modulo) return;
+    const f = new URLSearchParams(location.hash.slice(1));
+    if (f.get("lingua") && window.TESTI[f.get("lingua")]) lingua = f.get("lingua");
+    parole();
+    vista(f.get("vista") === "laboratorio");
+    dallIndirizzo();
+  });
+
+  function dallIndirizzo() {
+    const f = new URLSearchParams(location.hash.slice(1));
+    if (f.has("in")) {
+      const s = atob(f.get("in").replace(/-/g, "+").replace(/_/g, "/"));
+      digita(Uint8Array.from(s, (c) => c.charCodeAt(0)), f.get("fine") === "1");
+      if (f.has("passo")) tempo.scegli(Number(f.get("passo")) - 1);
+    }
+  }
+
+  // --- the timeline of the dialogue ---
+
+  const tempo = new Tempo($("tempo"), "", () => {
+    mostra();
+    if (modulo) indirizzo();
+  });
+
+  // --- the laboratory ---
+
+  let lab = null;
+  let labPassi = [];
+
+  function nuovoLaboratorio() {
+    if (!modulo) return;
+    if (lab) lab.delete();
+    const m = Math.max(1, Math.min(1000, Math.round(Number($("lab-celle").value) || 1)));
+    $("lab-celle").value = String(m);
+    lab = new modulo.Laboratorio(m);
+    labPassi = [];
+    labTempo.imposta(0, 0);
+    $("lab-stato").textContent = t.labNuova(m);
+    mostraLaboratorio();
+  }
+
+  function operazione(nome) {
+    if (!lab) return;
+    guasto = "";
+    const parola = $("lab-nome").value.trim();
+    if (nome !== "svuota" && parola === "") {
+      $("lab-stato").textContent = t.labNomeVuoto;
+      return;
+    }
+    const passi = prova(() => (nome === "svuota" ? lab.svuota() : lab[nome](parola)));
+    if (!passi) return;
+    labPassi = passi;
+    $("lab-stato").textContent = "";
+    labTempo.imposta(labPassi.length, labPassi.length - 1);
+  }
+
+  // Random names, from syllables: enough alike that some share a cell.
+  function nomiACaso(n) {
+    const sillabe = ["ro", "ssi", "bi", "an", "chi", "ve", "rdi", "ne", "ri", "ma", "ria", "lu", "ca", "gio", "va", "nni", "pa", "olo"];
+    const nomi = [];
+    for (let k = 0; k < n; k++) {
+      let s = "";
+      const lunghezza = 2 + Math.floor(Math.random() * 3);
+      for (let j = 0; j < lunghezza; j++) s += sillabe[Math.floor(Math.random() * sillabe.length)];
+      nomi.push(s.charAt(0).toUpperCase() + s.slice(1));
+    }
+    return nomi;
+  }
+
+  function riempi() {
+    if (!lab) return;
+    const n = Math.max(1, Math.min(1000, Math.round(Number($("lab-quanti").value) || 1)));
+    const nomi = nomiACaso(n);
+    const inseriti = prova(() => lab.riempi(nomi));
+    if (inseriti === null) return;
+    labPassi = [];
+    labTempo.imposta(0, 0);
+    $("lab-stato").textContent = t.labRiempita(n, inseriti);
+    mostraLaboratorio();
+  }
+
+  function mostraLaboratorio() {
+    if (!lab) return;
+    const p = labPassi[labTempo.indice];
+    const tabella = p ? p.tabella : lab.tabella();
+    spiega($("lab-spiegazione"), p, true);
+    disegnaAritmetica($("lab-aritmetica"), p || {}, t);
+    disegnaTabella($("lab-celle-tabella"), tabella, p ? evidenza(p) : {}, t, false);
+    disegnaStatistiche($("lab-statistiche"), tabella, t);
+    disegnaIstogramma($("lab-istogramma"), tabella, t);
+  }
+
+  const labTempo = new Tempo($("lab-tempo"), "lab-", mostraLaboratorio);
+
+  function vista(laboratorio) {
+    $("dialogo").hidden = laboratorio;
+    $("laboratorio").hidden = !laboratorio;
+    $("vista-dialogo").setAttribute("aria-pressed", String(!laboratorio));
+    $("vista-laboratorio").setAttribute("aria-pressed", String(laboratorio));
+    if (laboratorio && !lab) nuovoLaboratorio();
+    if (modulo) indirizzo();
   }
 
   // --- input ---
 
-  modulo.addEventListener("submit", (e) => {
+  $("modulo").addEventListener("submit", (e) => {
     e.preventDefault();
     const riga = ingresso.value;
     ingresso.value = "";
-    invia(riga, true);
+    inviaRiga(riga, true);
   });
   ingresso.addEventListener("keydown", (e) => {
     if (e.ctrlKey && (e.key === "d" || e.key === "D")) {
@@ -273,16 +427,66 @@
       chiudi();
     }
   });
-  fine.addEventListener("click", chiudi);
-  nuova.addEventListener("click", ricomincia);
+  $("fine").addEventListener("click", chiudi);
+  $("nuova").addEventListener("click", ricomincia);
+  $("carica").addEventListener("change", (e) => {
+    if (e.target.files.length > 0) daFile(e.target.files[0]);
+    e.target.value = "";
+  });
+  $("scarica").addEventListener("click", scarica);
+  $("lingua").addEventListener("change", () => {
+    lingua = $("lingua").value;
+    parole();
+    if (modulo) indirizzo();
+  });
+  $("vista-dialogo").addEventListener("click", () => vista(false));
+  $("vista-laboratorio").addEventListener("click", () => vista(true));
+  $("lab-celle").addEventListener("change", nuovoLaboratorio);
+  for (const op of ["ins", "cerca", "canc", "svuota"]) $("lab-" + op).addEventListener("click", () => operazione(op));
+  $("lab-nome").addEventListener("keydown", (e) => {
+    if (e.key === "Enter") operazione("ins");
+  });
+  $("lab-riempi").addEventListener("click", riempi);
+
+  // The scenarios: cases of the dialogue tests, typed a line at a time.
+  for (const s of window.SCENARI) {
+    const b = el("button", { type: "button", "data-caso": s.caso });
+    b.addEventListener("click", () => digita(s.ingresso, true));
+    $("scenari").append(b);
+  }
 
   // The hooks that tests use.
   window.schedario = {
-    // The standard output so far, decoded as UTF-8.
-    uscita: () => testo(ultima.uscita),
-    // True while a run has yet to be shown.
-    inCorso: () => inCorso > 0,
+    // The standard output of the last run, decoded as UTF-8, and byte for
+    // byte, in base64.
+    uscita: () => decodifica.decode(ultima.uscita),
+    byteDellUscita: () => {
+      let s = "";
+      for (let k = 0; k < ultima.uscita.length; k += 32768) s += String.fromCharCode(...ultima.uscita.subarray(k, k + 32768));
+      return btoa(s);
+    },
+    // True until the program has loaded and shown its first run.
+    inCorso: () => !modulo,
+    // The steps of the last run, as the program tells them.
+    passi: () => ultima.passi,
+    // The step shown, and how many there are.
+    passo: () => ({ indice: tempo.indice, totale: tempo.totale }),
+    violazioni: () => violazioni.slice(),
   };
 
-  ricomincia();
+  // --- start ---
+
+  const f = new URLSearchParams(location.hash.slice(1));
+  lingua = f.get("lingua") || ((navigator.language || "").toLowerCase().startsWith("it") ? "it" : "en");
+  if (!window.TESTI[lingua]) lingua = "it";
+  parole();
+  document.documentElement.classList.add("pronta");
+  // The legend is open where there is room for it beside the table.
+  $("legenda").open = window.matchMedia("(min-width: 761px)").matches;
+  new Promise((fatto) => requestAnimationFrame(() => setTimeout(fatto, 0))).then(carica).then(() => {
+    ricomincia();
+    dallIndirizzo();
+    vista(f.get("vista") === "laboratorio");
+    parole();
+  });
 })();

@@ -1,0 +1,283 @@
+// Drawing, for the dialogue and the laboratory alike: the table as a
+// picture of its cells and chains at one step, the arithmetic of a hash,
+// the table's figures, and the controls of a timeline. Everything drawn
+// comes from a step that the program told (Cronaca.h); the words come
+// from testi.js.
+"use strict";
+
+(function () {
+  function el(tag, attributi, ...figli) {
+    const e = document.createElement(tag);
+    for (const [k, v] of Object.entries(attributi || {})) {
+      if (v !== null && v !== undefined && v !== false) e.setAttribute(k, v);
+    }
+    for (const f of figli) if (f !== null && f !== undefined) e.append(f);
+    return e;
+  }
+
+  // A name as a node shows it: a very long one by its beginning.
+  function nomeMostrato(s) {
+    return s.length > 300 ? s.slice(0, 300) + "…" : s;
+  }
+
+  // What a step marks in the table: the cell it works on, and the node it
+  // points at, with its mark.
+  function evidenza(p) {
+    switch (p.tipo) {
+      case "hash":
+      case "cancellata":
+        return { cella: p.cella };
+      case "confronto":
+        return { cella: p.cella, posizione: p.posizione, segno: p.uguali ? "uguale" : "diverso" };
+      case "inserita":
+        return { cella: p.cella, posizione: p.posizione, segno: "nuovo" };
+      case "rifiutata":
+        return { cella: p.cella, posizione: p.posizione, segno: "uguale" };
+      case "ricerca":
+        return p.letta ? { cella: p.cella, posizione: p.posizione, segno: "uguale" } : {};
+      default:
+        return {};
+    }
+  }
+
+  const segni = { nuovo: (t) => t.nuovo, uguale: () => "=", diverso: () => "≠" };
+
+  function span(classe, testo) {
+    const e = document.createElement("span");
+    e.className = classe;
+    e.textContent = testo;
+    return e;
+  }
+
+  // A node: an arrow from the one before it, then a box with its marks
+  // (head, tail, and the step's mark), its name and, with campi, the rest
+  // of its record. A table can hold a thousand of them, so they are built
+  // plainly.
+  function nodo(s, k, n, ev, t, campi) {
+    const segnato = ev.posizione === k + 1;
+    const li = document.createElement("li");
+    li.className = segnato ? "nodo " + ev.segno : "nodo";
+    li.dataset.nome = s.nome;
+    if (k > 0) {
+      const f = span("freccia", "→");
+      f.setAttribute("aria-hidden", "true");
+      li.append(f);
+    }
+    const scatola = span("scatola", "");
+    const marche = span("marche", "");
+    if (k === 0) marche.append(span("marca", t.testa));
+    if (k === n - 1) marche.append(span("marca", t.coda));
+    if (segnato) marche.append(span("marca segno-" + ev.segno, segni[ev.segno](t) + (ev.segno === "nuovo" ? "" : " " + t.cursore)));
+    scatola.append(marche, span("nome", nomeMostrato(s.nome)));
+    if (campi) scatola.append(span("campi", "codice " + s.codice + " · eta " + s.eta + " · salario " + s.salario));
+    li.append(scatola);
+    return li;
+  }
+
+  // The table at one step: runs of empty cells folded, each other cell
+  // with its number and its chain from head to tail, the step's cell and
+  // node marked. With campi false, a node shows its name alone.
+  function disegnaTabella(ol, tabella, ev, t, campi) {
+    const piene = new Map(tabella.piene.map((c) => [c.n, c.nodi]));
+    const righe = [];
+    for (let i = 1; i <= tabella.nCelle;) {
+      if (!piene.has(i) && i !== ev.cella) {
+        let f = i;
+        while (f < tabella.nCelle && !piene.has(f + 1) && f + 1 !== ev.cella) f++;
+        righe.push(el("li", { class: "vuote" }, t.celleVuote(i, f)));
+        i = f + 1;
+        continue;
+      }
+      const nodi = piene.get(i) || [];
+      const corrente = i === ev.cella;
+      const catena = el("ol", { class: "catena", "aria-label": t.catena(i) });
+      // Only the step's cell has a node marked.
+      nodi.forEach((s, k) => catena.append(nodo(s, k, nodi.length, corrente ? ev : {}, t, campi)));
+      righe.push(el("li", { "data-cella": nodi.length > 0 ? String(i) : null, class: "cella" + (corrente ? " corrente" : "") },
+        el("span", { class: "numero" }, t.cella(i) + (nodi.length > 0 ? " · " + t.nodi(nodi.length) : "") + (corrente ? " ◀" : "")),
+        nodi.length > 0 ? catena : null));
+      i++;
+    }
+    ol.replaceChildren(...righe);
+  }
+
+  // The bytes of a name, grouped in UTF-8 characters where they form one.
+  function caratteri(addendi) {
+    const gruppi = [];
+    for (let k = 0; k < addendi.length;) {
+      const b = addendi[k].byte;
+      let n = b < 0x80 ? 1 : b >= 0xf0 && b < 0xf8 ? 4 : b >= 0xe0 ? 3 : b >= 0xc2 && b < 0xe0 ? 2 : 1;
+      for (let j = 1; j < n; j++) {
+        if (k + j >= addendi.length || (addendi[k + j].byte & 0xc0) !== 0x80) n = 1;
+      }
+      gruppi.push(addendi.slice(k, k + n));
+      k += n;
+    }
+    return gruppi;
+  }
+
+  const controllo = { 0: "NUL", 9: "TAB", 10: "LF", 13: "CR", 32: "␠" };
+
+  function carattere(gruppo) {
+    const b = gruppo.map((a) => a.byte);
+    if (b.length === 1 && (b[0] < 0x21 || b[0] === 0x7f)) return controllo[b[0]] || "0x" + b[0].toString(16);
+    if (b.length === 1 && b[0] >= 0x80) return "�";
+    return new TextDecoder().decode(new Uint8Array(b));
+  }
+
+  const esadecimale = (b) => b.toString(16).toUpperCase().padStart(2, "0");
+  const conSegno = (v) => (v < 0 ? "−" + -v : String(v));
+
+  // The hash of a name, byte by byte: each byte's signed value and the
+  // running sum, the remainder marked where it changed the sum, then the
+  // cell: hash mod nCelle + 1.
+  function disegnaAritmetica(div, p, t) {
+    if (p.tipo !== "hash") {
+      div.replaceChildren();
+      return;
+    }
+    const corpo = el("tbody");
+    for (const g of caratteri(p.addendi)) {
+      const ultimo = g[g.length - 1];
+      corpo.append(el("tr", { class: g.some((a) => a.ridotto) ? "ridotto" : null },
+        el("td", null, carattere(g)),
+        el("td", null, g.map((a) => esadecimale(a.byte)).join(" ")),
+        el("td", null, g.map((a) => conSegno(a.valore)).join(", ")),
+        el("td", null, ultimo.somma + (g.some((a) => a.ridotto) ? " (" + t.ridotto + ")" : ""))));
+    }
+    if (p.altri > 0) corpo.append(el("tr", null, el("td", { colspan: "4" }, t.altriByte(p.altri))));
+    const tabella = el("table", null,
+      el("caption", null, "string2hash(" + t.citato(nomeMostrato(p.nome.nome)) + ")"),
+      el("thead", null, el("tr", null, el("th", { scope: "col" }, t.carattere), el("th", { scope: "col" }, t.byte),
+        el("th", { scope: "col" }, t.valore), el("th", { scope: "col" }, t.somma))),
+      corpo);
+    div.replaceChildren(el("h3", null, t.aritmetica), el("p", { class: "nota" }, t.spiegaByte),
+      el("div", { class: "scorre" }, tabella),
+      el("p", { class: "formula" }, t.formula(p)), el("p", null, t.formulaLunga(p)));
+  }
+
+  function disegnaStatistiche(p, tabella, t) {
+    p.textContent = t.statistiche(tabella);
+  }
+
+  // How many cells have chains of each length, empty cells included.
+  function disegnaIstogramma(div, tabella, t) {
+    const conteggi = new Map([[0, tabella.nCelle - tabella.piene.length]]);
+    for (const c of tabella.piene) conteggi.set(c.nodi.length, (conteggi.get(c.nodi.length) || 0) + 1);
+    const lunghezze = [...conteggi.keys()].sort((a, b) => a - b);
+    const massimo = Math.max(...conteggi.values());
+    const righe = lunghezze.map((n) => {
+      const barra = el("span", { class: "barra", "aria-hidden": "true" });
+      barra.style.width = (100 * conteggi.get(n) / massimo) + "%";
+      return el("li", null, el("span", { class: "etichetta" }, t.celleConCatena(n, conteggi.get(n))), barra);
+    });
+    div.replaceChildren(el("h3", null, t.istogramma), el("ul", { class: "istogramma" }, ...righe));
+  }
+
+  function disegnaLegenda(ul, t) {
+    ul.replaceChildren(...t.voci.map(([classe, testo]) =>
+      el("li", null, el("span", { class: "campione " + classe, "aria-hidden": "true" }), testo)));
+  }
+
+  // The controls of a timeline over a run's steps, in contenitore, with
+  // ids from prefisso: first, back, play or pause, forward, last, the
+  // speed, a slider and where it stands. The arrow keys step while the
+  // timeline has the focus. vai is told each step chosen.
+  function Tempo(contenitore, prefisso, vai) {
+    this.indice = 0;
+    this.totale = 0;
+    this.vai = vai;
+    this.timer = null;
+    const b = (id, testo) => el("button", { type: "button", id: prefisso + id, "aria-label": "" }, testo);
+    this.primo = b("primo", "⇤");
+    this.indietro = b("indietro", "←");
+    this.riproduci = b("riproduci", "▶");
+    this.riproduci.setAttribute("aria-pressed", "false");
+    this.avanti = b("avanti", "→");
+    this.ultimo = b("ultimo", "⇥");
+    this.velocita = el("select", { id: prefisso + "velocita" },
+      el("option", { value: "1500" }), el("option", { value: "800", selected: "selected" }), el("option", { value: "300" }));
+    this.etichettaVelocita = el("label", { for: prefisso + "velocita" });
+    this.passo = el("input", { type: "range", id: prefisso + "passo", min: "0", max: "0", value: "0" });
+    this.etichettaPasso = el("label", { for: prefisso + "passo", class: "nascosta" });
+    this.dove = el("output", { for: prefisso + "passo", id: prefisso + "dove" });
+    contenitore.replaceChildren(
+      el("div", { class: "pulsanti" }, this.primo, this.indietro, this.riproduci, this.avanti, this.ultimo,
+        this.etichettaVelocita, this.velocita),
+      el("div", { class: "cursore" }, this.etichettaPasso, this.passo, this.dove));
+    this.primo.addEventListener("click", () => this.scegli(0));
+    this.indietro.addEventListener("click", () => this.scegli(this.indice - 1));
+    this.avanti.addEventListener("click", () => this.scegli(this.indice + 1));
+    this.ultimo.addEventListener("click", () => this.scegli(this.totale - 1));
+    this.riproduci.addEventListener("click", () => (this.timer ? this.ferma() : this.parti()));
+    this.passo.addEventListener("input", () => this.scegli(Number(this.passo.value)));
+    contenitore.addEventListener("keydown", (e) => {
+      if (e.target === this.passo || e.target === this.velocita) return;
+      const verso = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 }[e.key];
+      if (verso !== undefined) {
+        e.preventDefault();
+        this.scegli(this.indice + verso);
+      } else if (e.key === "Home" || e.key === "End") {
+        e.preventDefault();
+        this.scegli(e.key === "Home" ? 0 : this.totale - 1);
+      }
+    });
+  }
+
+  Tempo.prototype.parole = function (t) {
+    for (const [nome, testo] of [["primo", t.primo], ["indietro", t.indietro], ["avanti", t.avanti], ["ultimo", t.ultimo]]) {
+      this[nome].setAttribute("aria-label", testo);
+      this[nome].title = testo;
+    }
+    this.t = t;
+    this.riproduci.setAttribute("aria-label", this.timer ? t.pausa : t.riproduci);
+    this.riproduci.title = this.riproduci.getAttribute("aria-label");
+    this.etichettaVelocita.textContent = t.velocita;
+    [t.lento, t.normale, t.veloce].forEach((s, k) => { this.velocita.options[k].textContent = s; });
+    this.etichettaPasso.textContent = t.scorri;
+    this.dove.textContent = t.passoDi(this.indice, this.totale);
+  };
+
+  // A run's steps have changed: there are totale of them, and the one
+  // shown is indice.
+  Tempo.prototype.imposta = function (totale, indice) {
+    this.totale = totale;
+    this.passo.max = String(Math.max(0, totale - 1));
+    this.scegli(indice, true);
+  };
+
+  Tempo.prototype.scegli = function (i, sempre) {
+    const j = Math.max(0, Math.min(this.totale - 1, i));
+    if (j === this.indice && !sempre) return;
+    this.indice = Math.max(0, j);
+    this.passo.value = String(this.indice);
+    const inizio = this.indice === 0;
+    const fine = this.indice >= this.totale - 1;
+    this.primo.disabled = inizio;
+    this.indietro.disabled = inizio;
+    this.avanti.disabled = fine;
+    this.ultimo.disabled = fine;
+    if (this.t) this.dove.textContent = this.t.passoDi(this.indice, this.totale);
+    this.vai(this.indice);
+    if (fine) this.ferma();
+  };
+
+  Tempo.prototype.parti = function () {
+    if (this.indice >= this.totale - 1) this.scegli(0);
+    this.timer = setInterval(() => this.scegli(this.indice + 1), Number(this.velocita.value));
+    this.riproduci.textContent = "❚❚";
+    this.riproduci.setAttribute("aria-pressed", "true");
+    if (this.t) this.parole(this.t);
+  };
+
+  Tempo.prototype.ferma = function () {
+    if (!this.timer) return;
+    clearInterval(this.timer);
+    this.timer = null;
+    this.riproduci.textContent = "▶";
+    this.riproduci.setAttribute("aria-pressed", "false");
+    if (this.t) this.parole(this.t);
+  };
+
+  window.disegno = { el, evidenza, disegnaTabella, disegnaAritmetica, disegnaStatistiche, disegnaIstogramma, disegnaLegenda, Tempo };
+})();

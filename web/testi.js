@@ -1,0 +1,343 @@
+// The page's own words, in Italian and in English: the labels, and how a
+// step of the run is told. The steps come from the program (Cronaca.h),
+// which decides every reason; these functions only word them. The
+// program's own output is never translated.
+"use strict";
+
+(function () {
+  // A name as the page quotes it; the empty name says so.
+  const citato = (lingua) => (n) => (n === "" ? (lingua === "it" ? "«» (il nome vuoto)" : "«» (the empty name)") : "«" + n + "»");
+
+  const it = {
+    lingua: "Lingua",
+    viste: "Vista",
+    vistaDialogo: "Il dialogo",
+    vistaLaboratorio: "Il laboratorio",
+    intro: "Il programma vero, compilato in WebAssembly. Legge quattro schede in <code>d1</code>, la scheda che si sta leggendo, e le mette in <code>tabDip1</code>, una <code>TabellaHash</code> di 100 celle, ciascuna una lista: la cella di un nome è <code>string2hash(nome) mod 100 + 1</code>. Poi cerca un nome. Ogni passo qui sotto è un passo dei suoi contenitori.",
+    titoloConsole: "Console",
+    console: "Uscita del programma",
+    etichettaIngresso: "Riga da inviare (Invio la invia, Ctrl-D chiude l'ingresso)",
+    invia: "Invia",
+    fine: "Fine dell'ingresso",
+    nuova: "Nuova sessione",
+    carica: "Un file come standard input",
+    scarica: "Salva lo standard output",
+    titoloScenari: "Scenari pronti",
+    titoloPasso: "Passo per passo",
+    tempo: "Passi della corsa",
+    labTempo: "Passi dell'ultima operazione",
+    legenda: "Legenda",
+    caricamento: "Il programma si sta caricando…",
+    aspetta: "Il programma aspetta una riga.",
+    terminato: "Il programma è terminato. «Nuova sessione» ne avvia un altro.",
+    errore: (e) => "Il programma WebAssembly si è fermato per un errore interno (" + e + "): la pagina lo ha ricaricato, e una nuova sessione riparte da capo.",
+    fileLetto: (nome, n) => "Il file «" + nome + "» (" + n.toLocaleString("it") + " byte) è tutto lo standard input, già chiuso.",
+    tabellaVuota: "tutte le celle vuote",
+    titoloLab: "Il laboratorio",
+    introLab: "La stessa <code>TabellaHash&lt;Dipendente&gt;</code> con la stessa chiave <code>HashDipN</code>, con quanti nomi e quante celle si vuole: così le catene crescono.",
+    labCelle: "Celle (da 1 a 1000)",
+    labNome: "Nome",
+    labQuanti: "Nomi a caso",
+    labRiempi: "Inserisci",
+    labTabella: "La tabella del laboratorio",
+    labNuova: (m) => "Una tabella nuova, di " + m + (m === 1 ? " cella." : " celle."),
+    labRiempita: (n, k) => n + " nomi a caso offerti a ins: " + k + " inseriti, " + (n - k) + " già presenti.",
+    labNomeVuoto: "Scrivi un nome, una parola.",
+    istogramma: "Lunghezza delle catene",
+    celleConCatena: (n, k) => k + (k === 1 ? " cella" : " celle") + " con " + n + (n === 1 ? " nodo" : " nodi"),
+    primo: "Primo passo",
+    indietro: "Passo indietro",
+    riproduci: "Riproduci",
+    pausa: "Pausa",
+    avanti: "Passo avanti",
+    ultimo: "Ultimo passo",
+    velocita: "Velocità",
+    lento: "lenta",
+    normale: "normale",
+    veloce: "veloce",
+    scorri: "Passo",
+    passoDi: (i, n) => (n === 0 ? "nessun passo" : "passo " + (i + 1) + " di " + n),
+    scenari: {
+      esempio: "L'esempio",
+      collisioni_anagrammi: "Collisioni: anagrammi",
+      codice_zero_primo_e_dopo: "Codice 0, prima e dopo",
+      nome_ripetuto: "Un nome ripetuto",
+      testo_per_eta: "Una lettura fallita",
+      fine_prima_ricerca: "La fine dell'ingresso",
+    },
+    cella: (n) => "cella " + n,
+    celleVuote: (a, b) => (a === b ? "cella " + a + ": vuota" : "celle " + a + "–" + b + ": vuote"),
+    nodi: (n) => (n === 1 ? "1 nodo" : n + " nodi"),
+    catena: (n) => "catena della cella " + n,
+    testa: "testa",
+    coda: "coda",
+    nuovo: "nuovo",
+    cursore: "cursore",
+    statistiche: (s) => "n = " + s.nEl + " schede, m = " + s.nCelle + " celle, α = n/m = " +
+      (s.nEl / s.nCelle).toLocaleString("it", { maximumFractionDigits: 3 }) + ", catena più lunga " + s.piuLunga +
+      ", collisioni " + s.collisioni,
+    voci: [
+      ["cella", "una cella con la sua catena: il numero della cella, poi i nodi dalla testa alla coda"],
+      ["vuote", "celle vuote, raccolte in un intervallo"],
+      ["corrente", "la cella che il passo calcola o percorre (bordo blu e «◀»)"],
+      ["nuovo", "il nodo appena aggiunto in coda (verde, «nuovo»)"],
+      ["diverso", "il nodo sotto il cursore, di un altro nome (giallo, «≠»)"],
+      ["uguale", "il nodo sotto il cursore, dello stesso nome (verde, «=»)"],
+    ],
+    campi: { codice: "codice", nome: "nome", eta: "eta", salario: "salario", cercato: "il nome da cercare" },
+    citato: citato("it"),
+    scheda: (s) => "codice " + s.codice + ", nome " + citato("it")(s.nome) + ", eta " + s.eta + ", salario " + s.salario,
+    byteDelNome: (s) => (s.byteDelNome > s.nome.length + 16 ? " (" + s.byteDelNome.toLocaleString("it") + " byte)" : ""),
+    aritmetica: "L'aritmetica di string2hash",
+    carattere: "carattere",
+    byte: "byte",
+    valore: "valore",
+    somma: "somma",
+    ridotto: "resto modulo nMax",
+    altriByte: (n) => "… e altri " + n.toLocaleString("it") + " byte",
+    spiegaByte: "Ogni byte conta come numero a 8 bit con segno: da 0x80 in su è negativo (byte − 256). La somma è presa modulo nMax = 9223372036854775807 a ogni passo.",
+    formula: (h) => h.hash + " mod " + h.nCelle + " + 1 = " + h.cella,
+    formulaLunga: (h) => "string2hash = " + h.hash + "; " + h.hash + " mod " + h.nCelle + " = " + (h.cella - 1) + ", e le celle contano da 1: + 1 = cella " + h.cella + ".",
+    passo: {
+      lettura(p, c) {
+        const campo = this.campi[p.campo];
+        const chi = p.scheda === 0 ? "La ricerca" : "Scheda " + p.scheda;
+        let s;
+        if (p.esito === "letto") {
+          s = p.campo === "cercato"
+            ? "Il programma chiede il nome da cercare e legge " + c(p.valore) + " in daCercare.nome."
+            : chi + ": legge " + campo + " in d1: " + (p.campo === "nome" ? c(p.valore) : p.valore) + ".";
+        } else if (p.esito === "saltato") {
+          s = "La ricerca non legge nulla: lo stream è già in errore, e nessun nome è cercato.";
+        } else if (p.causa === "testo") {
+          s = chi + ": la lettura di " + campo + " fallisce, perché al posto di un numero trova " + c(p.resto) +
+            ". d1." + p.campo + " vale ora " + p.valore + ", e lo stream resta in errore: da qui nessuna lettura estrae più nulla.";
+        } else if (p.causa === "intervallo") {
+          s = chi + ": " + c(p.preso.trim()) + " è fuori dall'intervallo di " + campo + ", da " + p.minimo + " a " + p.massimo +
+            ": d1." + p.campo + " vale l'estremo, " + p.valore + ", e lo stream resta in errore.";
+        } else {
+          s = chi + ": l'ingresso è finito prima di " + campo + (p.campo === "cercato" ? ": nessun nome è cercato." :
+            ": d1." + p.campo + " tiene ancora " + (p.campo === "nome" ? c(p.valore) : p.valore) + ", e lo stream resta in errore.");
+        }
+        if (p.resto && p.causa !== "testo") s += " La lettura si ferma prima di " + c(p.resto) + ", che la lettura seguente incontra.";
+        return s;
+      },
+      offerta(p, c) {
+        let s = "Scheda " + p.scheda + ": ";
+        if (p.giaFallita) s += "lo stream era già in errore: nessun campo è letto. ";
+        else if (p.codiceZero) s += "il codice è 0: il programma scrive «codice non valido», non legge gli altri campi, e offre d1 lo stesso. ";
+        s += "ins(d1) riceve " + this.scheda(p.d1) + this.byteDelNome(p.d1) + ".";
+        if (p.ripresi.length > 0) {
+          s += " " + p.ripresi.map((k) => this.campi[k]).join(", ") + (p.ripresi.length === 1 ? " è quello" : " sono quelli") +
+            " della scheda di prima, rimasti in d1.";
+        }
+        return s;
+      },
+      hash(p, c) {
+        const chi = { ins: "ins calcola la cella di ", cercaInIns: "ins chiama cerca, che calcola di nuovo la cella di ",
+                      ricerca: "cerca calcola la cella di ", canc: "canc calcola la cella di " }[p.perche];
+        let s = chi + c(p.nome.nome) + this.byteDelNome(p.nome) + ": string2hash = " + p.hash + ", " + this.formula(p) + ".";
+        const n = p.tabella.piene.find((x) => x.n === p.cella);
+        if (p.perche !== "ins") s += n ? " Percorre solo la catena di quella cella, " + this.nodi(n.nodi.length) + ", dalla testa." : " La cella è vuota: non c'è nulla da confrontare.";
+        return s;
+      },
+      confronto(p, c) {
+        return "Il cursore è sul nodo " + p.posizione + " della cella " + p.cella + ": equivalenti(" + c(p.memorizzata.nome) +
+          ", il nome cercato) è " + (p.uguali ? "vero: è lo stesso nome." : "falso: un altro nome, e il cursore va avanti.");
+      },
+      inserita(p, c) {
+        let s = "ins aggiunge la scheda in coda alla cella " + p.cella + ", come nodo " + p.posizione + ".";
+        if (p.collisione) s += " È una collisione: la cella aveva già " + this.nodi(p.posizione - 1) + ", e ora la catena ne ha " + p.posizione + ".";
+        const nodo = p.tabella.piene.find((x) => x.n === p.cella).nodi[p.posizione - 1];
+        if (nodo.nome === "") s += " È la scheda dal nome vuoto: nessuna ricerca la raggiunge, perché il nome cercato non è mai vuoto.";
+        return s;
+      },
+      rifiutata(p, c) {
+        return "ins rifiuta la scheda: il nodo " + p.posizione + " della cella " + p.cella + " ha lo stesso nome. cerca copia quel nodo in d1, che ora tiene " +
+          this.scheda(p.ripresa) + ".";
+      },
+      ricerca(p, c) {
+        if (!p.letta) return "Nessun nome letto: il programma scrive «Non trovato!!!».";
+        if (p.trovato) return "Trovato: cerca copia la scheda in daCercare, e il programma la stampa: " + this.scheda(p.trovata) + ".";
+        return "Nessun nodo della cella " + p.cella + " ha quel nome: «Non trovato!!!».";
+      },
+      cancellata(p) {
+        return p.tolta ? "canc toglie il nodo dalla cella " + p.cella + " e lo libera." : "canc non trova il nome nella cella " + p.cella + ": nulla cambia.";
+      },
+      svuotata() { return "svuota libera ogni nodo: tutte le celle sono vuote, e restano."; },
+      fine() { return "Il programma è terminato: distruggere tabDip1 libera ogni nodo."; },
+    },
+    // In the laboratory, a record is a name, and its code counts the insertions.
+    laboratorio: {
+      ricerca: (p) => (p.trovato ? "Trovato: codice " + p.trovata.codice + ", il numero del suo inserimento." : "Nessun nodo della cella " + p.cella + " ha quel nome: non trovato."),
+      rifiutata: (p) => "ins rifiuta il nome: il nodo " + p.posizione + " della cella " + p.cella + " ha lo stesso nome.",
+    },
+  };
+
+  const en = {
+    lingua: "Language",
+    viste: "View",
+    vistaDialogo: "The dialogue",
+    vistaLaboratorio: "The laboratory",
+    intro: "The real program, compiled to WebAssembly. It reads four records into <code>d1</code>, the record being read, and puts them in <code>tabDip1</code>, a <code>TabellaHash</code> of 100 cells, each a list: a name's cell is <code>string2hash(name) mod 100 + 1</code>. Then it looks a name up. Every step below is a step of its containers.",
+    titoloConsole: "Console",
+    console: "The program's output",
+    etichettaIngresso: "Line to send (Enter sends it, Ctrl-D ends the input)",
+    invia: "Send",
+    fine: "End of input",
+    nuova: "New session",
+    carica: "A file as standard input",
+    scarica: "Save standard output",
+    titoloScenari: "Ready scenarios",
+    titoloPasso: "Step by step",
+    tempo: "Steps of the run",
+    labTempo: "Steps of the last operation",
+    legenda: "Legend",
+    caricamento: "The program is loading…",
+    aspetta: "The program waits for a line.",
+    terminato: "The program has ended. «New session» starts another.",
+    errore: (e) => "The WebAssembly program stopped on an internal error (" + e + "): the page has reloaded it, and a new session starts afresh.",
+    fileLetto: (nome, n) => "The file «" + nome + "» (" + n.toLocaleString("en") + " bytes) is the whole standard input, ended already.",
+    tabellaVuota: "every cell empty",
+    titoloLab: "The laboratory",
+    introLab: "The same <code>TabellaHash&lt;Dipendente&gt;</code> with the same key <code>HashDipN</code>, with as many names and cells as you like, so that chains grow.",
+    labCelle: "Cells (1 to 1000)",
+    labNome: "Name",
+    labQuanti: "Random names",
+    labRiempi: "Insert",
+    labTabella: "The laboratory's table",
+    labNuova: (m) => "A new table of " + m + (m === 1 ? " cell." : " cells."),
+    labRiempita: (n, k) => n + " random names offered to ins: " + k + " inserted, " + (n - k) + " there already.",
+    labNomeVuoto: "Type a name, one word.",
+    istogramma: "Chain lengths",
+    celleConCatena: (n, k) => k + (k === 1 ? " cell" : " cells") + " with " + n + (n === 1 ? " node" : " nodes"),
+    primo: "First step",
+    indietro: "Step back",
+    riproduci: "Play",
+    pausa: "Pause",
+    avanti: "Step forward",
+    ultimo: "Last step",
+    velocita: "Speed",
+    lento: "slow",
+    normale: "normal",
+    veloce: "fast",
+    scorri: "Step",
+    passoDi: (i, n) => (n === 0 ? "no step" : "step " + (i + 1) + " of " + n),
+    scenari: {
+      esempio: "The worked example",
+      collisioni_anagrammi: "Collisions: anagrams",
+      codice_zero_primo_e_dopo: "Code 0, first and later",
+      nome_ripetuto: "A repeated name",
+      testo_per_eta: "A failed read",
+      fine_prima_ricerca: "The end of the input",
+    },
+    cella: (n) => "cell " + n,
+    celleVuote: (a, b) => (a === b ? "cell " + a + ": empty" : "cells " + a + "–" + b + ": empty"),
+    nodi: (n) => (n === 1 ? "1 node" : n + " nodes"),
+    catena: (n) => "chain of cell " + n,
+    testa: "head",
+    coda: "tail",
+    nuovo: "new",
+    cursore: "cursor",
+    statistiche: (s) => "n = " + s.nEl + " records, m = " + s.nCelle + " cells, α = n/m = " +
+      (s.nEl / s.nCelle).toLocaleString("en", { maximumFractionDigits: 3 }) + ", longest chain " + s.piuLunga +
+      ", collisions " + s.collisioni,
+    voci: [
+      ["cella", "a cell with its chain: the cell's number, then its nodes from head to tail"],
+      ["vuote", "empty cells, gathered in a range"],
+      ["corrente", "the cell that the step works out or walks (blue border and «◀»)"],
+      ["nuovo", "the node just appended at the tail (green, «new»)"],
+      ["diverso", "the node under the cursor, of another name (yellow, «≠»)"],
+      ["uguale", "the node under the cursor, of the same name (green, «=»)"],
+    ],
+    campi: { codice: "codice", nome: "nome", eta: "eta", salario: "salario", cercato: "the name to look up" },
+    citato: citato("en"),
+    scheda: (s) => "codice " + s.codice + ", nome " + citato("en")(s.nome) + ", eta " + s.eta + ", salario " + s.salario,
+    byteDelNome: (s) => (s.byteDelNome > s.nome.length + 16 ? " (" + s.byteDelNome.toLocaleString("en") + " bytes)" : ""),
+    aritmetica: "The arithmetic of string2hash",
+    carattere: "character",
+    byte: "bytes",
+    valore: "value",
+    somma: "sum",
+    ridotto: "remainder modulo nMax",
+    altriByte: (n) => "… and " + n.toLocaleString("en") + " more bytes",
+    spiegaByte: "Each byte counts as a signed 8-bit number: from 0x80 up it is negative (byte − 256). The sum is taken modulo nMax = 9223372036854775807 at every step.",
+    formula: (h) => h.hash + " mod " + h.nCelle + " + 1 = " + h.cella,
+    formulaLunga: (h) => "string2hash = " + h.hash + "; " + h.hash + " mod " + h.nCelle + " = " + (h.cella - 1) + ", and cells count from 1: + 1 = cell " + h.cella + ".",
+    passo: {
+      lettura(p, c) {
+        const campo = this.campi[p.campo];
+        const chi = p.scheda === 0 ? "The search" : "Record " + p.scheda;
+        let s;
+        if (p.esito === "letto") {
+          s = p.campo === "cercato"
+            ? "The program asks for the name to look up and reads " + c(p.valore) + " into daCercare.nome."
+            : chi + ": reads " + campo + " into d1: " + (p.campo === "nome" ? c(p.valore) : p.valore) + ".";
+        } else if (p.esito === "saltato") {
+          s = "The search reads nothing: the stream has failed already, and no name is looked up.";
+        } else if (p.causa === "testo") {
+          s = chi + ": the read of " + campo + " fails, since it meets " + c(p.resto) + " where a number should be. d1." +
+            p.campo + " now holds " + p.valore + ", and the stream stays failed: from here on no read extracts anything.";
+        } else if (p.causa === "intervallo") {
+          s = chi + ": " + c(p.preso.trim()) + " is out of the range of " + campo + ", " + p.minimo + " to " + p.massimo +
+            ": d1." + p.campo + " holds the end of the range, " + p.valore + ", and the stream stays failed.";
+        } else {
+          s = chi + ": the input ended before " + campo + (p.campo === "cercato" ? ": no name is looked up." :
+            ": d1." + p.campo + " still holds " + (p.campo === "nome" ? c(p.valore) : p.valore) + ", and the stream stays failed.");
+        }
+        if (p.resto && p.causa !== "testo") s += " The read stops before " + c(p.resto) + ", which the next read meets.";
+        return s;
+      },
+      offerta(p, c) {
+        let s = "Record " + p.scheda + ": ";
+        if (p.giaFallita) s += "the stream had failed already: no field is read. ";
+        else if (p.codiceZero) s += "the code is 0: the program writes «codice non valido», reads no other field, and offers d1 all the same. ";
+        s += "ins(d1) is given " + this.scheda(p.d1) + this.byteDelNome(p.d1) + ".";
+        if (p.ripresi.length > 0) {
+          s += " " + p.ripresi.map((k) => this.campi[k]).join(", ") + (p.ripresi.length === 1 ? " is" : " are") +
+            " the previous record's, left in d1.";
+        }
+        return s;
+      },
+      hash(p, c) {
+        const chi = { ins: "ins works out the cell of ", cercaInIns: "ins calls cerca, which works out again the cell of ",
+                      ricerca: "cerca works out the cell of ", canc: "canc works out the cell of " }[p.perche];
+        let s = chi + c(p.nome.nome) + this.byteDelNome(p.nome) + ": string2hash = " + p.hash + ", " + this.formula(p) + ".";
+        const n = p.tabella.piene.find((x) => x.n === p.cella);
+        if (p.perche !== "ins") s += n ? " It walks that cell's chain alone, " + this.nodi(n.nodi.length) + ", from the head." : " The cell is empty: there is nothing to compare.";
+        return s;
+      },
+      confronto(p, c) {
+        return "The cursor is on node " + p.posizione + " of cell " + p.cella + ": equivalenti(" + c(p.memorizzata.nome) +
+          ", the name sought) is " + (p.uguali ? "true: it is the same name." : "false: another name, and the cursor moves on.");
+      },
+      inserita(p, c) {
+        let s = "ins appends the record at the tail of cell " + p.cella + ", as node " + p.posizione + ".";
+        if (p.collisione) s += " It is a collision: the cell held " + this.nodi(p.posizione - 1) + " already, and its chain now has " + p.posizione + ".";
+        const nodo = p.tabella.piene.find((x) => x.n === p.cella).nodi[p.posizione - 1];
+        if (nodo.nome === "") s += " It is the record with the empty name: no search reaches it, since the name sought is never empty.";
+        return s;
+      },
+      rifiutata(p, c) {
+        return "ins refuses the record: node " + p.posizione + " of cell " + p.cella + " has the same name. cerca copies that node into d1, which now holds " +
+          this.scheda(p.ripresa) + ".";
+      },
+      ricerca(p, c) {
+        if (!p.letta) return "No name read: the program writes «Non trovato!!!».";
+        if (p.trovato) return "Found: cerca copies the record into daCercare, and the program prints it: " + this.scheda(p.trovata) + ".";
+        return "No node of cell " + p.cella + " has that name: «Non trovato!!!».";
+      },
+      cancellata(p) {
+        return p.tolta ? "canc removes the node from cell " + p.cella + " and frees it." : "canc does not find the name in cell " + p.cella + ": nothing changes.";
+      },
+      svuotata() { return "svuota frees every node: every cell is empty, and stays."; },
+      fine() { return "The program has ended: destroying tabDip1 frees every node."; },
+    },
+    laboratorio: {
+      ricerca: (p) => (p.trovato ? "Found: codice " + p.trovata.codice + ", the number of its insertion." : "No node of cell " + p.cella + " has that name: not found."),
+      rifiutata: (p) => "ins refuses the name: node " + p.posizione + " of cell " + p.cella + " has the same name.",
+    },
+  };
+
+  window.TESTI = { it, en };
+})();
