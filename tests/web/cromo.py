@@ -1,6 +1,15 @@
-"""Headless Chromium driven by Selenium, and the page as a person uses it:
-shared by the page's tests and by the command that photographs it."""
+"""The two browser engines that the page's tests use, driven by Selenium,
+and the page as a person uses it: shared by the browser tests and by the
+command that photographs the page.
+
+- Chromium, headless, through Debian's chromium-driver;
+- WebKit, the engine of Safari: Debian's webkit2gtk-driver with its
+  MiniBrowser, which has no headless mode and runs under xvfb-run."""
+import base64
+import glob
 import os
+import shutil
+import tempfile
 import time
 
 from selenium import webdriver
@@ -9,55 +18,125 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-# The worked example, a line at a time, from its dialogue case.
-with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "dialoghi", "esempio.in")) as f:
-    ESEMPIO = f.read().splitlines()
+from tests.dialogo_comune import ESEMPIO
+
+ESEMPIO_RIGHE = ESEMPIO.decode().splitlines()
+MINIBROWSER = glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser")
 
 
-def browser(larghezza=1200):
+def chromium(larghezza=1200, scaricati=None):
     o = Options()
     for a in ("--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
-              "--disable-component-update", "--disable-sync", f"--window-size={larghezza},1000"):
+              "--disable-component-update", "--disable-sync", f"--window-size={larghezza},1000", "--lang=it-IT"):
         o.add_argument(a)
     # Chromium will not start as root inside its sandbox.
     if hasattr(os, "geteuid") and os.geteuid() == 0:
         o.add_argument("--no-sandbox")
+    if scaricati:
+        o.add_experimental_option("prefs", {"download.default_directory": scaricati,
+                                            "download.prompt_for_download": False})
     o.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
-    return webdriver.Chrome(service=Service("/usr/bin/chromedriver"), options=o)
+    d = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"), options=o)
+    if scaricati:
+        d.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": scaricati})
+    return d
+
+
+def webkit(larghezza=1200):
+    o = webdriver.WebKitGTKOptions()
+    o.binary_location = MINIBROWSER[0]
+    o.add_argument("--automation")
+    d = webdriver.WebKitGTK(options=o)
+    d.set_window_size(larghezza, 1000)
+    return d
+
+
+def motori():
+    """The engines here: Chromium always, WebKit when its driver and
+    browser are installed and a display is there (under xvfb-run)."""
+    m = [("Chromium", chromium)]
+    if shutil.which("WebKitWebDriver") and MINIBROWSER and os.environ.get("DISPLAY"):
+        m.append(("WebKit", webkit))
+    return m
+
+
+def indirizzo(cartella, frammento=""):
+    return "file://" + os.path.realpath(os.path.join(cartella, "index.html")) + ("#" + frammento if frammento else "")
 
 
 class Pagina:
-    def __init__(self, d, indirizzo):
+    def __init__(self, d, url):
         self.d = d
-        d.get(indirizzo)
+        self.apri(url)
+
+    def apri(self, url):
+        """The page loaded afresh, even where only the fragment changes."""
+        self.d.get("about:blank")
+        self.d.get(url)
         self.aspetta()
 
-    def js(self, codice):
-        return self.d.execute_script(codice)
+    def js(self, codice, *argomenti):
+        return self.d.execute_script(codice, *argomenti)
 
     def aspetta(self):
-        """Until the page shows the last run."""
-        limite = time.monotonic() + 20
+        """Until the program has loaded and shows its run."""
+        limite = time.monotonic() + 30
         while not self.js("return !!window.schedario && !window.schedario.inCorso()"):
             if time.monotonic() > limite:
-                raise TimeoutError("the page never finished a run")
-            time.sleep(0.005)
+                raise TimeoutError("the page never finished loading")
+            time.sleep(0.01)
 
     def uscita(self):
-        return self.js("return window.schedario.uscita()").encode()
+        """The standard output of the last run, byte for byte."""
+        return base64.b64decode(self.js("return window.schedario.byteDellUscita()"))
 
     def scrivi(self, testo):
         self.d.switch_to.active_element.send_keys(testo)
-        self.aspetta()
+
+    def premi(self, id):
+        """A button pressed, through its click event: at 360 px the table
+        sticks at the top, and a pointer at a point might meet it."""
+        self.js("document.getElementById(arguments[0]).click()", id)
 
     def terminato(self):
         return not self.d.find_element(By.ID, "ingresso").is_enabled()
 
     def esempio(self):
-        for riga in ESEMPIO:
+        self.js("document.getElementById('ingresso').focus()")
+        for riga in ESEMPIO_RIGHE:
             self.scrivi(riga + Keys.ENTER)
 
     def nuova(self):
-        self.d.find_element(By.ID, "nuova").click()
+        self.premi("nuova")
+
+    def carica(self, percorso):
+        """A file as the whole standard input, through #carica."""
+        self.d.find_element(By.ID, "carica").send_keys(os.path.realpath(percorso))
+        limite = time.monotonic() + 60
+        nome = os.path.basename(percorso)
+        while nome not in self.js("return document.getElementById('stato').textContent"):
+            if time.monotonic() > limite:
+                raise TimeoutError(f"the page never ran {percorso}")
+            time.sleep(0.02)
+
+    def celle(self, dentro="#dialogo"):
+        """Each non-empty cell's names, in chain order, as the page draws them."""
+        return {c.get_attribute("data-cella"): [n.get_attribute("data-nome")
+                                                for n in c.find_elements(By.CSS_SELECTOR, "[data-nome]")]
+                for c in self.d.find_elements(By.CSS_SELECTOR, dentro + " [data-cella]")}
+
+    def larghezza(self, px):
+        """The page laid out px wide: the window, or, where the browser's
+        window cannot be that narrow (MiniBrowser's), a frame of that width.
+        Returns the frame's file, or None."""
+        self.d.set_window_size(px, 1000)
+        if self.js("return window.innerWidth") <= px:
+            return None
+        cornice = tempfile.NamedTemporaryFile("w", suffix=".html", delete=False)
+        cornice.write(f'<!DOCTYPE html><iframe src="{self.d.current_url}" width="{px}" height="900" '
+                      'style="border:0"></iframe>')
+        cornice.close()
+        self.d.get("file://" + cornice.name)
+        self.d.switch_to.frame(0)
         self.aspetta()
-        self.d.find_element(By.ID, "ingresso").click()
+        return cornice.name

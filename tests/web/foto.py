@@ -1,29 +1,48 @@
-#!/usr/bin/python3
-"""Takes a PNG of the page after the worked example, in headless Chromium.
+"""Takes the README's two pictures of the page, in headless Chromium: the
+timeline at the first collision of the anagrams scenario, and the
+laboratory after a handful of names in a few cells.
 
-usage: foto.py PAGE_DIR OUTPUT.png [WIDTH]"""
+usage: python3 -m tests.web.foto PAGE_DIR OUTPUT_DIR [WIDTH]   (from the project's root)
+
+writes OUTPUT_DIR/pagina.png and OUTPUT_DIR/laboratorio.png."""
 import os
 import sys
 
-from cromo import Pagina, browser
+from tests.web.cromo import Pagina, chromium, indirizzo
+
+
+def intera(d, png, larghezza):
+    """The whole page, however tall: the window grows until it holds it."""
+    for _ in range(3):
+        d.set_window_size(larghezza, d.execute_script("return document.documentElement.scrollHeight") + 20)
+    d.save_screenshot(png)
 
 
 def main():
     if len(sys.argv) < 3:
         sys.exit(__doc__)
-    cartella, png = sys.argv[1:3]
+    cartella, uscite = sys.argv[1:3]
     larghezza = int(sys.argv[3]) if len(sys.argv) > 3 else 1200
-    d = browser(larghezza)
+    d = chromium(larghezza)
     try:
-        p = Pagina(d, "file://" + os.path.realpath(os.path.join(cartella, "index.html")))
-        p.esempio()
-        # The whole page, however tall: the window grows until it holds it.
-        for _ in range(3):
-            d.set_window_size(larghezza, d.execute_script("return document.documentElement.scrollHeight") + 200)
-        d.save_screenshot(png)
+        p = Pagina(d, indirizzo(cartella, "lingua=it"))
+        p.js("document.querySelector('[data-caso=\"collisioni_anagrammi\"]').click()")
+        collisione = p.js("return window.schedario.passi().findIndex(s => s.collisione)")
+        p.premi("primo")
+        for _ in range(collisione):
+            p.premi("avanti")
+        intera(d, os.path.join(uscite, "pagina.png"), larghezza)
+        p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+        p.js("const c = document.getElementById('lab-celle'); c.value = '5'; c.dispatchEvent(new Event('change'));"
+             "for (const n of ['Rossi', 'Bianchi', 'Verdi', 'Neri', 'Sorsi', 'Gialli', 'Rosis', 'Anna']) {"
+             "  document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }"
+             "document.getElementById('lab-nome').value = 'Rosis'; document.getElementById('lab-cerca').click();"
+             "document.getElementById('lab-primo').click(); document.getElementById('lab-avanti').click();"
+             "document.getElementById('lab-avanti').click();")
+        intera(d, os.path.join(uscite, "laboratorio.png"), larghezza)
     finally:
         d.quit()
-    print(f"{png}: the page after the worked example, {larghezza} px wide")
+    print(f"{uscite}/pagina.png and {uscite}/laboratorio.png: the page, {larghezza} px wide")
 
 
 if __name__ == "__main__":

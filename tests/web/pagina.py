@@ -1,132 +1,195 @@
-#!/usr/bin/python3
-"""The web page in headless Chromium, typed into as a person types.
+"""The web page in a browser engine, as a learner uses it: what needs a
+browser, the module itself being tested in node (modulo.py).
 
-- Every dialogue case that a keyboard can type, one line at a time: after
-  each line, the page's standard output equals the console program's as it
-  waits for the next one; once the input is ended, it equals CASE.out.
-- The worked example: what each cell holds, and why records were refused.
-- The page asks for nothing beyond its own files, and nothing reaches the
-  browser's console but its own messages.
-- With AXE (axe-core's axe.min.js): no accessibility violation, at full
-  width and at 360 px, and the page works from the keyboard alone.
+In Chromium and in WebKit:
+- every dialogue case, loaded with #carica, gives its .out bytes;
+- the worked example, typed, stepped through from #primo to #ultimo: at
+  each step the table drawn is the table of the program's step, and
+  Rossi's bytes sum to 528, 528 mod 100 + 1 = 29;
+- a link with #in= and passo= opens at that moment;
+- the focus goes to the input box after #nuova, by keyboard and by click,
+  and the arrow keys step through the timeline;
+- a name of 1,000 characters wraps in its node, and the page is never
+  wider than the window, at 360 px or at 1200 px;
+- the Content-Security-Policy is never violated.
+In Chromium also: failed reads typed; a whole session by keyboard; the
+output saved with #scarica; a 10 MB name from a file; a failure inside the
+module, told and got over; the laboratory against a model after 1,000
+random operations; no request beyond the page's files and no console
+error; and with AXE, axe-core's axe.min.js, no accessibility violation at
+360 and 1200 px, in both languages, at the first, a middle and the last
+step, in both views. It prints, as figures and not as checks, the time to
+the first prompt, to draw a step, to load a 10 MB name and to draw 1,000
+names in 1,000 cells.
 
-usage: pagina.py PAGE_DIR PROGRAM [AXE]
+usage: python3 -m tests.web.pagina chromium|webkit PAGE_DIR [AXE]   (from the project's root)
 
-Runs with Debian's chromium, chromium-driver and python3-selenium."""
+Runs with Debian's python3-selenium, and chromium-driver or, under
+xvfb-run, webkit2gtk-driver."""
+import base64
 import json
 import os
+import random
+import statistics
 import sys
+import tempfile
 import time
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-_QUI = os.path.dirname(os.path.abspath(__file__))
-sys.path[:0] = [os.path.dirname(_QUI), os.path.join(os.path.dirname(os.path.dirname(_QUI)), "web")]
-from cromo import Pagina, browser  # noqa: E402
-from dialogo_comune import DIALOGHI, ESEMPIO_OUT, differenza  # noqa: E402
-from web.in_attesa import uscita_in_attesa  # noqa: E402
-
-
-def digitabile(dati):
-    """Whether a keyboard can type these bytes into the box: UTF-8 text,
-    with no control character but the line break."""
-    try:
-        t = dati.decode("utf-8")
-    except UnicodeDecodeError:
-        return False
-    return all(c == "\n" or (" " <= c and c != "\x7f") for c in t)
-
-
-def righe(dati):
-    """The lines as typed: each with its line break, the last maybe without."""
-    pezzi = dati.split(b"\n")
-    return [p + b"\n" for p in pezzi[:-1]] + ([pezzi[-1]] if pezzi[-1] else [])
+from tests.dialogo_comune import DIALOGHI, ESEMPIO, ESEMPIO_OUT, NOME_GRANDE, con_nome_grande, differenza, scheda
+from tests.web.cromo import Pagina, chromium, indirizzo, webkit
+from tests.web.modulo import string2hash
 
 
 def casi():
-    for nome in sorted(os.listdir(DIALOGHI)):
-        if nome.endswith(".in"):
-            with open(os.path.join(DIALOGHI, nome), "rb") as f:
-                dati = f.read()
-            with open(os.path.join(DIALOGHI, nome[:-3] + ".out"), "rb") as f:
-                yield nome[:-3], dati, f.read()
+    for nome in sorted(f[:-3] for f in os.listdir(DIALOGHI) if f.endswith(".in")):
+        with open(os.path.join(DIALOGHI, nome + ".out"), "rb") as f:
+            yield nome, os.path.join(DIALOGHI, nome + ".in"), f.read()
 
 
-def prova_i_dialoghi(p, programma, errori):
-    provati = 0
-    for nome, dati, atteso in casi():
-        if not digitabile(dati):
-            continue
-        provati += 1
+def prova_i_file(p, errori):
+    n = 0
+    for nome, ingresso, atteso in casi():
         p.nuova()
-        dato = b""
-        for riga in righe(dati):
-            if riga.endswith(b"\n"):
-                p.scrivi(riga[:-1].decode() + Keys.ENTER)
-            else:
-                p.scrivi(riga.decode())
-                break
-            dato += riga
-            attesa = uscita_in_attesa(programma, dato)
-            if p.uscita() != attesa:
-                errori.append(f"{nome}, cut after {dato!r}: " + differenza(attesa, p.uscita()))
-                break
-            # Once the program has ended, nothing more can be typed.
-            if p.terminato():
-                break
-        if not p.terminato():
-            # Control-D sends what the box holds, without a line break.
-            p.scrivi(Keys.CONTROL + "d")
+        p.carica(ingresso)
+        n += 1
         if p.uscita() != atteso:
-            errori.append(f"{nome}: " + differenza(atteso, p.uscita()))
-    return f"{provati} typeable dialogue cases, each cut after every line"
+            errori.append(f"{nome} loaded with #carica: " + differenza(atteso, p.uscita()))
+    return f"{n} dialogue cases loaded with #carica, each giving its .out bytes"
+
+
+def tabella_del_passo(passo):
+    return {str(c["n"]): [n["nome"] for n in c["nodi"]] for c in passo["tabella"]["piene"]}
 
 
 def prova_l_esempio(p, errori):
     p.nuova()
     p.esempio()
     if p.uscita() != ESEMPIO_OUT:
-        errori.append("worked example: " + differenza(ESEMPIO_OUT, p.uscita()))
-    celle = {c.get_attribute("data-cella"): [n.get_attribute("data-nome")
-                                             for n in c.find_elements(By.CSS_SELECTOR, "[data-nome]")]
-             for c in p.d.find_elements(By.CSS_SELECTOR, "[data-cella]")}
-    if celle != {"29": ["Rossi"], "87": ["Bianchi"]}:
-        errori.append(f"worked example: the cells hold {celle}")
-    if not p.d.find_element(By.ID, "conteggio").text.startswith("2 schede"):
-        errori.append("worked example: the count reads " + p.d.find_element(By.ID, "conteggio").text)
-    voci = [v.text for v in p.d.find_elements(By.CSS_SELECTOR, "#cronaca > li")]
-    attese = [("528 → cella 29", "memorizza"),
-              ("codice non valido", "rifiuta: il nome «Rossi» è già nella tabella"),
-              ("686 → cella 87", "memorizza"),
-              ("528 → cella 29", "rifiuta: il nome «Rossi» è già nella tabella"),
-              ("cella 29", "Trovato: codice 7")]
-    if len(voci) != len(attese) or not all(all(a in v for a in pezzi) for v, pezzi in zip(voci, attese)):
-        errori.append(f"worked example: the steps read {voci}")
-    return "worked example: cells 29 and 87, two records, two refusals with their reasons"
+        errori.append("worked example, typed: " + differenza(ESEMPIO_OUT, p.uscita()))
+    passi = p.js("return window.schedario.passi()")
+    p.premi("primo")
+    visti = set()
+    for i in range(len(passi)):
+        dove = p.js("return window.schedario.passo()")
+        if dove != {"indice": i, "totale": len(passi)}:
+            errori.append(f"worked example: at step {i + 1} the timeline says {dove}")
+            break
+        if p.celle() != tabella_del_passo(passi[i]):
+            errori.append(f"worked example, step {i + 1}: the cells drawn are {p.celle()}, "
+                          f"the program's {tabella_del_passo(passi[i])}")
+        visti.add(json.dumps(p.celle(), sort_keys=True))
+        segnati = p.js("return [...document.querySelectorAll('#dialogo .nodo.nuovo, #dialogo .nodo.uguale, #dialogo .nodo.diverso')]"
+                       ".map(n => [n.closest('[data-cella]').dataset.cella, n.dataset.nome])")
+        cella = passi[i].get("cella")
+        if len(segnati) > 1 or (segnati and segnati[0][0] != str(cella)):
+            errori.append(f"worked example, step {i + 1} ({passi[i]['tipo']} in cell {cella}): the nodes marked are {segnati}")
+        if i == 5:
+            aritmetica = p.d.find_element(By.ID, "aritmetica").text
+            somme = [r.find_elements(By.TAG_NAME, "td")[3].text
+                     for r in p.d.find_elements(By.CSS_SELECTOR, "#aritmetica tbody tr")]
+            if somme != ["82", "193", "308", "423", "528"] or "528 mod 100 + 1 = 29" not in aritmetica:
+                errori.append(f"worked example, step 6: Rossi's sums {somme}, the arithmetic {aritmetica!r}")
+        p.premi("avanti")
+    attese = [{}, {"29": ["Rossi"]}, {"29": ["Rossi"], "87": ["Bianchi"]}]
+    if sorted(visti) != sorted(json.dumps(a, sort_keys=True) for a in attese):
+        errori.append(f"worked example: the tables seen are {sorted(visti)}")
+    return f"worked example: typed, then {len(passi)} steps from #primo to #ultimo, each table the program's"
 
+
+def base64url(b):
+    return base64.urlsafe_b64encode(b).decode().rstrip("=")
+
+
+def prova_il_collegamento(p, cartella, errori):
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&passo=8&lingua=it"))
+    dove = p.js("return window.schedario.passo()")
+    if dove["indice"] != 7 or p.celle() != {"29": ["Rossi"]} or p.uscita() != ESEMPIO_OUT:
+        errori.append(f"a link to step 8: the page opens at {dove}, with {p.celle()}")
+    return "a link with #in= and passo=8 opens at step 8 of the worked example"
+
+
+def prova_il_fuoco(p, errori):
+    p.nuova()
+    p.esempio()
+    # By keyboard: Enter on the new-session button.
+    p.d.find_element(By.ID, "nuova").send_keys(Keys.ENTER)
+    if p.d.switch_to.active_element.get_attribute("id") != "ingresso":
+        errori.append("after #nuova by keyboard, the focus is on " + str(p.d.switch_to.active_element.get_attribute("id")))
+    p.esempio()
+    p.d.find_element(By.ID, "nuova").click()
+    if p.d.switch_to.active_element.get_attribute("id") != "ingresso":
+        errori.append("after #nuova by click, the focus is on " + str(p.d.switch_to.active_element.get_attribute("id")))
+    # The timeline by its arrow keys.
+    p.esempio()
+    ultimo = p.js("return window.schedario.passo()")
+    p.js("document.getElementById('tempo').focus()")
+    p.d.switch_to.active_element.send_keys(Keys.ARROW_LEFT + Keys.ARROW_LEFT)
+    dove = p.js("return window.schedario.passo()")
+    p.d.switch_to.active_element.send_keys(Keys.HOME)
+    inizio = p.js("return window.schedario.passo()")
+    if dove["indice"] != ultimo["indice"] - 2 or inizio["indice"] != 0:
+        errori.append(f"timeline keys: from {ultimo}, two left gave {dove}, Home gave {inizio}")
+    return "the focus goes to the box after #nuova, by keyboard and by click; the arrow keys step"
+
+
+def prova_i_nomi_lunghi(p, cartella, errori):
+    lungo = "N" * 999 + "a"
+    ingresso = ("7\n" + lungo + "\n41\n950\n8\nBianchi\n35\n870\n9\nVerdi\n28\n600\n10\nNeri\n25\n400\n" + lungo + "\n").encode()
+    file = tempfile.NamedTemporaryFile(suffix=".in", delete=False)
+    file.write(ingresso)
+    file.close()
+    for px in (1200, 360):
+        p.apri(indirizzo(cartella, "lingua=it"))
+        cornice = p.larghezza(px)
+        p.carica(file.name)
+        p.premi("primo")
+        for _ in range(8):
+            p.premi("avanti")
+        larga = p.js("return document.documentElement.scrollWidth")
+        nodo = p.js("const n = document.querySelector('[data-nome^=\"NNN\"]'); const c = n.closest('li.cella');"
+                    "return n ? [n.getBoundingClientRect().right, c.getBoundingClientRect().right] : null")
+        if larga > px or nodo is None or nodo[0] > nodo[1] + 1:
+            errori.append(f"a 1,000-character name at {px} px: the page is {larga} px wide, its node ends at {nodo}")
+        if cornice:
+            p.d.switch_to.default_content()
+            os.unlink(cornice)
+    os.unlink(file.name)
+    p.d.set_window_size(1200, 1000)
+    p.apri(indirizzo(cartella, "lingua=it"))
+    return "a 1,000-character name wraps in its node, and the page fits 1200 and 360 px"
+
+
+def prova_le_violazioni(p, errori):
+    v = p.js("return window.schedario.violazioni()")
+    if v:
+        errori.append(f"Content-Security-Policy violations: {v}")
+    return "no Content-Security-Policy violation"
+
+
+# --- Chromium alone ---
 
 def prova_le_letture_fallite(p, errori):
-    """Each failed read names its field and its cause."""
-    for ingresso, atteso in ((["7", "Rossi", "x"], "campo eta: il testo lì non è un numero"),
-                             (["99999999999999999999"], "campo codice: il numero è fuori dall'intervallo"),
-                             (["7 Rossi 41"], "campo salario: l'ingresso è finito")):
+    """Each failed read typed, and the step that the program told."""
+    for righe, campo, causa in ((["7", "Rossi", "x"], "eta", "testo"),
+                                (["99999999999999999999"], "codice", "intervallo"),
+                                (["7 Rossi 41"], "salario", "fine")):
         p.nuova()
-        for riga in ingresso:
+        for riga in righe:
             p.scrivi(riga + Keys.ENTER)
         p.scrivi(Keys.CONTROL + "d")
-        prima = p.d.find_element(By.CSS_SELECTOR, "#cronaca > li").text
-        if atteso not in prima or "arrivano tutte subito" not in prima:
-            errori.append(f"failed read {ingresso}: the first step reads {prima!r}")
-    return "failed reads: field and cause shown"
+        fallite = p.js("return window.schedario.passi().filter(s => s.esito === 'fallito').map(s => [s.campo, s.causa])")
+        if fallite[:1] != [[campo, causa]]:
+            errori.append(f"failed read {righe}: the program told {fallite}")
+    return "failed reads typed: field and cause as the program tells them"
 
 
-def prova_la_tastiera(p, errori):
-    """From a fresh page: Tab to the box, a whole session, Tab to the
-    new-session button and Enter."""
-    p.d.refresh()
-    p.aspetta()
-    p.d.find_element(By.TAG_NAME, "body").send_keys(Keys.TAB)
+def prova_la_tastiera(p, cartella, errori):
+    """From a fresh page: the box has the focus, or Tab reaches it; a whole
+    session, then Enter on the new-session button, which has the focus."""
+    p.apri(indirizzo(cartella, "lingua=it"))
     for _ in range(10):
         if p.d.switch_to.active_element.get_attribute("id") == "ingresso":
             break
@@ -134,7 +197,8 @@ def prova_la_tastiera(p, errori):
     else:
         errori.append("keyboard: Tab never reaches the input box")
         return None
-    p.esempio()
+    for riga in ESEMPIO.decode().splitlines():
+        p.scrivi(riga + Keys.ENTER)
     if p.uscita() != ESEMPIO_OUT:
         errori.append("keyboard: the worked example differs")
     if p.d.switch_to.active_element.get_attribute("id") != "nuova":
@@ -145,17 +209,108 @@ def prova_la_tastiera(p, errori):
     return "keyboard alone: a whole session and a new one"
 
 
+def prova_lo_scarico(p, scaricati, errori):
+    p.nuova()
+    p.esempio()
+    p.premi("scarica")
+    file = os.path.join(scaricati, "schedario-uscita.txt")
+    limite = time.monotonic() + 10
+    while not os.path.exists(file) and time.monotonic() < limite:
+        time.sleep(0.05)
+    letto = open(file, "rb").read() if os.path.exists(file) else None
+    if letto != ESEMPIO_OUT:
+        errori.append(f"#scarica saved {letto!r}")
+    return "#scarica saves the standard output byte for byte"
+
+
+def prova_il_file_grande(p, errori):
+    file = tempfile.NamedTemporaryFile(suffix=".in", delete=False)
+    file.write(con_nome_grande(NOME_GRANDE))
+    file.close()
+    p.nuova()
+    inizio = time.monotonic()
+    p.carica(file.name)
+    secondi = time.monotonic() - inizio
+    os.unlink(file.name)
+    if not p.uscita().endswith(scheda(1, NOME_GRANDE, 30, 100)):
+        errori.append("a 10 MB name from a file: the output differs")
+    # A figure, not a check.
+    return f"a 10 MB name loaded from a file: its output, in {secondi:.1f} s"
+
+
+def prova_il_guasto(p, cartella, errori):
+    """A failure inside the module: a file of 1 GiB is more than its memory
+    can grow to hold twice. The page says so, and a new session works."""
+    file = tempfile.NamedTemporaryFile(suffix=".in", delete=False)
+    file.truncate(1 << 30)
+    file.close()
+    p.apri(indirizzo(cartella, "lingua=it"))
+    p.d.find_element(By.ID, "carica").send_keys(file.name)
+    limite = time.monotonic() + 60
+    while "errore interno" not in p.js("return document.getElementById('stato').textContent"):
+        if time.monotonic() > limite:
+            errori.append("a 1 GiB file: no failure told: " + p.js("return document.getElementById('stato').textContent"))
+            break
+        time.sleep(0.1)
+    os.unlink(file.name)
+    p.aspetta()
+    p.nuova()
+    p.esempio()
+    if p.uscita() != ESEMPIO_OUT:
+        errori.append("after the failure, the worked example differs")
+    return "a failure inside the module is told in Italian, and the next session works"
+
+
+def prova_il_laboratorio(p, cartella, errori):
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    caso = random.Random(24)
+    nomi = ["Rossi", "Sorsi", "Rosis", "Bianchi", "Verdi", "Neri", "Müller", "Muller", "A", "Ad", "Bc"]
+    ops = [(caso.choices(["ins", "cerca", "canc", "svuota"], [5, 2, 3, 0.1])[0], caso.choice(nomi) + caso.choice(["", "x"]))
+           for _ in range(1000)]
+    p.js("const c = document.getElementById('lab-celle'); c.value = '7'; c.dispatchEvent(new Event('change'));"
+         "for (const [op, nome] of arguments[0]) {"
+         "  document.getElementById('lab-nome').value = nome; document.getElementById('lab-' + op).click(); }", ops)
+    modello = {}
+    for op, nome in ops:
+        catena = modello.setdefault(string2hash(nome) % 7 + 1, [])
+        if op == "ins" and nome not in catena:
+            catena.append(nome)
+        elif op == "canc" and nome in catena:
+            catena.remove(nome)
+        elif op == "svuota":
+            modello = {}
+    p.premi("lab-ultimo")
+    atteso = {str(c): v for c, v in modello.items() if v}
+    if p.celle("#laboratorio") != atteso:
+        errori.append(f"laboratory after 1,000 operations: drawn {p.celle('#laboratorio')}, the model {atteso}")
+    # A figure, not a check: 1,000 names in 1,000 cells, drawn.
+    ms = p.js("const c = document.getElementById('lab-celle'); c.value = '1000'; c.dispatchEvent(new Event('change'));"
+              "document.getElementById('lab-quanti').value = '1000'; const t = performance.now();"
+              "document.getElementById('lab-riempi').click(); document.body.offsetHeight; return performance.now() - t")
+    return f"the laboratory agrees with the model after 1,000 operations; 1,000 names in 1,000 cells drawn in {ms:.0f} ms"
+
+
+def prova_i_tempi(p, cartella):
+    """Figures, not checks: each step of the worked example drawn, laid out."""
+    p.d.set_window_size(1200, 1000)
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua=it"))
+    tempi = p.js("document.getElementById('primo').click(); const t = [];"
+                 "const n = window.schedario.passo().totale;"
+                 "for (let i = 1; i < n; i++) { const a = performance.now();"
+                 "  document.getElementById('avanti').click(); document.body.offsetHeight;"
+                 "  t.push(performance.now() - a); } return t;")
+    return f"each step drawn at 1200 px: median {statistics.median(tempi):.1f} ms, worst {max(tempi):.1f} ms"
+
+
 def richieste(d):
-    """The addresses that the browser has asked for since the last call."""
     eventi = (json.loads(v["message"])["message"] for v in d.get_log("performance"))
     return [e["params"]["request"]["url"] for e in eventi if e["method"] == "Network.requestWillBeSent"]
 
 
-def prova_i_file_e_la_console(p, cartella, errori):
+def prova_la_rete(p, cartella, errori):
     propri = "file://" + os.path.realpath(cartella) + "/"
     risorse = richieste(p.d)
-    # The module is embedded in schedario.js, and read from a data: address.
-    estranee = [r[:80] for r in risorse if not r.startswith((propri, "data:"))]
+    estranee = [r[:80] for r in risorse if not r.startswith((propri, "data:", "blob:"))]
     if estranee:
         errori.append(f"requests beyond the page's own files: {estranee}")
     messaggi = [m for m in p.d.get_log("browser") if m["level"] in ("SEVERE", "WARNING")]
@@ -164,51 +319,74 @@ def prova_i_file_e_la_console(p, cartella, errori):
     return f"{len(risorse)} requests, all for the page's own files; no error in the console"
 
 
-def prova_l_accessibilita(d, indirizzo, axe, errori):
+def prova_l_accessibilita(p, cartella, axe, errori):
     with open(axe) as f:
         sorgente = f.read()
+    controlli = 0
     for larghezza in (1200, 360):
-        d.set_window_size(larghezza, 1000)
-        p = Pagina(d, indirizzo)
-        p.esempio()
-        # Without preload, axe reads the style sheets from the page instead
-        # of fetching them again, which file:// forbids.
-        d.execute_script(sorgente)
-        esito = d.execute_async_script("const fatto = arguments[arguments.length - 1];"
-                                       "axe.run(document, {preload: false}).then(r => fatto(r.violations.map(v => v.id + ': ' + v.help + ' '"
-                                       " + v.nodes.map(n => n.target).join(', '))));")
-        if esito:
-            errori.append(f"axe at {larghezza} px: {esito}")
-        larga = d.execute_script("return document.documentElement.scrollWidth")
-        if larga > larghezza:
-            errori.append(f"at {larghezza} px the page is {larga} px wide")
-    return "axe-core: no violation at 1200 and 360 px, and no sideways scrolling"
+        p.d.set_window_size(larghezza, 1000)
+        for lingua in ("it", "en"):
+            for vista, passi in (("dialogo", ("primo", "meta", "ultimo")), ("laboratorio", ("ultimo",))):
+                p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua={lingua}&vista={vista}"))
+                if vista == "laboratorio":
+                    p.js("for (const n of ['Rossi', 'Sorsi', 'Bianchi']) {"
+                         "document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }")
+                for passo in passi:
+                    if passo == "meta":
+                        p.js("const n = window.schedario.passo().totale; document.getElementById('primo').click();"
+                             "for (let i = 0; i < n / 2; i++) document.getElementById('avanti').click();")
+                    elif vista == "dialogo":
+                        p.premi(passo)
+                    # Without preload, axe reads the style sheets from the
+                    # page instead of fetching them again, which file://
+                    # forbids.
+                    p.js(sorgente)
+                    esito = p.d.execute_async_script(
+                        "const fatto = arguments[arguments.length - 1];"
+                        "axe.run(document, {preload: false}).then(r => fatto(r.violations.map(v => v.id + ': ' + v.help"
+                        " + ' ' + v.nodes.map(n => n.target).join(', '))));")
+                    controlli += 1
+                    if esito:
+                        errori.append(f"axe at {larghezza} px, {lingua}, {vista}, step {passo}: {esito}")
+    return f"axe-core: no violation in {controlli} checks (360 and 1200 px, both languages, three steps, both views)"
 
 
 def main():
-    if len(sys.argv) < 3:
+    if len(sys.argv) < 3 or sys.argv[1] not in ("chromium", "webkit"):
         sys.exit(__doc__)
-    cartella, programma = sys.argv[1:3]
-    axe = sys.argv[3] if len(sys.argv) > 3 else None
-    indirizzo = "file://" + os.path.realpath(os.path.join(cartella, "index.html"))
+    motore, cartella = sys.argv[1:3]
+    axe = sys.argv[3] if len(sys.argv) > 3 and os.path.exists(sys.argv[3]) else None
     errori = []
-    d = browser()
+    scaricati = tempfile.mkdtemp()
+    d = chromium(scaricati=scaricati) if motore == "chromium" else webkit()
     try:
         inizio = time.monotonic()
-        p = Pagina(d, indirizzo)
-        # A figure, not a check: how long the first prompt takes to show.
-        print(f"the first prompt shows {1000 * (time.monotonic() - inizio):.0f} ms after the page is asked for")
-        prove = [lambda: prova_i_file_e_la_console(p, cartella, errori), lambda: prova_l_esempio(p, errori),
-                 lambda: prova_le_letture_fallite(p, errori), lambda: prova_i_dialoghi(p, programma, errori),
-                 lambda: prova_la_tastiera(p, errori)]
-        if axe:
-            prove.append(lambda: prova_l_accessibilita(d, indirizzo, axe, errori))
-        prove.append(lambda: prova_i_file_e_la_console(p, cartella, errori))
+        p = Pagina(d, indirizzo(cartella, "lingua=it"))
+        # A figure, not a check.
+        print(f"{motore}: the first prompt shows {1000 * (time.monotonic() - inizio):.0f} ms after the page is asked for")
+        prove = [lambda: prova_i_file(p, errori), lambda: prova_l_esempio(p, errori),
+                 lambda: prova_il_fuoco(p, errori), lambda: prova_il_collegamento(p, cartella, errori),
+                 lambda: prova_i_nomi_lunghi(p, cartella, errori)]
+        if motore == "chromium":
+            prove += [lambda: prova_le_letture_fallite(p, errori), lambda: prova_la_tastiera(p, cartella, errori),
+                      lambda: prova_lo_scarico(p, scaricati, errori), lambda: prova_il_file_grande(p, errori),
+                      lambda: prova_il_laboratorio(p, cartella, errori), lambda: prova_i_tempi(p, cartella),
+                      lambda: prova_la_rete(p, cartella, errori)]
+            if axe:
+                prove.append(lambda: prova_l_accessibilita(p, cartella, axe, errori))
+            # Last, since the failure it provokes speaks in the console.
+            prove.append(lambda: prova_il_guasto(p, cartella, errori))
+        prove.append(lambda: prova_le_violazioni(p, errori))
         for prova in prove:
             prima = len(errori)
-            # Each check says what it found to hold, unless it found faults.
-            detto = prova()
-            print(detto if len(errori) == prima else f"{len(errori) - prima} fault(s) found")
+            try:
+                detto = prova()
+            except Exception as e:  # noqa: BLE001 - a check that breaks is a fault, and the others still run
+                errori.append(f"{type(e).__name__}: {str(e).splitlines()[0] if str(e) else ''}")
+                detto = None
+            print(f"{motore}: " + (detto if len(errori) == prima else f"{len(errori) - prima} fault(s) found"))
+        if motore == "chromium" and not axe:
+            print("chromium: axe-core left out: npm ci --prefix tests/web installs it")
     finally:
         d.quit()
     if errori:

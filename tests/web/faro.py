@@ -1,0 +1,77 @@
+"""The page as the web measures it: Lighthouse, from tests/web/node_modules,
+with Debian's chromium, against the built page served on 127.0.0.1 by a
+server that this script starts and stops, with Lighthouse's default mobile
+profile (a phone on a slow 4G link, simulated) and its desktop one.
+
+It prints the four scores, the first contentful paint, and the audits
+that cost points. It fails when accessibility, best practices or SEO
+scores under 0.95. The performance score rests on times, which are noisy
+here: it is a figure, never a check.
+
+usage: python3 -m tests.web.faro PAGE_DIR    (from the project's root)"""
+import functools
+import http.server
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import threading
+
+QUI = os.path.dirname(os.path.abspath(__file__))
+LIGHTHOUSE = os.path.join(QUI, "node_modules", ".bin", "lighthouse")
+CONTROLLATE = ("accessibility", "best-practices", "seo")
+MINIMO = 0.95
+
+
+class Zitto(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *argomenti):
+        pass
+
+
+def profilo(url, desktop):
+    flags = ["--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
+             "--disable-component-update", "--disable-sync"]
+    # Chromium will not start as root inside its sandbox.
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        flags.append("--no-sandbox")
+    with tempfile.TemporaryDirectory() as t:
+        rapporto = os.path.join(t, "rapporto.json")
+        comando = [LIGHTHOUSE, url, "--quiet", "--output=json", f"--output-path={rapporto}",
+                   "--only-categories=performance,accessibility,best-practices,seo",
+                   "--chrome-flags=" + " ".join(flags)] + (["--preset=desktop"] if desktop else [])
+        ambiente = dict(os.environ, CHROME_PATH=shutil.which("chromium") or "/usr/bin/chromium")
+        subprocess.run(comando, check=True, env=ambiente, stdout=subprocess.DEVNULL)
+        with open(rapporto) as f:
+            return json.load(f)
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Zitto, directory=sys.argv[1]))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    url = f"http://127.0.0.1:{server.server_address[1]}/index.html"
+    errori = []
+    try:
+        for nome, desktop in (("mobile", False), ("desktop", True)):
+            r = profilo(url, desktop)
+            punti = {k: c["score"] for k, c in r["categories"].items()}
+            fcp = r["audits"]["first-contentful-paint"]["displayValue"]
+            print(f"lighthouse {r['lighthouseVersion']}, {nome}: " +
+                  ", ".join(f"{k} {v:.2f}" for k, v in punti.items()) + f"; first contentful paint {fcp}")
+            for k, c in r["categories"].items():
+                for rif in c["auditRefs"]:
+                    a = r["audits"][rif["id"]]
+                    if rif["weight"] > 0 and a["score"] is not None and a["score"] < 1:
+                        print(f"  {k}: {a['id']} {a['score']:.2f} {a.get('displayValue', '')} - {a['title']}")
+            errori += [f"{nome}: {k} {punti[k]:.2f}, under {MINIMO}" for k in CONTROLLATE if punti[k] < MINIMO]
+    finally:
+        server.shutdown()
+    if errori:
+        sys.exit("\n".join(errori))
+
+
+if __name__ == "__main__":
+    main()

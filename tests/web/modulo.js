@@ -1,0 +1,34 @@
+// The web page's module in node, for the tests: each line of standard
+// input is a request in JSON, and each line of standard output its answer.
+//
+//   {"esegui": BASE64, "aperto": BOOL}   a run of the dialogue on those
+//                                        bytes: {uscita: BASE64, passi, terminata}
+//   {"laboratorio": CELLS}               a new laboratory: its table
+//   {"op": "ins"|"cerca"|"canc"|"svuota", "nome": NAME}
+//                                        an operation: {passi, tabella}
+//
+// usage: node modulo.js SCHEDARIO.js
+"use strict";
+const readline = require("readline");
+const creaSchedario = require(process.argv[2]);
+
+creaSchedario().then((m) => {
+  let lab = null;
+  const righe = readline.createInterface({ input: process.stdin, crlfDelay: Infinity });
+  righe.on("line", (riga) => {
+    const r = JSON.parse(riga);
+    let risposta;
+    if (r.esegui !== undefined) {
+      const c = m.esegui(Buffer.from(r.esegui, "base64"), !!r.aperto);
+      risposta = { uscita: Buffer.from(c.uscita).toString("base64"), passi: c.passi, terminata: c.terminata };
+    } else if (r.laboratorio !== undefined) {
+      if (lab) lab.delete();
+      lab = new m.Laboratorio(r.laboratorio);
+      risposta = lab.tabella();
+    } else {
+      const passi = r.op === "svuota" ? lab.svuota() : lab[r.op](r.nome);
+      risposta = { passi, tabella: lab.tabella() };
+    }
+    process.stdout.write(JSON.stringify(risposta) + "\n");
+  });
+});

@@ -1,0 +1,229 @@
+"""The web page's module, schedario.js, run in node with no browser:
+
+- every dialogue case, typeable or not, gives its .out bytes, and its steps
+  give its .passi summary, as the console program's story does;
+- each case cut after every line gives what the console program has
+  written while it waits at the same point;
+- a 10 MB name gives the program's output, and its steps keep the name's
+  beginning with its length;
+- the laboratory agrees with a model of the table after random operations.
+
+usage: python3 -m tests.web.modulo SCHEDARIO.js PROGRAM    (from the project's root)
+
+Needs node."""
+import base64
+import json
+import os
+import random
+import re
+import subprocess
+import sys
+from concurrent.futures import ThreadPoolExecutor
+
+from tests.dialogo_comune import DIALOGHI, NOME_GRANDE, con_nome_grande, differenza, scheda
+from tests.web.in_attesa import uscita_in_attesa
+
+QUI = os.path.dirname(os.path.abspath(__file__))
+NMAX = 2**63 - 1
+
+
+class Modulo:
+    """The module in a node process, one request at a time."""
+
+    def __init__(self, js):
+        self.p = subprocess.Popen(["node", os.path.join(QUI, "modulo.js"), os.path.abspath(js)],
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+
+    def chiedi(self, richiesta):
+        self.p.stdin.write(json.dumps(richiesta) + "\n")
+        self.p.stdin.flush()
+        riga = self.p.stdout.readline()
+        if not riga:
+            sys.exit(f"node stopped on {str(richiesta)[:200]}")
+        return json.loads(riga)
+
+    def esegui(self, ingresso, aperto=False):
+        r = self.chiedi({"esegui": base64.b64encode(ingresso).decode(), "aperto": aperto})
+        r["uscita"] = base64.b64decode(r["uscita"])
+        return r
+
+    def chiudi(self):
+        self.p.stdin.close()
+        self.p.wait()
+
+
+# --- the steps in short, as tests/Cronaca_test.cpp writes them ---
+
+def parola(s):
+    """A name or text as a token: printable ASCII but the backslash as it
+    is, every other byte of its UTF-8 as \\xHH."""
+    return "".join(chr(b) if 0x20 < b < 0x7F and b != 0x5C else f"\\x{b:02X}" for b in s.encode())
+
+
+def lettura(p):
+    if p["esito"] == "saltato":
+        return p["campo"] + "-"
+    t = p["campo"] + ("!" + p["causa"] if p["esito"] == "fallito" else "") + "=" + parola(p["valore"])
+    return t + ("~" + parola(p["resto"]) if p["resto"] else "")
+
+
+def riassunto(passi):
+    righe, riga, confronti = [], "", 0
+    for p in passi:
+        tipo = p["tipo"]
+        if tipo == "lettura":
+            riga += ("" if riga else ("cerca" if p["scheda"] == 0 else str(p["scheda"]))) + " " + lettura(p)
+        elif tipo == "offerta":
+            riga = riga or str(p["scheda"])
+            riga += (" zero" if p["codiceZero"] else "") + (" gia" if p["giaFallita"] else "")
+            if p["ripresi"]:
+                riga += " ripresi=" + ",".join(p["ripresi"])
+            confronti = 0
+        elif tipo == "hash":
+            confronti = 0
+        elif tipo == "confronto":
+            confronti += 1
+        elif tipo in ("inserita", "rifiutata"):
+            righe.append(f"{riga} {'+' if tipo == 'inserita' else '='}{p['cella']} c{confronti}")
+            riga = ""
+        elif tipo == "ricerca":
+            fine = f" {'trovato' if p['trovato'] else 'mancato'} {p['cella']} c{confronti}" if p["letta"] else " nessuna"
+            righe.append(riga + fine)
+            riga = ""
+    return "".join(r + "\n" for r in righe)
+
+
+def come_in_js(passi):
+    """A .passi summary as the page's steps give it: a name reaches
+    JavaScript decoded as UTF-8, each byte that is not UTF-8 as U+FFFD."""
+    def decodifica(m):
+        byte = bytes(int(x, 16) for x in re.findall(r"\\x([0-9A-F]{2})", m.group(0)))
+        return parola(byte.decode("utf-8", errors="replace"))
+    return re.sub(r"(?:\\x[0-9A-F]{2})+", decodifica, passi)
+
+
+def casi():
+    for nome in sorted(f[:-3] for f in os.listdir(DIALOGHI) if f.endswith(".in")):
+        with open(os.path.join(DIALOGHI, nome + ".in"), "rb") as f:
+            ingresso = f.read()
+        with open(os.path.join(DIALOGHI, nome + ".out"), "rb") as f:
+            uscita = f.read()
+        with open(os.path.join(DIALOGHI, nome + ".passi")) as f:
+            yield nome, ingresso, uscita, f.read()
+
+
+def prova_i_casi(m, errori):
+    n = 0
+    for nome, ingresso, uscita, passi in casi():
+        n += 1
+        r = m.esegui(ingresso)
+        if r["uscita"] != uscita:
+            errori.append(f"{nome}: " + differenza(uscita, r["uscita"]))
+        if not r["terminata"]:
+            errori.append(f"{nome}: the run did not end")
+        if riassunto(r["passi"]) != come_in_js(passi):
+            errori.append(f"{nome}: the steps are\n{riassunto(r['passi'])}not\n{come_in_js(passi)}")
+    return f"{n} dialogue cases: their .out bytes and their .passi steps"
+
+
+def tagli(ingresso):
+    """The input cut after each of its lines, the whole of it excluded."""
+    k = ingresso.find(b"\n")
+    while k >= 0 and k + 1 < len(ingresso):
+        yield ingresso[:k + 1]
+        k = ingresso.find(b"\n", k + 1)
+
+
+def prova_i_tagli(m, programma, errori):
+    prove = [(nome, t) for nome, ingresso, _, _ in casi() for t in [b""] + list(tagli(ingresso))]
+    with ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
+        attese = list(pool.map(lambda p: uscita_in_attesa(programma, p[1]), prove))
+    for (nome, t), attesa in zip(prove, attese):
+        r = m.esegui(t, aperto=True)
+        if r["uscita"] != attesa:
+            errori.append(f"{nome}, cut after {t[-40:]!r}: " + differenza(attesa, r["uscita"]))
+        for p in r["passi"]:
+            if p["uscita"] > len(r["uscita"]) or p["letto"] > len(t):
+                errori.append(f"{nome}, cut after {t[-40:]!r}: a step stands past the cut")
+                break
+    return f"{len(prove)} cuts, each as the console program waits there"
+
+
+def prova_il_nome_grande(m, errori):
+    r = m.esegui(con_nome_grande(NOME_GRANDE))
+    attesa = scheda(1, NOME_GRANDE, 30, 100)
+    if not r["uscita"].endswith(attesa):
+        errori.append("10 MB name: the output does not end with the record")
+    nodi = [n for c in r["passi"][-1]["tabella"]["piene"] for n in c["nodi"] if n["byteDelNome"] == len(NOME_GRANDE)]
+    if len(nodi) != 1 or len(nodi[0]["nome"]) != 4096:
+        errori.append(f"10 MB name: the table shows {[(len(n['nome']), n['byteDelNome']) for n in nodi]}")
+    return f"a 10 MB name: {len(r['uscita']):,} bytes of output, the name shown by its first 4096 bytes"
+
+
+def string2hash(nome):
+    """The model's hash: each byte signed, summed with 64-bit wrap-around,
+    the remainder modulo nMax taken at every step."""
+    c = 0
+    for b in nome.encode():
+        c = ((c + (b - 256 if b >= 128 else b)) % 2**64) % NMAX
+    return c
+
+
+def prova_il_laboratorio(m, errori):
+    caso = random.Random(20261224)
+    nomi = ["Rossi", "Sorsi", "Rosis", "Bianchi", "Verdi", "Neri", "Müller", "Muller", "A", "Ad", "Bc", "Zoë"]
+    fatte = 0
+    for celle in (1, 7, 100, 1000):
+        m.chiedi({"laboratorio": celle})
+        modello = {}
+        for passo in range(1000 if celle == 7 else 200):
+            op = caso.choices(["ins", "cerca", "canc", "svuota"], [5, 3, 3, 0.2])[0]
+            nome = caso.choice(nomi) + caso.choice(["", "", "x", "yy"])
+            cella = string2hash(nome) % celle + 1
+            r = m.chiedi({"op": op, "nome": nome})
+            esito = r["passi"][-1]
+            catena = modello.setdefault(cella, [])
+            if op == "ins":
+                atteso = nome not in catena
+                if (esito["tipo"] == "inserita") != atteso:
+                    errori.append(f"laboratory, {celle} cells, step {passo}: ins {nome!r} gave {esito['tipo']}")
+                if atteso:
+                    catena.append(nome)
+            elif op == "cerca":
+                if esito["trovato"] != (nome in catena) or esito["cella"] != cella:
+                    errori.append(f"laboratory, {celle} cells, step {passo}: cerca {nome!r} gave {esito}")
+            elif op == "canc":
+                if esito["tolta"] != (nome in catena):
+                    errori.append(f"laboratory, {celle} cells, step {passo}: canc {nome!r} gave {esito}")
+                if nome in catena:
+                    catena.remove(nome)
+            else:
+                modello = {}
+            tabella = {c["n"]: [n["nome"] for n in c["nodi"]] for c in r["tabella"]["piene"]}
+            if tabella != {c: v for c, v in modello.items() if v}:
+                errori.append(f"laboratory, {celle} cells, step {passo} ({op} {nome!r}): the table holds {tabella}")
+                break
+            fatte += 1
+    return f"the laboratory: {fatte} random operations, each table as the model's"
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    js, programma = sys.argv[1:3]
+    m = Modulo(js)
+    errori = []
+    try:
+        for prova in (lambda: prova_i_casi(m, errori), lambda: prova_i_tagli(m, programma, errori),
+                      lambda: prova_il_nome_grande(m, errori), lambda: prova_il_laboratorio(m, errori)):
+            prima = len(errori)
+            detto = prova()
+            print(detto if len(errori) == prima else f"{len(errori) - prima} fault(s) found")
+    finally:
+        m.chiudi()
+    if errori:
+        sys.exit("\n".join(errori[:30]))
+
+
+if __name__ == "__main__":
+    main()
