@@ -47,7 +47,8 @@
       }
     }
     for (const e of document.querySelectorAll("[data-testo-aria]")) e.setAttribute("aria-label", t[e.dataset.testoAria]);
-    document.title = lingua === "it" ? "schedario: la tabella hash, passo per passo" : "schedario: the hash table, step by step";
+    document.title = t.titolo;
+    document.querySelector('meta[name="description"]').content = t.descrizione;
     disegnaLegenda(document.querySelector("#legenda ul"), t);
     for (const b of $("scenari").children) b.textContent = t.scenari[b.dataset.caso];
     tempo.parole(t);

@@ -9,6 +9,8 @@
   const citato = (lingua) => (n) => (n === "" ? (lingua === "it" ? "«» (il nome vuoto)" : "«» (the empty name)") : "«" + n + "»");
 
   const it = {
+    titolo: "schedario: la tabella hash, passo per passo",
+    descrizione: "Una tabella hash con liste di trabocco, vista passo per passo: il programma C++ vero, compilato in WebAssembly, legge schede, calcola string2hash e cerca un nome, tutto nella pagina.",
     lingua: "Lingua",
     viste: "Vista",
     vistaDialogo: "Il dialogo",
@@ -175,6 +177,8 @@
   };
 
   const en = {
+    titolo: "schedario: the hash table, step by step",
+    descrizione: "A hash table with separate chaining, step by step: the real C++ program, compiled to WebAssembly, reads records, works out string2hash and looks a name up, all in the page.",
     lingua: "Language",
     viste: "View",
     vistaDialogo: "The dialogue",

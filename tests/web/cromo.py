@@ -69,11 +69,25 @@ class Pagina:
         self.d = d
         self.apri(url)
 
-    def apri(self, url):
-        """The page loaded afresh, even where only the fragment changes."""
+    def apri(self, url, larghezza=None):
+        """The page loaded afresh, even where only the fragment changes, and
+        with larghezza, laid out that many pixels wide: in the window, or,
+        where the browser's window cannot be that narrow (MiniBrowser's),
+        in a frame of that width, which the driver then works in."""
+        self.d.switch_to.default_content()
+        if larghezza:
+            self.d.set_window_size(larghezza, 1000)
         self.d.get("about:blank")
         self.d.get(url)
         self.aspetta()
+        if larghezza and self.js("return window.innerWidth") > larghezza:
+            cornice = os.path.join(tempfile.gettempdir(), f"schedario-cornice-{larghezza}.html")
+            with open(cornice, "w") as f:
+                f.write(f'<!DOCTYPE html><title>{larghezza} px</title><iframe title="schedario" src="{url}" '
+                        f'width="{larghezza}" height="900"></iframe>')
+            self.d.get("file://" + cornice)
+            self.d.switch_to.frame(0)
+            self.aspetta()
 
     def js(self, codice, *argomenti):
         return self.d.execute_script(codice, *argomenti)
@@ -124,19 +138,3 @@ class Pagina:
         return {c.get_attribute("data-cella"): [n.get_attribute("data-nome")
                                                 for n in c.find_elements(By.CSS_SELECTOR, "[data-nome]")]
                 for c in self.d.find_elements(By.CSS_SELECTOR, dentro + " [data-cella]")}
-
-    def larghezza(self, px):
-        """The page laid out px wide: the window, or, where the browser's
-        window cannot be that narrow (MiniBrowser's), a frame of that width.
-        Returns the frame's file, or None."""
-        self.d.set_window_size(px, 1000)
-        if self.js("return window.innerWidth") <= px:
-            return None
-        cornice = tempfile.NamedTemporaryFile("w", suffix=".html", delete=False)
-        cornice.write(f'<!DOCTYPE html><iframe src="{self.d.current_url}" width="{px}" height="900" '
-                      'style="border:0"></iframe>')
-        cornice.close()
-        self.d.get("file://" + cornice.name)
-        self.d.switch_to.frame(0)
-        self.aspetta()
-        return cornice.name

@@ -11,15 +11,16 @@ In Chromium and in WebKit:
   and the arrow keys step through the timeline;
 - a name of 1,000 characters wraps in its node, and the page is never
   wider than the window, at 360 px or at 1200 px;
+- the laboratory's table agrees with a model after 1,000 random operations;
+- with AXE, axe-core's axe.min.js, no accessibility violation at 360 and
+  1200 px, in both languages, at the first, a middle and the last step,
+  in both views;
 - the Content-Security-Policy is never violated.
 In Chromium also: failed reads typed; a whole session by keyboard; the
 output saved with #scarica; a 10 MB name from a file; a failure inside the
-module, told and got over; the laboratory against a model after 1,000
-random operations; no request beyond the page's files and no console
-error; and with AXE, axe-core's axe.min.js, no accessibility violation at
-360 and 1200 px, in both languages, at the first, a middle and the last
-step, in both views. It prints, as figures and not as checks, the time to
-the first prompt, to draw a step, to load a 10 MB name and to draw 1,000
+module, told and got over; no request beyond the page's files and no
+console error. It prints, as figures and not as checks, the time to the
+first prompt, to draw a step, to load a 10 MB name and to draw 1,000
 names in 1,000 cells.
 
 usage: python3 -m tests.web.pagina chromium|webkit PAGE_DIR [AXE]   (from the project's root)
@@ -142,8 +143,7 @@ def prova_i_nomi_lunghi(p, cartella, errori):
     file.write(ingresso)
     file.close()
     for px in (1200, 360):
-        p.apri(indirizzo(cartella, "lingua=it"))
-        cornice = p.larghezza(px)
+        p.apri(indirizzo(cartella, "lingua=it"), px)
         p.carica(file.name)
         p.premi("primo")
         for _ in range(8):
@@ -153,12 +153,8 @@ def prova_i_nomi_lunghi(p, cartella, errori):
                     "return n ? [n.getBoundingClientRect().right, c.getBoundingClientRect().right] : null")
         if larga > px or nodo is None or nodo[0] > nodo[1] + 1:
             errori.append(f"a 1,000-character name at {px} px: the page is {larga} px wide, its node ends at {nodo}")
-        if cornice:
-            p.d.switch_to.default_content()
-            os.unlink(cornice)
     os.unlink(file.name)
-    p.d.set_window_size(1200, 1000)
-    p.apri(indirizzo(cartella, "lingua=it"))
+    p.apri(indirizzo(cartella, "lingua=it"), 1200)
     return "a 1,000-character name wraps in its node, and the page fits 1200 and 360 px"
 
 
@@ -283,11 +279,16 @@ def prova_il_laboratorio(p, cartella, errori):
     atteso = {str(c): v for c, v in modello.items() if v}
     if p.celle("#laboratorio") != atteso:
         errori.append(f"laboratory after 1,000 operations: drawn {p.celle('#laboratorio')}, the model {atteso}")
-    # A figure, not a check: 1,000 names in 1,000 cells, drawn.
+    # Figures, not checks: 1,000 names in 1,000 cells, inserted and drawn;
+    # then a step of an insertion among them drawn again, laid out.
     ms = p.js("const c = document.getElementById('lab-celle'); c.value = '1000'; c.dispatchEvent(new Event('change'));"
-              "document.getElementById('lab-quanti').value = '1000'; const t = performance.now();"
-              "document.getElementById('lab-riempi').click(); document.body.offsetHeight; return performance.now() - t")
-    return f"the laboratory agrees with the model after 1,000 operations; 1,000 names in 1,000 cells drawn in {ms:.0f} ms"
+              "document.getElementById('lab-quanti').value = '1000'; let t = performance.now();"
+              "document.getElementById('lab-riempi').click(); document.body.offsetHeight; const riempi = performance.now() - t;"
+              "document.getElementById('lab-nome').value = 'Rossi'; document.getElementById('lab-ins').click();"
+              "t = performance.now(); document.getElementById('lab-primo').click(); document.body.offsetHeight;"
+              "return [riempi, performance.now() - t];")
+    return (f"the laboratory agrees with the model after 1,000 operations; 1,000 names in 1,000 cells inserted "
+            f"and drawn in {ms[0]:.0f} ms, a step among them drawn in {ms[1]:.0f} ms")
 
 
 def prova_i_tempi(p, cartella):
@@ -324,10 +325,9 @@ def prova_l_accessibilita(p, cartella, axe, errori):
         sorgente = f.read()
     controlli = 0
     for larghezza in (1200, 360):
-        p.d.set_window_size(larghezza, 1000)
         for lingua in ("it", "en"):
             for vista, passi in (("dialogo", ("primo", "meta", "ultimo")), ("laboratorio", ("ultimo",))):
-                p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua={lingua}&vista={vista}"))
+                p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua={lingua}&vista={vista}"), larghezza)
                 if vista == "laboratorio":
                     p.js("for (const n of ['Rossi', 'Sorsi', 'Bianchi']) {"
                          "document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }")
@@ -348,6 +348,7 @@ def prova_l_accessibilita(p, cartella, axe, errori):
                     controlli += 1
                     if esito:
                         errori.append(f"axe at {larghezza} px, {lingua}, {vista}, step {passo}: {esito}")
+    p.apri(indirizzo(cartella, "lingua=it"), 1200)
     return f"axe-core: no violation in {controlli} checks (360 and 1200 px, both languages, three steps, both views)"
 
 
@@ -366,16 +367,15 @@ def main():
         print(f"{motore}: the first prompt shows {1000 * (time.monotonic() - inizio):.0f} ms after the page is asked for")
         prove = [lambda: prova_i_file(p, errori), lambda: prova_l_esempio(p, errori),
                  lambda: prova_il_fuoco(p, errori), lambda: prova_il_collegamento(p, cartella, errori),
-                 lambda: prova_i_nomi_lunghi(p, cartella, errori)]
+                 lambda: prova_i_nomi_lunghi(p, cartella, errori), lambda: prova_il_laboratorio(p, cartella, errori)]
+        if axe:
+            prove.append(lambda: prova_l_accessibilita(p, cartella, axe, errori))
         if motore == "chromium":
             prove += [lambda: prova_le_letture_fallite(p, errori), lambda: prova_la_tastiera(p, cartella, errori),
                       lambda: prova_lo_scarico(p, scaricati, errori), lambda: prova_il_file_grande(p, errori),
-                      lambda: prova_il_laboratorio(p, cartella, errori), lambda: prova_i_tempi(p, cartella),
-                      lambda: prova_la_rete(p, cartella, errori)]
-            if axe:
-                prove.append(lambda: prova_l_accessibilita(p, cartella, axe, errori))
-            # Last, since the failure it provokes speaks in the console.
-            prove.append(lambda: prova_il_guasto(p, cartella, errori))
+                      lambda: prova_i_tempi(p, cartella), lambda: prova_la_rete(p, cartella, errori),
+                      # Last, since the failure it provokes speaks in the console.
+                      lambda: prova_il_guasto(p, cartella, errori)]
         prove.append(lambda: prova_le_violazioni(p, errori))
         for prova in prove:
             prima = len(errori)
@@ -385,8 +385,8 @@ def main():
                 errori.append(f"{type(e).__name__}: {str(e).splitlines()[0] if str(e) else ''}")
                 detto = None
             print(f"{motore}: " + (detto if len(errori) == prima else f"{len(errori) - prima} fault(s) found"))
-        if motore == "chromium" and not axe:
-            print("chromium: axe-core left out: npm ci --prefix tests/web installs it")
+        if not axe:
+            print(f"{motore}: axe-core left out: npm ci --prefix tests/web installs it")
     finally:
         d.quit()
     if errori:
