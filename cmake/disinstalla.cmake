@@ -30,4 +30,6 @@ foreach(c IN LISTS cartelle)
     endif()
   endif()
 endforeach()
-file(REMOVE "${BINARI}/install_manifest.txt")
+# What the install made is now undone: a later install notes afresh what
+# it makes.
+file(REMOVE "${BINARI}/install_manifest.txt" "${BINARI}/install_cartelle.txt")

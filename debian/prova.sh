@@ -46,7 +46,14 @@ echo "installed into a prefix: the program and its manual page work"
 cmake --build build-install --target uninstall
 rimasto=$(cd "$prefix" && find . -mindepth 1 | sort | tr '\n' ' ')
 [ "$rimasto" = "./share ./share/man ./share/man/altro " ] || { echo "left after the uninstall: $rimasto"; exit 1; }
-echo "uninstalled: the prefix holds only what it held before"
+# Once more, with an empty bin/ there before: the second uninstall keeps
+# it, since this install did not make it.
+mkdir "$prefix/bin"
+cmake --install build-install --prefix "$prefix" >/dev/null
+cmake --build build-install --target uninstall >/dev/null
+rimasto=$(cd "$prefix" && find . -mindepth 1 | sort | tr '\n' ' ')
+[ "$rimasto" = "./bin ./share ./share/man ./share/man/altro " ] || { echo "left after the second uninstall: $rimasto"; exit 1; }
+echo "uninstalled, twice: the prefix holds only what it held before"
 
 # The source package, built as a Debian maintainer builds it, in a tree
 # that git tracks and that holds what a developer's tree holds beside the

@@ -79,6 +79,9 @@ silenzioso() {
     [ -z "$trovati" ] || { echo "$modo: schedario left these in the build: $trovati"; return 1; }
     trovati=$(cmake --build "$b" --target help | grep -owE 'schedario|test_[A-Za-z]+|disegna_tabella|disegni|pagina|Experimental|Nightly|Continuous' || true)
     [ -z "$trovati" ] || { echo "$modo: schedario added these targets: $trovati"; return 1; }
+    # The headers come as <schedario/...> alone, as they do once installed.
+    trovati=$(grep -rl "src/include" "$b"/CMakeFiles/*.dir/flags.make || true)
+    [ -z "$trovati" ] || { echo "$modo: the headers come by their plain names too: $trovati"; return 1; }
     cmake --install "$b" --prefix "$t/installato-$modo" >/dev/null
     trovati=$(find "$t/installato-$modo" -mindepth 1 2>/dev/null || true)
     [ -z "$trovati" ] || { echo "$modo: the consumer's install got: $trovati"; return 1; }
@@ -91,7 +94,7 @@ silenzioso() {
         grep -vE '^(schedario_|SCHEDARIO_PROGRAMMA|CMAKE_PROJECT_VERSION|FETCHCONTENT_|GIT_EXECUTABLE(-ADVANCED)?$)' || true)
     [ -z "$trovati" ] || { echo "$modo: schedario set these in the consumer's cache: $trovati"; return 1; }
     grep -qx 'CMAKE_BUILD_TYPE:STRING=' "$b/CMakeCache.txt" || { echo "$modo: the build type changed"; return 1; }
-    echo "$modo: schedario built no program or test, added no target, install or cache setting"
+    echo "$modo: schedario built no program or test, added no target, install or cache setting, and only <schedario/...> headers"
 }
 
 modo_find_package() {

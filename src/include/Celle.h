@@ -6,7 +6,11 @@
 //         for (const Nodo<T>* p = cellaDi(t, i).getTesta(); p != NULL; p = p->getNextNodo())
 //             ... p->getValore() ...
 //
-// The cells come back as const lists: nothing here can change a table.
+// The cells come back as const lists, which nothing can add to or remove
+// from through this view. Their nodes, though, are reached through
+// getTesta, which gives a Nodo<T>* even on a const list: walk them as
+// const Nodo<T>*, since a value changed in place could leave its cell and
+// no search would find it.
 #ifndef CELLE_H
 #define CELLE_H
 
