@@ -75,8 +75,8 @@ struct Tabella {
 // A field read. The read took the bytes [da, a) of the input, the white
 // space before the field included, and preso shows them. valore is the
 // field as the record now holds it: a number that is not there reads as
-// 0. resto is what follows on the line when the read stopped in the middle
-// of a word: what the next read meets. A field out of range gives its
+// 0. resto is what the read left on its line, from its first byte that is
+// not a space: what the next read meets. A field out of range gives its
 // range, from minimo to massimo.
 struct Lettura {
     int scheda = 0;  // 1 to schedeDaLeggere; 0 for the search
@@ -131,13 +131,14 @@ struct Hash {
     int cella = 0;
 };
 
-// A comparison by the key: the stored name at position posizione (from 1)
-// of the cell's chain, against the name sought.
+// A comparison by the key: the stored record at position posizione (from
+// 1) of the cell's chain, against the record sought.
 struct Confronto {
     Perche perche = Perche::ins;
     int cella = 0;
     int posizione = 0;
     Scheda memorizzata;
+    Scheda cercata;
     bool uguali = false;
 };
 
@@ -278,8 +279,8 @@ public:
         }
     }
 
-    void confronto(const Dipendente& memorizzata, bool uguali) {
-        aggiungi(Confronto{perche, cella, ++posizione, mostrata(memorizzata), uguali});
+    void confronto(const Dipendente& memorizzata, const Dipendente& cercata, bool uguali) {
+        aggiungi(Confronto{perche, cella, ++posizione, mostrata(memorizzata), mostrata(cercata), uguali});
     }
 
     // A step of whoever runs the table, among the steps of the key.
@@ -330,7 +331,7 @@ public:
     bool equivalenti(const Dipendente& memorizzata, const Dipendente& cercata) override {
         const bool uguali = HashDipN::equivalenti(memorizzata, cercata);
         if (osservatore != nullptr) {
-            osservatore->confronto(memorizzata, uguali);
+            osservatore->confronto(memorizzata, cercata, uguali);
         }
         return uguali;
     }
@@ -466,7 +467,12 @@ public:
     }
 
     // The run has ended: the story, cut where the run waited, if it did.
+    // The search's answer is told as the program prints it: its step shows
+    // the record, or "Non trovato!!!", written right after the search.
     Corsa racconto() {
+        if (!passi.empty() && std::holds_alternative<Ricerca>(passi.back().evento)) {
+            passi.back().uscita = console.uscita().size();
+        }
         aggiungi(Fine{}, segno());
         Corsa c{console.uscita(), {}, attesa == 0};
         for (std::size_t k = 0; k < passi.size(); k++) {
@@ -540,11 +546,19 @@ private:
             l.esito = Esito::fallito;
             l.causa = causa(campo, parola(l), l.a == in.size());
         }
-        // A read that stopped inside a word: the rest of the line is what
-        // the next read meets.
-        if (l.esito != Esito::saltato && l.a < in.size() && !spazio(in[l.a])) {
-            const std::size_t fine = std::min(in.find('\n', l.a), in.size());
-            l.resto = in.substr(l.a, std::min<std::size_t>(fine - l.a, 80));
+        // A read that left more on its line: that is what the next read
+        // meets, whether the read stopped inside a word (".50" of
+        // "950.50") or at the space after it ("Rossi" of "Mario Rossi").
+        if (l.esito != Esito::saltato) {
+            std::size_t k = l.a;
+            while (k < in.size() && (in[k] == ' ' || in[k] == '\t')) {
+                k++;
+            }
+            std::size_t fine = std::min(in.find('\n', k), in.size());
+            if (fine > k && in[fine - 1] == '\r') {
+                fine--;
+            }
+            l.resto = in.substr(k, std::min<std::size_t>(fine - k, 80));
         }
         return l;
     }

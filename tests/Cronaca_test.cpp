@@ -183,7 +183,9 @@ INSTANTIATE_TEST_SUITE_P(Casi, Aperto,
                                            Attesa{{"un_campo"}, "7\n", "\ncodice? nome? ", ""},
                                            Attesa{{"una_scheda"}, "7 Rossi 41 950\n",
                                                   "\ncodice? nome? eta? salario? \ncodice? ",
-                                                  "1 codice=7 nome=Rossi eta=41 salario=950 +29 c0\n"},
+                                                  // One line: each read leaves the rest of it.
+                                                  "1 codice=7~Rossi\\x2041\\x20950 nome=Rossi~41\\x20950 "
+                                                  "eta=41~950 salario=950 +29 c0\n"},
                                            Attesa{{"codice_zero"}, "0\n", "\ncodice? codice non valido\ncodice? ",
                                                   "1 codice=0 zero ripresi=nome,eta,salario +1 c0\n"}),
                          NomeDelCaso());

@@ -65,9 +65,11 @@
     }
     const scatola = span("scatola", "");
     const marche = span("marche", "");
-    if (k === 0) marche.append(span("marca", t.testa));
-    if (k === n - 1) marche.append(span("marca", t.coda));
-    if (segnato) marche.append(span("marca segno-" + ev.segno, segni[ev.segno](t) + (ev.segno === "nuovo" ? "" : " " + t.cursore)));
+    const tutte = [];
+    if (k === 0) tutte.push(span("marca", t.testa));
+    if (k === n - 1) tutte.push(span("marca", t.coda));
+    if (segnato) tutte.push(span("marca segno-" + ev.segno, (ev.segno === "nuovo" ? "" : t.cursore + " ") + segni[ev.segno](t)));
+    tutte.forEach((m, j) => marche.append(...(j > 0 ? [" · ", m] : [m])));
     scatola.append(marche, span("nome", nomeMostrato(s.nome)));
     if (campi) scatola.append(span("campi", "codice " + s.codice + " · eta " + s.eta + " · salario " + s.salario));
     li.append(scatola);
@@ -146,6 +148,7 @@
         el("td", null, ultimo.somma + (g.some((a) => a.ridotto) ? " (" + t.ridotto + ")" : ""))));
     }
     if (p.altri > 0) corpo.append(el("tr", null, el("td", { colspan: "4" }, t.altriByte(p.altri))));
+    if (p.addendi.length === 0) corpo.append(el("tr", null, el("td", { colspan: "4" }, t.nessunByte)));
     const tabella = el("table", null,
       el("caption", null, "string2hash(" + t.citato(nomeMostrato(p.nome.nome)) + ")"),
       el("thead", null, el("tr", null, el("th", { scope: "col" }, t.carattere), el("th", { scope: "col" }, t.byte),
@@ -162,7 +165,7 @@
 
   // How many cells have chains of each length, empty cells included.
   function disegnaIstogramma(div, tabella, t) {
-    const conteggi = new Map([[0, tabella.nCelle - tabella.piene.length]]);
+    const conteggi = new Map(tabella.nCelle > tabella.piene.length ? [[0, tabella.nCelle - tabella.piene.length]] : []);
     for (const c of tabella.piene) conteggi.set(c.nodi.length, (conteggi.get(c.nodi.length) || 0) + 1);
     const lunghezze = [...conteggi.keys()].sort((a, b) => a - b);
     const massimo = Math.max(...conteggi.values());
@@ -187,6 +190,7 @@
     this.indice = 0;
     this.totale = 0;
     this.vai = vai;
+    this.contenitore = contenitore;
     this.timer = null;
     const b = (id, testo) => el("button", { type: "button", id: prefisso + id, "aria-label": "" }, testo);
     this.primo = b("primo", "⇤");
@@ -241,6 +245,7 @@
   // A run's steps have changed: there are totale of them, and the one
   // shown is indice.
   Tempo.prototype.imposta = function (totale, indice) {
+    this.ferma();
     this.totale = totale;
     this.passo.max = String(Math.max(0, totale - 1));
     this.scegli(indice, true);
@@ -253,10 +258,15 @@
     this.passo.value = String(this.indice);
     const inizio = this.indice === 0;
     const fine = this.indice >= this.totale - 1;
+    // A button that the step disables gives the focus back to the timeline.
+    const fuoco = document.activeElement;
     this.primo.disabled = inizio;
     this.indietro.disabled = inizio;
     this.avanti.disabled = fine;
     this.ultimo.disabled = fine;
+    this.riproduci.disabled = this.totale < 2;
+    this.passo.disabled = this.totale < 2;
+    if (fuoco && fuoco.disabled && this.contenitore.contains(fuoco)) this.contenitore.focus();
     if (this.t) this.dove.textContent = this.t.passoDi(this.indice, this.totale);
     this.vai(this.indice);
     if (fine) this.ferma();

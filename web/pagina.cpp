@@ -193,6 +193,7 @@ void campi(val& o, const Confronto& e) {
     o.set("cella", e.cella);
     o.set("posizione", e.posizione);
     o.set("memorizzata", js(e.memorizzata));
+    o.set("cercata", js(e.cercata));
     o.set("uguali", e.uguali);
 }
 

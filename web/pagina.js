@@ -232,7 +232,7 @@
       if (qui > da) pezzi.push(breve(decodifica.decode(ultima.uscita.subarray(da, qui))));
       da = Math.max(da, qui);
       if (c.file) {
-        pezzi.push(el("span", { class: "eco letto" }, "[" + c.file + ": " + c.byte.length.toLocaleString(lingua) + " byte]\n"));
+        pezzi.push(el("span", { class: "eco letto" }, t.file(c.file, c.byte.length) + "\n"));
       } else {
         const n = Math.max(0, Math.min(c.byte.length, letto - inizio));
         const letti = decodifica.decode(c.byte.subarray(0, n));
@@ -263,20 +263,40 @@
     mostraConsole(p, ultimo);
     spiega($("spiegazione"), p, false);
     disegnaAritmetica($("aritmetica"), p || {}, t);
-    if (p) {
-      disegnaTabella($("celle"), p.tabella, evidenza(p), t, true);
-      disegnaStatistiche($("statistiche"), p.tabella, t);
+    // Before the first step, the table is empty: its cells are the
+    // program's.
+    const tabella = p ? p.tabella : { nCelle: modulo ? modulo.celleDellaTabella : 0, nEl: 0, piene: [], piuLunga: 0, collisioni: 0 };
+    if (tabella.nCelle > 0) {
+      disegnaTabella($("celle"), tabella, p ? evidenza(p) : {}, t, true);
+      disegnaStatistiche($("statistiche"), tabella, t);
+      inVista($("sezione-tabella"), $("celle").querySelector(".corrente"));
     } else {
       $("celle").replaceChildren(el("li", { class: "vuote" }, t.tabellaVuota));
     }
     const finito = ultima.terminata;
-    // Once the box is disabled, the new-session button takes the focus.
+    // Once the program has ended and the box is disabled, the console
+    // takes the focus, with the record printed in view: an Enter there
+    // does nothing, while on the new-session button it would throw the
+    // run away.
     const nellaCasella = document.activeElement === ingresso;
     ingresso.disabled = finito || !modulo;
     $("fine").disabled = finito || !modulo;
     $("invia").disabled = finito || !modulo;
-    statoEl.textContent = guasto || (!modulo ? t.caricamento : finito ? t.terminato : t.aspetta);
-    if (finito && (nellaCasella || document.activeElement === document.body)) $("nuova").focus();
+    statoEl.textContent = guasto || (!modulo ? t.caricamento : finito ? t.terminato
+      : ultimo ? t.aspetta : t.indietroNelTempo(tempo.indice, passi.length));
+    if (finito && (nellaCasella || document.activeElement === document.body)) consoleEl.focus();
+    // While the learner types, the box stays in view as the console grows.
+    if (document.activeElement === ingresso) ingresso.scrollIntoView({ block: "nearest" });
+  }
+
+  // The element in view inside the table's own scrolling, which at 360 px
+  // sticks at the top of the page.
+  function inVista(contenitore, e) {
+    if (!e) return;
+    const r = e.getBoundingClientRect();
+    const c = contenitore.getBoundingClientRect();
+    // A cell out of view has no size of its own yet: it comes to the top.
+    if (r.top < c.top || r.bottom > c.bottom) contenitore.scrollTop += r.top - c.top;
   }
 
   // The fragment of the address: what was typed, whether the input is
@@ -360,10 +380,16 @@
       $("lab-stato").textContent = t.labNomeVuoto;
       return;
     }
+    if (nome !== "svuota" && /\s/.test(parola)) {
+      $("lab-stato").textContent = t.labUnaParola;
+      return;
+    }
     const passi = prova(() => (nome === "svuota" ? lab.svuota() : lab[nome](parola)));
     if (!passi) return;
     labPassi = passi;
     $("lab-stato").textContent = "";
+    // After an insertion the box is ready for the next name.
+    if (nome === "ins") $("lab-nome").value = "";
     labTempo.imposta(labPassi.length, labPassi.length - 1);
   }
 
@@ -399,6 +425,7 @@
     spiega($("lab-spiegazione"), p, true);
     disegnaAritmetica($("lab-aritmetica"), p || {}, t);
     disegnaTabella($("lab-celle-tabella"), tabella, p ? evidenza(p) : {}, t, false);
+    inVista($("lab-sezione-tabella"), $("lab-celle-tabella").querySelector(".corrente"));
     disegnaStatistiche($("lab-statistiche"), tabella, t);
     disegnaIstogramma($("lab-istogramma"), tabella, t);
   }
@@ -408,6 +435,8 @@
   function vista(laboratorio) {
     $("dialogo").hidden = laboratorio;
     $("laboratorio").hidden = !laboratorio;
+    // The introduction speaks of the dialogue's table; the laboratory has its own.
+    $("intro").hidden = laboratorio;
     $("vista-dialogo").setAttribute("aria-pressed", String(!laboratorio));
     $("vista-laboratorio").setAttribute("aria-pressed", String(laboratorio));
     if (laboratorio && !lab) nuovoLaboratorio();

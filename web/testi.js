@@ -35,6 +35,10 @@
     errore: (e) => "Il programma WebAssembly si è fermato per un errore interno (" + e + "): la pagina lo ha ricaricato, e una nuova sessione riparte da capo.",
     fileLetto: (nome, n) => "Il file «" + nome + "» (" + n.toLocaleString("it") + " byte) è tutto lo standard input, già chiuso.",
     tabellaVuota: "tutte le celle vuote",
+    legendaConsole: "Nella console, l'ingresso già letto dal programma è verde e sottolineato, quello non ancora letto è azzurro.",
+    file: (nome, n) => "[" + nome + ": " + n.toLocaleString("it") + " byte]",
+    indietroNelTempo: (i, n) => "Passo " + (i + 1) + " di " + n + ": il programma, all'ultimo passo, aspetta una riga.",
+    nessunByte: "nessun byte: la somma resta 0",
     titoloLab: "Il laboratorio",
     introLab: "La stessa <code>TabellaHash&lt;Dipendente&gt;</code> con la stessa chiave <code>HashDipN</code>, con quanti nomi e quante celle si vuole: così le catene crescono.",
     labCelle: "Celle (da 1 a 1000)",
@@ -42,7 +46,8 @@
     labQuanti: "Nomi a caso",
     labRiempi: "Inserisci",
     labTabella: "La tabella del laboratorio",
-    labNuova: (m) => "Una tabella nuova, di " + m + (m === 1 ? " cella." : " celle."),
+    labNuova: (m) => "Una tabella nuova, vuota, di " + m + (m === 1 ? " cella" : " celle") + ": i nomi di prima non ci sono più.",
+    labUnaParola: "Un nome è una parola, senza spazi, come la legge il programma.",
     labRiempita: (n, k) => n + " nomi a caso offerti a ins: " + k + " inseriti, " + (n - k) + " già presenti.",
     labNomeVuoto: "Scrivi un nome, una parola.",
     istogramma: "Lunghezza delle catene",
@@ -75,7 +80,7 @@
     coda: "coda",
     nuovo: "nuovo",
     cursore: "cursore",
-    statistiche: (s) => "n = " + s.nEl + " schede, m = " + s.nCelle + " celle, α = n/m = " +
+    statistiche: (s) => "n = " + s.nEl + (s.nEl === 1 ? " scheda" : " schede") + ", m = " + s.nCelle + (s.nCelle === 1 ? " cella" : " celle") + ", α = n/m = " +
       (s.nEl / s.nCelle).toLocaleString("it", { maximumFractionDigits: 3 }) + ", catena più lunga " + s.piuLunga +
       ", collisioni " + s.collisioni,
     voci: [
@@ -83,8 +88,8 @@
       ["vuote", "celle vuote, raccolte in un intervallo"],
       ["corrente", "la cella che il passo calcola o percorre (bordo blu e «◀»)"],
       ["nuovo", "il nodo appena aggiunto in coda (verde, «nuovo»)"],
-      ["diverso", "il nodo sotto il cursore, di un altro nome (giallo, «≠»)"],
-      ["uguale", "il nodo sotto il cursore, dello stesso nome (verde, «=»)"],
+      ["diverso", "il nodo sotto il cursore, di un altro nome (giallo, «cursore ≠»)"],
+      ["uguale", "il nodo sotto il cursore, dello stesso nome (blu, «cursore =»)"],
     ],
     campi: { codice: "codice", nome: "nome", eta: "eta", salario: "salario", cercato: "il nome da cercare" },
     citato: citato("it"),
@@ -92,12 +97,12 @@
     byteDelNome: (s) => (s.byteDelNome > s.nome.length + 16 ? " (" + s.byteDelNome.toLocaleString("it") + " byte)" : ""),
     aritmetica: "L'aritmetica di string2hash",
     carattere: "carattere",
-    byte: "byte",
+    byte: "byte (esadecimale)",
     valore: "valore",
     somma: "somma",
     ridotto: "resto modulo nMax",
     altriByte: (n) => "… e altri " + n.toLocaleString("it") + " byte",
-    spiegaByte: "Ogni byte conta come numero a 8 bit con segno: da 0x80 in su è negativo (byte − 256). La somma è presa modulo nMax = 9223372036854775807 a ogni passo.",
+    spiegaByte: "Ogni byte conta come numero a 8 bit con segno: da 0x80 in su è negativo (byte − 256). La somma è presa modulo nMax = 9223372036854775807, il più grande intero con segno a 64 bit, a ogni passo.",
     formula: (h) => h.hash + " mod " + h.nCelle + " + 1 = " + h.cella,
     formulaLunga: (h) => "string2hash = " + h.hash + "; " + h.hash + " mod " + h.nCelle + " = " + (h.cella - 1) + ", e le celle contano da 1: + 1 = cella " + h.cella + ".",
     passo: {
@@ -130,8 +135,11 @@
         else if (p.codiceZero) s += "il codice è 0: il programma scrive «codice non valido», non legge gli altri campi, e offre d1 lo stesso. ";
         s += "ins(d1) riceve " + this.scheda(p.d1) + this.byteDelNome(p.d1) + ".";
         if (p.ripresi.length > 0) {
-          s += " " + p.ripresi.map((k) => this.campi[k]).join(", ") + (p.ripresi.length === 1 ? " è quello" : " sono quelli") +
-            " della scheda di prima, rimasti in d1.";
+          const campi = p.ripresi.map((k) => this.campi[k]).join(", ");
+          const uno = p.ripresi.length === 1;
+          s += " " + campi + (p.scheda === 1
+            ? (uno ? " è il valore" : " sono i valori") + " con cui d1 è nato: nessuna scheda li ha ancora letti."
+            : (uno ? " è quello della scheda di prima, rimasto" : " sono quelli della scheda di prima, rimasti") + " in d1.");
         }
         return s;
       },
@@ -145,11 +153,15 @@
       },
       confronto(p, c) {
         return "Il cursore è sul nodo " + p.posizione + " della cella " + p.cella + ": equivalenti(" + c(p.memorizzata.nome) +
-          ", il nome cercato) è " + (p.uguali ? "vero: è lo stesso nome." : "falso: un altro nome, e il cursore va avanti.");
+          ", " + c(p.cercata.nome) + ") è " + (p.uguali ? "vero: è lo stesso nome." : "falso: un altro nome, e il cursore va avanti.");
       },
       inserita(p, c) {
         let s = "ins aggiunge la scheda in coda alla cella " + p.cella + ", come nodo " + p.posizione + ".";
-        if (p.collisione) s += " È una collisione: la cella aveva già " + this.nodi(p.posizione - 1) + ", e ora la catena ne ha " + p.posizione + ".";
+        if (p.collisione) {
+          const altri = p.tabella.piene.find((x) => x.n === p.cella).nodi.slice(0, p.posizione - 1).map((n) => c(n.nome));
+          s += " È una collisione: la cella aveva già " + altri.join(", ") + ", un nome diverso con la stessa cella, perché il suo string2hash dà lo stesso resto modulo " +
+            p.tabella.nCelle + ". La catena ora ha " + this.nodi(p.posizione) + ".";
+        }
         const nodo = p.tabella.piene.find((x) => x.n === p.cella).nodi[p.posizione - 1];
         if (nodo.nome === "") s += " È la scheda dal nome vuoto: nessuna ricerca la raggiunge, perché il nome cercato non è mai vuoto.";
         return s;
@@ -166,7 +178,7 @@
       cancellata(p) {
         return p.tolta ? "canc toglie il nodo dalla cella " + p.cella + " e lo libera." : "canc non trova il nome nella cella " + p.cella + ": nulla cambia.";
       },
-      svuotata() { return "svuota libera ogni nodo: tutte le celle sono vuote, e restano."; },
+      svuotata() { return "svuota libera ogni nodo: tutte le celle sono vuote, e la tabella resta pronta per altri nomi."; },
       fine() { return "Il programma è terminato: distruggere tabDip1 libera ogni nodo."; },
     },
     // In the laboratory, a record is a name, and its code counts the insertions.
@@ -203,6 +215,10 @@
     errore: (e) => "The WebAssembly program stopped on an internal error (" + e + "): the page has reloaded it, and a new session starts afresh.",
     fileLetto: (nome, n) => "The file «" + nome + "» (" + n.toLocaleString("en") + " bytes) is the whole standard input, ended already.",
     tabellaVuota: "every cell empty",
+    legendaConsole: "In the console, the input that the program has read is green and underlined, the input not read yet is light blue.",
+    file: (nome, n) => "[" + nome + ": " + n.toLocaleString("en") + " bytes]",
+    indietroNelTempo: (i, n) => "Step " + (i + 1) + " of " + n + ": at the last step, the program waits for a line.",
+    nessunByte: "no byte: the sum stays 0",
     titoloLab: "The laboratory",
     introLab: "The same <code>TabellaHash&lt;Dipendente&gt;</code> with the same key <code>HashDipN</code>, with as many names and cells as you like, so that chains grow.",
     labCelle: "Cells (1 to 1000)",
@@ -210,7 +226,8 @@
     labQuanti: "Random names",
     labRiempi: "Insert",
     labTabella: "The laboratory's table",
-    labNuova: (m) => "A new table of " + m + (m === 1 ? " cell." : " cells."),
+    labNuova: (m) => "A new, empty table of " + m + (m === 1 ? " cell" : " cells") + ": the names before are gone.",
+    labUnaParola: "A name is one word, without spaces, as the program reads it.",
     labRiempita: (n, k) => n + " random names offered to ins: " + k + " inserted, " + (n - k) + " there already.",
     labNomeVuoto: "Type a name, one word.",
     istogramma: "Chain lengths",
@@ -243,7 +260,7 @@
     coda: "tail",
     nuovo: "new",
     cursore: "cursor",
-    statistiche: (s) => "n = " + s.nEl + " records, m = " + s.nCelle + " cells, α = n/m = " +
+    statistiche: (s) => "n = " + s.nEl + (s.nEl === 1 ? " record" : " records") + ", m = " + s.nCelle + (s.nCelle === 1 ? " cell" : " cells") + ", α = n/m = " +
       (s.nEl / s.nCelle).toLocaleString("en", { maximumFractionDigits: 3 }) + ", longest chain " + s.piuLunga +
       ", collisions " + s.collisioni,
     voci: [
@@ -251,8 +268,8 @@
       ["vuote", "empty cells, gathered in a range"],
       ["corrente", "the cell that the step works out or walks (blue border and «◀»)"],
       ["nuovo", "the node just appended at the tail (green, «new»)"],
-      ["diverso", "the node under the cursor, of another name (yellow, «≠»)"],
-      ["uguale", "the node under the cursor, of the same name (green, «=»)"],
+      ["diverso", "the node under the cursor, of another name (yellow, «cursor ≠»)"],
+      ["uguale", "the node under the cursor, of the same name (blue, «cursor =»)"],
     ],
     campi: { codice: "codice", nome: "nome", eta: "eta", salario: "salario", cercato: "the name to look up" },
     citato: citato("en"),
@@ -260,12 +277,12 @@
     byteDelNome: (s) => (s.byteDelNome > s.nome.length + 16 ? " (" + s.byteDelNome.toLocaleString("en") + " bytes)" : ""),
     aritmetica: "The arithmetic of string2hash",
     carattere: "character",
-    byte: "bytes",
+    byte: "bytes (hex)",
     valore: "value",
     somma: "sum",
     ridotto: "remainder modulo nMax",
     altriByte: (n) => "… and " + n.toLocaleString("en") + " more bytes",
-    spiegaByte: "Each byte counts as a signed 8-bit number: from 0x80 up it is negative (byte − 256). The sum is taken modulo nMax = 9223372036854775807 at every step.",
+    spiegaByte: "Each byte counts as a signed 8-bit number: from 0x80 up it is negative (byte − 256). The sum is taken modulo nMax = 9223372036854775807, the largest signed 64-bit integer, at every step.",
     formula: (h) => h.hash + " mod " + h.nCelle + " + 1 = " + h.cella,
     formulaLunga: (h) => "string2hash = " + h.hash + "; " + h.hash + " mod " + h.nCelle + " = " + (h.cella - 1) + ", and cells count from 1: + 1 = cell " + h.cella + ".",
     passo: {
@@ -298,8 +315,11 @@
         else if (p.codiceZero) s += "the code is 0: the program writes «codice non valido», reads no other field, and offers d1 all the same. ";
         s += "ins(d1) is given " + this.scheda(p.d1) + this.byteDelNome(p.d1) + ".";
         if (p.ripresi.length > 0) {
-          s += " " + p.ripresi.map((k) => this.campi[k]).join(", ") + (p.ripresi.length === 1 ? " is" : " are") +
-            " the previous record's, left in d1.";
+          const campi = p.ripresi.map((k) => this.campi[k]).join(", ");
+          const uno = p.ripresi.length === 1;
+          s += " " + campi + (p.scheda === 1
+            ? (uno ? " is the value" : " are the values") + " d1 was born with: no record has read " + (uno ? "it" : "them") + " yet."
+            : (uno ? " is" : " are") + " the previous record's, left in d1.");
         }
         return s;
       },
@@ -313,11 +333,15 @@
       },
       confronto(p, c) {
         return "The cursor is on node " + p.posizione + " of cell " + p.cella + ": equivalenti(" + c(p.memorizzata.nome) +
-          ", the name sought) is " + (p.uguali ? "true: it is the same name." : "false: another name, and the cursor moves on.");
+          ", " + c(p.cercata.nome) + ") is " + (p.uguali ? "true: it is the same name." : "false: another name, and the cursor moves on.");
       },
       inserita(p, c) {
         let s = "ins appends the record at the tail of cell " + p.cella + ", as node " + p.posizione + ".";
-        if (p.collisione) s += " It is a collision: the cell held " + this.nodi(p.posizione - 1) + " already, and its chain now has " + p.posizione + ".";
+        if (p.collisione) {
+          const altri = p.tabella.piene.find((x) => x.n === p.cella).nodi.slice(0, p.posizione - 1).map((n) => c(n.nome));
+          s += " It is a collision: the cell held " + altri.join(", ") + " already, a different name with the same cell, since its string2hash leaves the same remainder modulo " +
+            p.tabella.nCelle + ". The chain now has " + this.nodi(p.posizione) + ".";
+        }
         const nodo = p.tabella.piene.find((x) => x.n === p.cella).nodi[p.posizione - 1];
         if (nodo.nome === "") s += " It is the record with the empty name: no search reaches it, since the name sought is never empty.";
         return s;
@@ -334,7 +358,7 @@
       cancellata(p) {
         return p.tolta ? "canc removes the node from cell " + p.cella + " and frees it." : "canc does not find the name in cell " + p.cella + ": nothing changes.";
       },
-      svuotata() { return "svuota frees every node: every cell is empty, and stays."; },
+      svuotata() { return "svuota frees every node: every cell is empty, and the table is ready for more names."; },
       fine() { return "The program has ended: destroying tabDip1 frees every node."; },
     },
     laboratorio: {

@@ -133,6 +133,16 @@ def prova_il_fuoco(p, errori):
     inizio = p.js("return window.schedario.passo()")
     if dove["indice"] != ultimo["indice"] - 2 or inizio["indice"] != 0:
         errori.append(f"timeline keys: from {ultimo}, two left gave {dove}, Home gave {inizio}")
+    # Enter on the forward button up to the last step, where it is disabled:
+    # the focus stays on the timeline.
+    p.d.find_element(By.ID, "avanti").send_keys(Keys.ENTER)
+    for _ in range(ultimo["totale"]):
+        if p.js("return document.getElementById('avanti').disabled"):
+            break
+        p.scrivi(Keys.ENTER)
+    if not p.js("return document.getElementById('tempo').contains(document.activeElement)"):
+        errori.append("timeline: at its last step, the focus left the timeline for "
+                      + str(p.d.switch_to.active_element.get_attribute("id")))
     return "the focus goes to the box after #nuova, by keyboard and by click; the arrow keys step"
 
 
@@ -197,8 +207,16 @@ def prova_la_tastiera(p, cartella, errori):
         p.scrivi(riga + Keys.ENTER)
     if p.uscita() != ESEMPIO_OUT:
         errori.append("keyboard: the worked example differs")
+    # The console takes the focus, where an Enter throws nothing away; Tab
+    # then reaches the new-session button.
+    if p.d.switch_to.active_element.get_attribute("id") != "console":
+        errori.append("keyboard: at the end, the focus is not on the console")
+    p.scrivi(Keys.ENTER)
+    if p.uscita() != ESEMPIO_OUT:
+        errori.append("keyboard: an Enter after the end threw the run away")
+    p.scrivi(Keys.TAB)
     if p.d.switch_to.active_element.get_attribute("id") != "nuova":
-        errori.append("keyboard: at the end, the focus is not on the new-session button")
+        errori.append("keyboard: Tab from the console does not reach the new-session button")
     p.scrivi(Keys.ENTER)
     if p.uscita() != b"\ncodice? ":
         errori.append(f"keyboard: Enter on the new-session button gives {p.uscita()!r}")
