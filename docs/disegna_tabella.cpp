@@ -155,25 +155,16 @@ int main(int argc, char* argv[]) {
         return 1;
     }
 
-    // The session as main runs it: the same key, the same number of cells,
-    // the same stage of reading, told by a Cronista. The prompts go to the
-    // console, where nobody reads them.
-    Console console(letto.str(), false);
-    std::istream ingresso(&console);
-    std::cout.rdbuf(&console);
-    ingresso.tie(&std::cout);
-    ChiaveOsservata hdNome;
-    TabellaHash<Dipendente> tabDip1(celleDellaTabella, hdNome);
-    Cronista cronista(console, ingresso, tabDip1, hdNome);
-    Dipendente d1;
-    leggiSchede(ingresso, tabDip1, d1, cronista);
-    const Corsa corsa = cronista.racconto();
-    std::cout.rdbuf(nullptr);
-
-    std::ofstream uscita(argv[2]);
-    disegna(uscita, tabDip1, rifiuti(corsa.passi));
-    uscita.close();
-    if (!uscita) {
+    // The session as main runs it, told by Cronaca.h: the table is drawn
+    // as the run leaves it, before it goes.
+    bool scritto = false;
+    racconta(letto.str(), false, [&](const TabellaHash<Dipendente>& tabDip1, const Corsa& corsa) {
+        std::ofstream uscita(argv[2]);
+        disegna(uscita, tabDip1, rifiuti(corsa.passi));
+        uscita.close();
+        scritto = static_cast<bool>(uscita);
+    });
+    if (!scritto) {
         std::cerr << "disegna_tabella: cannot write " << argv[2] << "\n";
         return 1;
     }

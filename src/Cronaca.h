@@ -651,8 +651,10 @@ inline std::streamsize Console::xsputn(const char* s, std::streamsize n) {
 
 // Runs the dialogue on ingresso as the program does, with the same record,
 // key, table and stages, and tells it. Standard output goes to the
-// console for the run, and comes back after it.
-inline Corsa racconta(std::string ingresso, bool aperto) {
+// console for the run, and comes back after it. Before the table goes,
+// vede is shown it, with the story.
+template <class Vede>
+Corsa racconta(std::string ingresso, bool aperto, Vede vede) {
     Console console(std::move(ingresso), aperto);
     std::istream ci(&console);
     // Standard output comes back however the run ends.
@@ -670,7 +672,13 @@ inline Corsa racconta(std::string ingresso, bool aperto) {
     Dipendente daCercare;
     cercaScheda(ci, tabDip1, d1, daCercare, cronista);
     std::cout.flush();
-    return cronista.racconto();
+    Corsa c = cronista.racconto();
+    vede(static_cast<const TabellaHash<Dipendente>&>(tabDip1), c);
+    return c;
+}
+
+inline Corsa racconta(std::string ingresso, bool aperto) {
+    return racconta(std::move(ingresso), aperto, [](const TabellaHash<Dipendente>& /*t*/, const Corsa& /*c*/) {});
 }
 
 #endif
