@@ -294,8 +294,8 @@ public:
     // found the name, whose record d now holds.
     void rispostaDiIns(int i, bool inserita, const Dipendente& d) {
         if (inserita) {
-            const int posizione = lunghezzaDellaCatena(tab, cella);
-            aggiungi(Inserita{i, cella, posizione, posizione > 1});
+            const int nodi = lunghezzaDellaCatena(tab, cella);
+            aggiungi(Inserita{i, cella, nodi, nodi > 1});
         } else {
             aggiungi(Rifiutata{i, cella, posizione, mostrata(d)});
         }
