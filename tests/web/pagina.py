@@ -228,8 +228,9 @@ def prova_lo_scarico(p, scaricati, errori):
     p.esempio()
     p.premi("scarica")
     file = os.path.join(scaricati, "schedario-uscita.txt")
+    # The browser may make the file before it writes it.
     limite = time.monotonic() + 10
-    while not os.path.exists(file) and time.monotonic() < limite:
+    while (not os.path.exists(file) or os.path.getsize(file) < len(ESEMPIO_OUT)) and time.monotonic() < limite:
         time.sleep(0.05)
     letto = open(file, "rb").read() if os.path.exists(file) else None
     if letto != ESEMPIO_OUT:

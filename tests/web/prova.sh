@@ -20,9 +20,9 @@ else
     echo "npm is missing: axe-core and Lighthouse are left out"
 fi
 
-# The browser tests, as ctest runs them, on the page that their build makes.
-CXXFLAGS=-Werror cmake -S . -B build-web-prova -DSCHEDARIO_PAGINA=ON >/dev/null
-cmake --build build-web-prova --target pagina -j "$(nproc)"
+# The browser tests, as ctest runs them, on the page that the README's
+# command built.
+CXXFLAGS=-Werror cmake -S . -B build-web-prova -DSCHEDARIO_PAGINA=ON -DSCHEDARIO_PAGINA_COSTRUITA="$PWD/build-web/web" >/dev/null
 ctest --test-dir build-web-prova -L browser --output-on-failure --no-tests=error
 
 if [ -x tests/web/node_modules/.bin/lighthouse ]; then
