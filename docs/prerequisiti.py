@@ -13,9 +13,10 @@ a package that every Debian system has.
   the shell's.
 - The program's package is the one that dpkg says installed it. It passes
   when that package, or a package that it depends on, is named on an
-  install line above the command, or has priority required. So the check
-  runs where the install lines' packages are installed, as the docs leg
-  installs them.
+  install line above the command, or has priority required, or is apt,
+  whose apt-get the install lines themselves run (some images install it
+  at priority important). So the check runs where the install lines'
+  packages are installed, as the docs leg installs them.
 
 usage: prerequisiti.py FILE.md..."""
 import os
@@ -29,6 +30,8 @@ import sys
 SISTEMA = "/usr/sbin:/usr/bin:/sbin:/bin"
 BUILTIN = {"cd", "export", "source", ".", "set", "unset", "alias", "eval", "exec", "umask", "exit"}
 PREFISSI = {"sudo", "xargs", "env", "taskset", "time", "nice"}
+# The package of apt-get, which runs the install lines.
+APT = "apt"
 INSTALLA = re.compile(r"apt-get install ((?:[\w.+:-]+ ?)+)")
 
 
@@ -161,7 +164,7 @@ def controlla(file, priorita, dipende, fornito):
             controllati += 1
             if pacchetto is None:
                 errori.append(f"{file}:{n}: `{comando}` runs {percorso}, which no Debian package installed")
-            elif pacchetto not in permessi and priorita.get(pacchetto) != "required":
+            elif pacchetto not in permessi and pacchetto != APT and priorita.get(pacchetto) != "required":
                 errori.append(f"{file}:{n}: `{comando}` runs {prog}, from the package {pacchetto}, "
                               f"which no install line above it provides")
     return controllati, errori
