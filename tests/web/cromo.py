@@ -8,6 +8,7 @@ command that photographs the page.
 import base64
 import glob
 import os
+import pathlib
 import shutil
 import tempfile
 import time
@@ -61,7 +62,9 @@ def motori():
 
 
 def indirizzo(cartella, frammento=""):
-    return "file://" + os.path.realpath(os.path.join(cartella, "index.html")) + ("#" + frammento if frammento else "")
+    """The page's file:// address, its path percent-encoded as the browser
+    writes it, so that a folder named with a space or a # still works."""
+    return pathlib.Path(cartella, "index.html").resolve().as_uri() + ("#" + frammento if frammento else "")
 
 
 class Pagina:
@@ -85,7 +88,7 @@ class Pagina:
             with open(cornice, "w") as f:
                 f.write(f'<!DOCTYPE html><title>{larghezza} px</title><iframe title="schedario" src="{url}" '
                         f'width="{larghezza}" height="900"></iframe>')
-            self.d.get("file://" + cornice)
+            self.d.get(pathlib.Path(cornice).as_uri())
             self.d.switch_to.frame(0)
             self.aspetta()
 

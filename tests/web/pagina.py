@@ -35,6 +35,7 @@ import statistics
 import sys
 import tempfile
 import time
+import urllib.parse
 
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
@@ -328,11 +329,14 @@ def richieste(d):
 
 
 def prova_la_rete(p, cartella, errori):
+    # Compared decoded: browsers and Python percent-encode different sets
+    # of a path's characters.
     propri = "file://" + os.path.realpath(cartella) + "/"
     risorse = richieste(p.d)
-    estranee = [r[:80] for r in risorse if not r.startswith((propri, "data:", "blob:"))]
+    estranee = [r for r in risorse if not urllib.parse.unquote(r).startswith((propri, "data:", "blob:"))]
     if estranee:
-        errori.append(f"requests beyond the page's own files: {estranee}")
+        errori.append(f"{len(estranee)} requests beyond the page's own files, {propri}: "
+                      + ", ".join(r[:80] for r in estranee[:5]))
     messaggi = [m for m in p.d.get_log("browser") if m["level"] in ("SEVERE", "WARNING")]
     if messaggi:
         errori.append(f"the browser's console: {messaggi}")
