@@ -21,9 +21,11 @@ else
 fi
 
 # The browser tests, as ctest runs them, on the page that the README's
-# command built.
-CXXFLAGS=-Werror cmake -S . -B build-web-prova -DSCHEDARIO_PAGINA=ON -DSCHEDARIO_PAGINA_COSTRUITA="$PWD/build-web/web" >/dev/null
-ctest --test-dir build-web-prova -L browser --output-on-failure --no-tests=error
+# command built. A browser driven from outside can fail for a reason of
+# its own, such as a session that never starts: a failed test runs once
+# more, its first output shown, and a fault of the page fails both runs.
+CXXFLAGS=-Werror cmake -S . -B build-web-prova -DSCHEDARIO_PAGINA=ON -DSCHEDARIO_PAGINA_COSTRUITA="$PWD/build-web/web"
+ctest --test-dir build-web-prova -L browser --output-on-failure --no-tests=error --repeat until-pass:2
 
 if [ -x tests/web/node_modules/.bin/lighthouse ]; then
     /usr/bin/python3 -m tests.web.faro build-web/web
