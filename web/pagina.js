@@ -108,6 +108,9 @@
   let guasto = "";
 
   function tutto() {
+    // A file is one chunk, which is sent as it is: a copy of a big file
+    // would double what the page holds of it.
+    if (inviati.length === 1) return inviati[0].byte;
     let n = 0;
     for (const c of inviati) n += c.byte.length;
     const b = new Uint8Array(n);
