@@ -61,6 +61,17 @@ def motori():
     return m
 
 
+def finche(condizione, secondi):
+    """Whether condizione() comes true within secondi, asked again and again:
+    for what a browser does in its own time, such as loading or saving."""
+    limite = time.monotonic() + secondi
+    while not condizione():
+        if time.monotonic() > limite:
+            return False
+        time.sleep(0.01)
+    return True
+
+
 def indirizzo(cartella, frammento=""):
     """The page's file:// address, its path percent-encoded as the browser
     writes it, so that a folder named with a space or a # still works."""
@@ -97,11 +108,11 @@ class Pagina:
 
     def aspetta(self):
         """Until the program has loaded and shows its run."""
-        limite = time.monotonic() + 30
-        while not self.js("return !!window.schedario && !window.schedario.inCorso()"):
-            if time.monotonic() > limite:
-                raise TimeoutError("the page never finished loading")
-            time.sleep(0.01)
+        if not finche(lambda: self.js("return !!window.schedario && !window.schedario.inCorso()"), 30):
+            raise TimeoutError("the page never finished loading")
+
+    def stato(self):
+        return self.js("return document.getElementById('stato').textContent")
 
     def uscita(self):
         """The standard output of the last run, byte for byte."""
@@ -129,12 +140,8 @@ class Pagina:
     def carica(self, percorso):
         """A file as the whole standard input, through #carica."""
         self.d.find_element(By.ID, "carica").send_keys(os.path.realpath(percorso))
-        limite = time.monotonic() + 60
-        nome = os.path.basename(percorso)
-        while nome not in self.js("return document.getElementById('stato').textContent"):
-            if time.monotonic() > limite:
-                raise TimeoutError(f"the page never ran {percorso}")
-            time.sleep(0.02)
+        if not finche(lambda: os.path.basename(percorso) in self.stato(), 60):
+            raise TimeoutError(f"the page never ran {percorso}")
 
     def celle(self, dentro="#dialogo"):
         """Each non-empty cell's names, in chain order, as the page draws them."""

@@ -41,7 +41,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 from tests.dialogo_comune import DIALOGHI, ESEMPIO, ESEMPIO_OUT, NOME_GRANDE, con_nome_grande, differenza, scheda
-from tests.web.cromo import Pagina, chromium, indirizzo, webkit
+from tests.web.cromo import Pagina, chromium, finche, indirizzo, webkit
 from tests.web.modulo import string2hash
 
 
@@ -230,9 +230,7 @@ def prova_lo_scarico(p, scaricati, errori):
     p.premi("scarica")
     file = os.path.join(scaricati, "schedario-uscita.txt")
     # The browser may make the file before it writes it.
-    limite = time.monotonic() + 10
-    while (not os.path.exists(file) or os.path.getsize(file) < len(ESEMPIO_OUT)) and time.monotonic() < limite:
-        time.sleep(0.05)
+    finche(lambda: os.path.exists(file) and os.path.getsize(file) >= len(ESEMPIO_OUT), 10)
     letto = open(file, "rb").read() if os.path.exists(file) else None
     if letto != ESEMPIO_OUT:
         errori.append(f"#scarica saved {letto!r}")
@@ -262,12 +260,8 @@ def prova_il_guasto(p, cartella, errori):
     file.close()
     p.apri(indirizzo(cartella, "lingua=it"))
     p.d.find_element(By.ID, "carica").send_keys(file.name)
-    limite = time.monotonic() + 60
-    while "errore interno" not in p.js("return document.getElementById('stato').textContent"):
-        if time.monotonic() > limite:
-            errori.append("a 1 GiB file: no failure told: " + p.js("return document.getElementById('stato').textContent"))
-            break
-        time.sleep(0.1)
+    if not finche(lambda: "errore interno" in p.stato(), 60):
+        errori.append("a 1 GiB file: no failure told: " + p.stato())
     os.unlink(file.name)
     p.aspetta()
     p.nuova()
