@@ -363,10 +363,16 @@
   let lab = null;
   let labPassi = [];
 
+  // A whole number from a number box, within the box's own min and max.
+  function numeroDa(casella) {
+    const n = Math.round(Number(casella.value) || Number(casella.min));
+    return Math.max(Number(casella.min), Math.min(Number(casella.max), n));
+  }
+
   function nuovoLaboratorio() {
     if (!modulo) return;
     if (lab) lab.delete();
-    const m = Math.max(1, Math.min(1000, Math.round(Number($("lab-celle").value) || 1)));
+    const m = numeroDa($("lab-celle"));
     $("lab-celle").value = String(m);
     lab = new modulo.Laboratorio(m);
     labPassi = [];
@@ -411,7 +417,7 @@
 
   function riempi() {
     if (!lab) return;
-    const n = Math.max(1, Math.min(1000, Math.round(Number($("lab-quanti").value) || 1)));
+    const n = numeroDa($("lab-quanti"));
     const nomi = nomiACaso(n);
     const inseriti = prova(() => lab.riempi(nomi));
     if (inseriti === null) return;
