@@ -292,13 +292,15 @@
     if (document.activeElement === ingresso) ingresso.scrollIntoView({ block: "nearest" });
   }
 
-  // The element in view inside the table's own scrolling, which at 360 px
-  // sticks at the top of the page.
-  function inVista(contenitore, e) {
-    if (!e) return;
-    const r = e.getBoundingClientRect();
+  // The step's cell in view inside the table's own scrolling, which at
+  // 360 px sticks at the top of the page: the whole cell, or, where its
+  // chain is taller than the view, the node that the step marks.
+  function inVista(contenitore, cella) {
+    if (!cella) return;
     const c = contenitore.getBoundingClientRect();
-    // A cell out of view has no size of its own yet: it comes to the top.
+    const nodo = cella.querySelector(".nodo.nuovo, .nodo.uguale, .nodo.diverso");
+    const e = nodo && cella.getBoundingClientRect().height > c.height ? nodo : cella;
+    const r = e.getBoundingClientRect();
     if (r.top < c.top || r.bottom > c.bottom) contenitore.scrollTop += r.top - c.top;
   }
 

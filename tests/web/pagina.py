@@ -11,6 +11,7 @@ In Chromium and in WebKit:
   and the arrow keys step through the timeline;
 - a name of 1,000 characters wraps in its node, and the page is never
   wider than the window, at 360 px or at 1200 px;
+- at 360 px, each step of a collision keeps its node in the table's view;
 - the laboratory's table agrees with a model after 1,000 random operations;
 - with AXE, axe-core's axe.min.js, no accessibility violation at 360 and
   1200 px, in both languages, at the first, a middle and the last step,
@@ -167,6 +168,26 @@ def prova_i_nomi_lunghi(p, cartella, errori):
     os.unlink(file.name)
     p.apri(indirizzo(cartella, "lingua=it"), 1200)
     return "a 1,000-character name wraps in its node, and the page fits 1200 and 360 px"
+
+
+def prova_la_cella_in_vista(p, cartella, errori):
+    """At 360 px the table scrolls in a panel at the top: at every step of a
+    collision, the node that the step marks, or else its cell, is in view."""
+    ingresso = b"7 Rossi 41 950\n12 Sorsi 35 870\n3 Verdi 20 500\n4 Rossi 30 600\nSorsi\n"
+    p.apri(indirizzo(cartella, f"in={base64url(ingresso)}&fine=1&lingua=it"), 360)
+    fuori = p.js("const s = document.getElementById('sezione-tabella'); const fuori = [];"
+                 "const n = window.schedario.passo().totale; document.getElementById('primo').click();"
+                 "for (let i = 0; i < n; i++) {"
+                 "  const e = document.querySelector('#celle .corrente .nodo.nuovo, #celle .corrente .nodo.uguale,"
+                 "    #celle .corrente .nodo.diverso') || document.querySelector('#celle .corrente');"
+                 "  const c = s.getBoundingClientRect(); const r = e ? e.getBoundingClientRect() : c;"
+                 "  if (r.top < c.top - 1 || r.bottom > c.bottom + 1) fuori.push(i + 1);"
+                 "  document.getElementById('avanti').click(); }"
+                 "return fuori;")
+    p.apri(indirizzo(cartella, "lingua=it"), 1200)
+    if fuori:
+        errori.append(f"at 360 px, the step's node is out of the table's view at steps {fuori}")
+    return "at 360 px, every step of a collision keeps its node in the table's view"
 
 
 def prova_le_violazioni(p, errori):
@@ -384,7 +405,8 @@ def main():
         print(f"{motore}: the first prompt shows {1000 * (time.monotonic() - inizio):.0f} ms after the page is asked for")
         prove = [lambda: prova_i_file(p, errori), lambda: prova_l_esempio(p, errori),
                  lambda: prova_il_fuoco(p, errori), lambda: prova_il_collegamento(p, cartella, errori),
-                 lambda: prova_i_nomi_lunghi(p, cartella, errori), lambda: prova_il_laboratorio(p, cartella, errori)]
+                 lambda: prova_i_nomi_lunghi(p, cartella, errori), lambda: prova_la_cella_in_vista(p, cartella, errori),
+                 lambda: prova_il_laboratorio(p, cartella, errori)]
         if axe:
             prove.append(lambda: prova_l_accessibilita(p, cartella, axe, errori))
         if motore == "chromium":
