@@ -138,7 +138,7 @@
           const campi = p.ripresi.map((k) => this.campi[k]).join(", ");
           const uno = p.ripresi.length === 1;
           s += " " + campi + (p.scheda === 1
-            ? (uno ? " è il valore" : " sono i valori") + " con cui d1 è nato: nessuna scheda li ha ancora letti."
+            ? (uno ? " è il valore" : " sono i valori") + " con cui d1 è nato: nessuna scheda " + (uno ? "l'ha ancora letto." : "li ha ancora letti.")
             : (uno ? " è quello della scheda di prima, rimasto" : " sono quelli della scheda di prima, rimasti") + " in d1.");
         }
         return s;
@@ -159,7 +159,9 @@
         let s = "ins aggiunge la scheda in coda alla cella " + p.cella + ", come nodo " + p.posizione + ".";
         if (p.collisione) {
           const altri = p.tabella.piene.find((x) => x.n === p.cella).nodi.slice(0, p.posizione - 1).map((n) => c(n.nome));
-          s += " È una collisione: la cella aveva già " + altri.join(", ") + ", un nome diverso con la stessa cella, perché il suo string2hash dà lo stesso resto modulo " +
+          s += " È una collisione: la cella aveva già " + altri.join(", ") + (altri.length === 1
+            ? ", un nome diverso con la stessa cella, perché il suo string2hash dà"
+            : ", nomi diversi con la stessa cella, perché il loro string2hash dà") + " lo stesso resto modulo " +
             p.tabella.nCelle + ". La catena ora ha " + this.nodi(p.posizione) + ".";
         }
         const nodo = p.tabella.piene.find((x) => x.n === p.cella).nodi[p.posizione - 1];
@@ -339,7 +341,9 @@
         let s = "ins appends the record at the tail of cell " + p.cella + ", as node " + p.posizione + ".";
         if (p.collisione) {
           const altri = p.tabella.piene.find((x) => x.n === p.cella).nodi.slice(0, p.posizione - 1).map((n) => c(n.nome));
-          s += " It is a collision: the cell held " + altri.join(", ") + " already, a different name with the same cell, since its string2hash leaves the same remainder modulo " +
+          s += " It is a collision: the cell held " + altri.join(", ") + (altri.length === 1
+            ? " already, a different name with the same cell, since its string2hash leaves"
+            : " already, different names with the same cell, since their string2hash leaves") + " the same remainder modulo " +
             p.tabella.nCelle + ". The chain now has " + this.nodi(p.posizione) + ".";
         }
         const nodo = p.tabella.piene.find((x) => x.n === p.cella).nodi[p.posizione - 1];
