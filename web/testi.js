@@ -330,7 +330,7 @@
                       ricerca: "cerca works out the cell of ", canc: "canc works out the cell of " }[p.perche];
         let s = chi + c(p.nome.nome) + this.byteDelNome(p.nome) + ": string2hash = " + p.hash + ", " + this.formula(p) + ".";
         const n = p.tabella.piene.find((x) => x.n === p.cella);
-        if (p.perche !== "ins") s += n ? " It walks that cell's chain alone, " + this.nodi(n.nodi.length) + ", from the head." : " The cell is empty: there is nothing to compare.";
+        if (p.perche !== "ins") s += n ? " It walks only that cell's chain, " + this.nodi(n.nodi.length) + ", from the head." : " The cell is empty: there is nothing to compare.";
         return s;
       },
       confronto(p, c) {
