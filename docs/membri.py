@@ -9,7 +9,11 @@ import re
 import sys
 
 QUI = os.path.dirname(os.path.abspath(__file__))
-INTESTAZIONI = ["Vettore.h", "Nodo.h", "Lista.h", "Iteratore.h", "TabellaHash.h", "Celle.h"]
+INCLUDE = os.path.join(QUI, "..", "src", "include")
+# The container headers: those that contenitori.h includes by their plain
+# names, which it lists once for the build and the install too.
+with open(os.path.join(INCLUDE, "contenitori.h")) as f:
+    INTESTAZIONI = re.findall(r'^#include "([^"]+)"', f.read(), re.M)
 DICHIARAZIONE = re.compile(r"^    (?! )(?!return\b)(?:[\w<>:,*& ]*[\s*&])?(~?\w+|operator\W+)\s*\(")
 
 
@@ -36,7 +40,7 @@ def main():
     mancanti = []
     contati = 0
     for h in INTESTAZIONI:
-        for m in membri(os.path.join(QUI, "..", "src", "include", h)):
+        for m in membri(os.path.join(INCLUDE, h)):
             contati += 1
             if not re.search(r"(^|[^\w~])" + re.escape(m) + r"\s*\(", citati):
                 mancanti.append(f"{h}: {m}")

@@ -4,7 +4,8 @@
 //
 // declares card, the unsigned 64-bit type of the table's hashes and counts,
 // then includes every container header, and Celle.h, the read-only view
-// of a table's cells.
+// of a table's cells. Its includes are the library's list of headers: the
+// build installs these, and the reference's check reads their members.
 #ifndef CONTENITORI_H
 #define CONTENITORI_H
 
