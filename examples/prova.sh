@@ -31,11 +31,14 @@ for f in "$qui"/*.out; do
     esempi+=("$(basename "$f" .out)")
 done
 
-# Runs the examples built into directory $1, the way $2.
+# Runs the examples built into directory $1, the way $2, each reading
+# NAME.in when there is one.
 confronta() {
-    local e
+    local e ingresso
     for e in "${esempi[@]}"; do
-        "$1/$e" >"$t/$e.uscita"
+        ingresso=$qui/$e.in
+        [ -f "$ingresso" ] || ingresso=/dev/null
+        "$1/$e" <"$ingresso" >"$t/$e.uscita"
         diff -u "$qui/$e.out" "$t/$e.uscita" || { echo "$2: $e prints something else"; return 1; }
     done
     echo "$2: the ${#esempi[@]} examples build and print what they should"
