@@ -99,6 +99,15 @@ grep -qE 'BIND_NOW|FLAGS_1.*NOW' <<<"$dinamica" || { echo "not bound now: RELRO 
 grep -q __stack_chk_fail <<<"$simboli" || { echo "no stack protector"; exit 1; }
 echo "readelf: PIE, full RELRO (GNU_RELRO and BIND_NOW), stack protector"
 
+# libschedario-dev ships the reference and the examples that the install
+# puts in share/doc/schedario/, in its own documentation directory.
+dpkg-deb -x "$t"/a/libschedario-dev_*.deb "$t/xl"
+doc=$t/xl/usr/share/doc/libschedario-dev
+[ -f "$doc/contenitori.md.gz" ] || [ -f "$doc/contenitori.md" ] || { echo "libschedario-dev: no reference"; exit 1; }
+diff <(cd examples && ls *.cpp *.out *.in CMakeLists.txt) <(cd "$doc/examples" && ls) ||
+    { echo "libschedario-dev: the examples are not the tree's"; exit 1; }
+echo "libschedario-dev: the reference and the examples"
+
 # A second build, from the source package unpacked elsewhere, a day later
 # by the clock and under another umask, gives the same bytes. libfaketime
 # moves the clock alone, not the files' times. The tests are left out: they

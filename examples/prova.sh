@@ -9,16 +9,22 @@
 #
 #   bash examples/prova.sh [WAY...]
 #
-# The ways: find_package, pkg-config, add_subdirectory, FetchContent (from
-# this tree's git repository, pinned to its commit) and FetchContent-URL
-# (from an archive of the tree, as a release's is made); all five by
+# The ways: installa (the README's install of the library alone, from a
+# fresh clone, with nothing built: what it puts in the prefix; and an
+# install before a build, which must stop and write nothing),
+# find_package, pkg-config, add_subdirectory, FetchContent (from this
+# tree's git repository, pinned to its commit), FetchContent-URL (from an
+# archive of the tree) and riferimenti (each command of the README and
+# docs/ that names a git ref, and each FetchContent_Declare there, run in
+# a fresh clone, which has the branch main and no tag); all of them by
 # default. find_package and pkg-config run the README's own commands for a
-# library installed under ~/.local, with HOME in a temporary directory.
+# library installed under ~/.local, with HOME in a temporary directory,
+# and the README's uninstall must then empty it.
 #
 #   SCHEDARIO_PREFISSO  an installed schedario for find_package and pkg-config,
-#                       such as /usr, in place of ~/.local; without it, this
-#                       source tree is built and installed with the README's
-#                       command first
+#                       such as /usr, in place of ~/.local; without it, a
+#                       fresh clone of this tree's commit is installed with
+#                       the README's command first
 #   CXX, CXXFLAGS       the compiler and its flags, as CMake takes them
 set -euo pipefail
 qui=$(cd "$(dirname "$0")" && pwd)
@@ -48,7 +54,8 @@ confronta() {
 # docs/contenitori.md gives too. They run as written, with HOME in the
 # temporary directory, or with another prefix in place of ~/.local.
 casa=$t/casa
-installa='cmake --install build --prefix ~/.local'
+installa='cmake -S . -B build -DSCHEDARIO_PROGRAMMA=OFF && cmake --install build --prefix ~/.local'
+disinstalla='cmake --build build --target uninstall'
 con_cmake='cmake -S . -B build -DCMAKE_PREFIX_PATH=$HOME/.local && cmake --build build'
 con_pkg_config='g++ $(PKG_CONFIG_PATH=$HOME/.local/share/pkgconfig pkg-config --cflags schedario-contenitori) prog.cpp -o prog'
 for c in "$con_cmake" "$con_pkg_config"; do
@@ -56,18 +63,71 @@ for c in "$con_cmake" "$con_pkg_config"; do
         grep -qxF "    $c" "$sorgenti/$doc" || { echo "$doc no longer gives: $c"; exit 1; }
     done
 done
-grep -qxF "    $installa" "$sorgenti/README.md" || { echo "README.md no longer gives: $installa"; exit 1; }
+for c in "$installa" "$disinstalla"; do
+    grep -qxF "    $c" "$sorgenti/README.md" || { echo "README.md no longer gives: $c"; exit 1; }
+done
+
+# A fresh clone of this tree's commit into directory $1, as a clone of the
+# published repository is: the branch main, and no tag. Its origin is a
+# bare repository of its own, $1.git, which takes what the clone pushes.
+clona() {
+    git -C "$sorgenti" rev-parse --git-dir >/dev/null 2>&1 || { echo "$sorgenti is not a git repository"; return 1; }
+    git init -q --bare --initial-branch=main "$1.git"
+    git -C "$sorgenti" push -q "$1.git" HEAD:refs/heads/main
+    git clone -q "$1.git" "$1"
+}
 
 # Runs the README's command $2 in directory $1, against the installed
-# schedario: the README's ~/.local, installed first, or SCHEDARIO_PREFISSO.
+# schedario: the README's ~/.local, where the README's install of the
+# library alone puts it first from a fresh clone, or SCHEDARIO_PREFISSO.
 readme() {
-    local p=${SCHEDARIO_PREFISSO:-$casa/.local}
+    libreria
+    (cd "$1" && HOME=$casa bash -c "${2//\$HOME\/.local/${SCHEDARIO_PREFISSO:-$casa/.local}}" >/dev/null)
+}
+libreria() {
     if [ -z "${SCHEDARIO_PREFISSO:-}" ] && [ ! -d "$casa/.local" ]; then
-        cmake -S "$sorgenti" -B "$t/build" -DBUILD_TESTING=OFF >/dev/null
-        cmake --build "$t/build" -j "$(nproc)" >/dev/null
-        (cd "$t" && HOME=$casa bash -c "$installa" >/dev/null)
+        [ -d "$t/clone" ] || clona "$t/clone"
+        (cd "$t/clone" && HOME=$casa bash -c "$installa" >/dev/null)
     fi
-    (cd "$1" && HOME=$casa bash -c "${2//\$HOME\/.local/$p}" >/dev/null)
+}
+
+# The library alone, installed by the README's command from a fresh clone
+# with nothing built: the headers of src/include/, the CMake package, the
+# pkg-config file, and in share/doc/schedario/ the reference and the
+# examples as they are in the tree. Configured in full but not built, the
+# install stops, says to build first, and leaves no prefix behind.
+modo_installa() {
+    local p=$casa/.local d=$casa/.local/share/doc/schedario f uscita
+    [ -z "${SCHEDARIO_PREFISSO:-}" ] || { echo "install: not with SCHEDARIO_PREFISSO"; return 1; }
+    libreria
+    diff <(cd "$t/clone/src/include" && ls) <(cd "$p/include/schedario" && ls) ||
+        { echo "install: the headers installed are not those of src/include/"; return 1; }
+    [ -f "$p/share/cmake/schedario/schedarioConfig.cmake" ] && [ -f "$p/share/pkgconfig/schedario-contenitori.pc" ] ||
+        { echo "install: no CMake package or no pkg-config file"; return 1; }
+    cmp "$t/clone/docs/contenitori.md" "$d/contenitori.md" || { echo "install: no reference"; return 1; }
+    diff <(cd "$t/clone/examples" && ls *.cpp *.out *.in CMakeLists.txt) <(cd "$d/examples" && ls) ||
+        { echo "install: the examples installed are not the tree's"; return 1; }
+    for f in "$d"/examples/*; do
+        cmp "$f" "$t/clone/examples/$(basename "$f")" || { echo "install: $f differs from the tree's"; return 1; }
+    done
+    echo "install: the library alone installs from a fresh clone with nothing built, with the reference and the examples"
+
+    (cd "$t/clone" && cmake -S . -B build-pieno -DBUILD_TESTING=OFF >/dev/null)
+    if uscita=$(cd "$t/clone" && cmake --install build-pieno --prefix "$t/prima" 2>&1); then
+        echo "install before the build: it did not fail"; return 1
+    fi
+    grep -q "build it first" <<<"$uscita" || { echo "install before the build failed otherwise: $uscita"; return 1; }
+    [ ! -e "$t/prima" ] || { echo "install before the build left: $(find "$t/prima")"; return 1; }
+    echo "install before the build: it stops, says to build first, and leaves nothing in the prefix"
+}
+
+# The uninstall of the library alone, once every way has used it, empties
+# ~/.local: the install made it.
+disinstalla() {
+    [ -z "${SCHEDARIO_PREFISSO:-}" ] && [ -d "$casa/.local" ] || return 0
+    (cd "$t/clone" && HOME=$casa bash -c "$disinstalla" >/dev/null)
+    [ ! -e "$casa/.local" ] || { echo "uninstall: left $(find "$casa/.local")"; return 1; }
+    echo "uninstall: the README's command empties the prefix"
 }
 
 chiavi() { sed -n 's/^\([A-Za-z_][A-Za-z0-9_.+-]*\):.*/\1/p' "$1/CMakeCache.txt" | sort; }
@@ -122,7 +182,9 @@ modo_pkg_config() {
 sottoprogetto() {
     # The cache of a consumer without schedario, to compare with.
     [ -d "$t/base" ] || cmake -S "$qui" -B "$t/base" -DSCHEDARIO_DA=nessuno >/dev/null
-    cmake -S "$qui" -B "$t/$1" -DSCHEDARIO_DA="${1%-URL}" -DSCHEDARIO_SORGENTI="$2" "${@:3}" >/dev/null
+    local uscita
+    uscita=$(cmake -S "$qui" -B "$t/$1" -DSCHEDARIO_DA="${1%-URL}" -DSCHEDARIO_SORGENTI="$2" "${@:3}" 2>&1)
+    ! grep -q "CMake Warning" <<<"$uscita" || { echo "$1: configuring warns: $uscita"; return 1; }
     cmake --build "$t/$1" -j "$(nproc)" >/dev/null
     confronta "$t/$1" "$1"
     silenzioso "$t/$1" "$1"
@@ -170,11 +232,98 @@ chiave_const() {
     echo "chiave_const.cpp: does not compile, and the compiler speaks of override and of an abstract type"
 }
 
+# The commands of the Markdown file $1 that name a git ref, one a line, in
+# their order: each indented block with a line that runs git, whole, and
+# each `git ...` of the text.
+comandi_git() {
+    awk '
+        /^```/ { recinto = !recinto; next }
+        recinto { next }
+        /^    / && (prima == "" || blocco != "") {
+            blocco = blocco substr($0, 5) "\n"
+            if ($0 ~ /^    git /) con_git = 1
+            prima = $0
+            next
+        }
+        {
+            if (con_git) printf "%s", blocco
+            blocco = ""; con_git = 0; prima = $0
+            riga = $0
+            while (match(riga, /`git [^`]*`/)) {
+                print substr(riga, RSTART + 1, RLENGTH - 2)
+                riga = substr(riga, RSTART + RLENGTH)
+            }
+        }
+        END { if (con_git) printf "%s", blocco }' "$1"
+}
+
+# The FetchContent_Declare lines of the cmake blocks of the Markdown file $1.
+dichiarazioni() { awk '/^```/ { cmake = /^```cmake/; next } cmake && /^FetchContent_Declare\(/' "$1"; }
+
+# Each command of the README and docs/ that names a git ref, run as
+# written in a fresh clone, a file's commands one after the other in one
+# shell. Then each FetchContent_Declare of theirs, in a project of its own,
+# with the clone in place of example.org's repository and /path/to, and
+# the archive that the commands made in place of example.org's, with its
+# hash: it must configure without a warning, fetch and build.
+modo_riferimenti() {
+    local doc n=0 c=0 clone script dich hash archivio uscita
+    # The CMake that the examples ask for, older than the policies of
+    # FetchContent's archives.
+    local minimo
+    minimo=$(grep '^cmake_minimum_required' "$qui/CMakeLists.txt")
+    cat >"$t/prova.cpp" <<'FINE'
+#include <schedario/contenitori.h>
+int main() {
+    Vettore<int> v(1, 3);
+    v[2] = 5;
+    return v[2] == 5 ? 0 : 1;
+}
+FINE
+    for doc in README.md docs/*.md; do
+        [ -n "$(comandi_git "$sorgenti/$doc")$(dichiarazioni "$sorgenti/$doc")" ] || continue
+        n=$((n + 1))
+        clone=$t/rif$n
+        clona "$clone"
+        script=$t/rif$n.sh
+        { echo 'set -eo pipefail'
+          echo "trap 'echo \"$doc: this command failed: \$BASH_COMMAND\"' ERR"
+          comandi_git "$sorgenti/$doc"; } >"$script"
+        c=$((c + $(comandi_git "$sorgenti/$doc" | wc -l)))
+        (cd "$clone" && GIT_AUTHOR_NAME=prova GIT_AUTHOR_EMAIL=prova@example.org GIT_COMMITTER_NAME=prova \
+            GIT_COMMITTER_EMAIL=prova@example.org bash "$script") >"$t/rif$n.log" 2>&1 || { cat "$t/rif$n.log"; return 1; }
+        while IFS= read -r dich; do
+            c=$((c + 1))
+            archivio=$(sed -n 's|.*URL https://example.org/\([^ ]*\).*|\1|p' <<<"$dich")
+            if [ -n "$archivio" ]; then
+                [ -f "$clone/$archivio" ] || { echo "$doc: $archivio, which $dich fetches, was not made by its commands"; return 1; }
+                hash=$(sha256sum "$clone/$archivio" | cut -d' ' -f1)
+                dich=${dich//https:\/\/example.org\/$archivio/$clone\/$archivio}
+                dich=${dich//SHA256=.../SHA256=$hash}
+            fi
+            dich=${dich//https:\/\/example.org\/schedario.git/file:\/\/$clone.git}
+            dich=${dich//\/path\/to\/schedario/$clone}
+            rm -rf "$t/consumatore" && mkdir "$t/consumatore" && cp "$t/prova.cpp" "$t/consumatore/"
+            printf '%s\n' "$minimo" 'project(consumatore LANGUAGES CXX)' \
+                'include(FetchContent)' "$dich" 'FetchContent_MakeAvailable(schedario)' \
+                'add_executable(prova prova.cpp)' 'target_link_libraries(prova PRIVATE schedario::contenitori)' \
+                >"$t/consumatore/CMakeLists.txt"
+            uscita=$(cmake -S "$t/consumatore" -B "$t/consumatore/build" 2>&1) &&
+                cmake --build "$t/consumatore/build" >/dev/null && "$t/consumatore/build/prova" ||
+                { echo "$doc: $dich fails: $uscita"; return 1; }
+            ! grep -q "CMake Warning" <<<"$uscita" || { echo "$doc: $dich warns: $uscita"; return 1; }
+        done < <(dichiarazioni "$sorgenti/$doc")
+    done
+    [ $c -gt 0 ] || { echo "refs: the README and docs/ give no command that names a git ref"; return 1; }
+    echo "refs: the $c commands of the README and docs/ that name a git ref or fetch schedario work in a fresh clone"
+}
+
 modi=("$@")
 if [ ${#modi[@]} -eq 0 ]; then
-    modi=(find_package pkg-config add_subdirectory FetchContent FetchContent-URL)
+    modi=(installa find_package pkg-config add_subdirectory FetchContent FetchContent-URL riferimenti)
 fi
 for m in "${modi[@]}"; do
     "modo_${m//-/_}"
 done
 chiave_const
+disinstalla
