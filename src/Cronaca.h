@@ -104,12 +104,17 @@ struct Offerta {
     std::vector<Campo> ripresi;
 };
 
-// One byte of a name in the hash: the byte, its value as a signed 8-bit
-// number, and the running value after it, with ridotto true when the
-// remainder modulo nMax changed the plain sum.
+// One byte of a name in the hash, as string2hash works it: the byte, its
+// value as a signed 8-bit number, the unsigned 64-bit sum of the running
+// value and that number, which wraps at 2^64 (giro) when the number is
+// negative and larger than the running value, and then the running value
+// after the byte, the remainder of that sum modulo nMax, with ridotto true
+// when the remainder changed the sum.
 struct Addendo {
     unsigned char byte = 0;
     int valore = 0;
+    card piena = 0;
+    bool giro = false;
     card somma = 0;
     bool ridotto = false;
 };
@@ -258,12 +263,13 @@ public:
         for (std::size_t k = 0; k < n && k < addendiMostrati; k++) {
             const auto b = static_cast<unsigned char>(d.nome[k]);
             const int v = b < 0x80 ? b : b - 256;
-            const card prima = C;
+            // The sum in unsigned 64-bit arithmetic, which goes round 2^64
+            // below 0; the running value, below nMax, never reaches 2^64
+            // by adding at most 127.
+            const card piena = C + static_cast<card>(static_cast<std::int64_t>(v));
+            const bool giro = v < 0 && C < static_cast<card>(-v);
             C = passoDelHash(C, b);
-            // The plain sum, where it stays between 0 and nMax, is what
-            // the step gives unless the remainder changed it.
-            const bool pianaRestaDentro = v >= 0 ? prima + static_cast<card>(v) < nMax : prima >= static_cast<card>(-v);
-            e.addendi.push_back({b, v, C, !pianaRestaDentro});
+            e.addendi.push_back({b, v, piena, giro, C, piena != C});
         }
         e.altri = n > addendiMostrati ? n - addendiMostrati : 0;
         // The cell by the table's own rule, which hashes once more: that

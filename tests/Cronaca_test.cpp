@@ -190,4 +190,69 @@ INSTANTIATE_TEST_SUITE_P(Casi, Aperto,
                                                   "1 codice=0 zero ripresi=nome,eta,salario +1 c0\n"}),
                          NomeDelCaso());
 
+struct Riga {
+    card piena;
+    bool giro;
+    card somma;
+    bool ridotto;
+};
+
+struct Aritmetica : Caso {
+    const char* nomeDelRecord;
+    std::vector<Riga> righe;
+    int cella;
+};
+
+class Somme : public ::testing::TestWithParam<Aritmetica> {};
+
+// The hash of a record's name, byte by byte, as ins works it out: each
+// row's 64-bit sum, its wrap at 2^64, and the remainder modulo nMax; the
+// rows worked out apart, with integers that do not wrap.
+TEST_P(Somme, OgniRigaDelHashEQuellaDelProgramma) {
+    const Aritmetica& a = GetParam();
+    const Corsa c = racconta(std::string("7 ") + a.nomeDelRecord + " 41 950\n", false);
+    const auto passo = std::find_if(c.passi.begin(), c.passi.end(), [](const Passo& p) { return std::holds_alternative<Hash>(p.evento); });
+    ASSERT_NE(passo, c.passi.end());
+    const Hash& h = std::get<Hash>(passo->evento);
+    ASSERT_EQ(h.addendi.size(), a.righe.size());
+    for (std::size_t k = 0; k < a.righe.size(); k++) {
+        EXPECT_EQ(h.addendi[k].piena, a.righe[k].piena) << "row " << k;
+        EXPECT_EQ(h.addendi[k].giro, a.righe[k].giro) << "row " << k;
+        EXPECT_EQ(h.addendi[k].somma, a.righe[k].somma) << "row " << k;
+        EXPECT_EQ(h.addendi[k].ridotto, a.righe[k].ridotto) << "row " << k;
+    }
+    EXPECT_EQ(h.hash, a.righe.back().somma);
+    EXPECT_EQ(h.cella, a.cella);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Somme,
+    ::testing::Values(
+        Aritmetica{{"ascii"}, "Ab", {{65, false, 65, false}, {163, false, 163, false}}, 64},
+        // Below 0 the sum goes round 2^64, which is 2 nMax + 2: its
+        // remainder is 2 more than the signed sum plus nMax.
+        Aritmetica{{"accenti"},
+                   "\xC3\xA0\xC3\xA8\xC3\xA9",
+                   {{18446744073709551555u, true, 9223372036854775748u, true},
+                    {9223372036854775652u, false, 9223372036854775652u, false},
+                    {9223372036854775591u, false, 9223372036854775591u, false},
+                    {9223372036854775503u, false, 9223372036854775503u, false},
+                    {9223372036854775442u, false, 9223372036854775442u, false},
+                    {9223372036854775355u, false, 9223372036854775355u, false}},
+                   56},
+        Aritmetica{{"emoji"},
+                   "\xF0\x9F\x98\x80",
+                   {{18446744073709551600u, true, 9223372036854775793u, true},
+                    {9223372036854775696u, false, 9223372036854775696u, false},
+                    {9223372036854775592u, false, 9223372036854775592u, false},
+                    {9223372036854775464u, false, 9223372036854775464u, false}},
+                   65},
+        // Past nMax without a wrap: the remainder alone changes the sum.
+        Aritmetica{{"oltre_nMax"},
+                   "\xC3z",
+                   {{18446744073709551555u, true, 9223372036854775748u, true},
+                    {9223372036854775870u, false, 63, true}},
+                   64}),
+    NomeDelCaso());
+
 }  // namespace

@@ -130,9 +130,11 @@
   const esadecimale = (b) => b.toString(16).toUpperCase().padStart(2, "0");
   const conSegno = (v) => (v < 0 ? "−" + -v : String(v));
 
-  // The hash of a name, byte by byte: each byte's signed value and the
-  // running sum, the remainder marked where it changed the sum, then the
-  // cell: hash mod nCelle + 1.
+  // The hash of a name, byte by byte, as the program worked it: each
+  // byte's signed value, the unsigned 64-bit sum, with its wrap at 2^64
+  // where the program met one, and the remainder modulo nMax, marked where
+  // it changed the sum; then the cell: hash mod nCelle + 1. A character of
+  // several bytes spans their rows.
   function disegnaAritmetica(div, p, t) {
     if (p.tipo !== "hash") {
       div.replaceChildren();
@@ -140,19 +142,18 @@
     }
     const corpo = el("tbody");
     for (const g of caratteri(p.addendi)) {
-      const ultimo = g[g.length - 1];
-      corpo.append(el("tr", { class: g.some((a) => a.ridotto) ? "ridotto" : null },
-        el("td", null, carattere(g)),
-        el("td", null, g.map((a) => esadecimale(a.byte)).join(" ")),
-        el("td", null, g.map((a) => conSegno(a.valore)).join(", ")),
-        el("td", null, ultimo.somma + (g.some((a) => a.ridotto) ? " (" + t.ridotto + ")" : ""))));
+      g.forEach((a, k) => corpo.append(el("tr", { class: a.ridotto ? "ridotto" : null },
+        k === 0 ? el("th", { scope: "row", rowspan: g.length > 1 ? String(g.length) : null }, carattere(g)) : null,
+        el("td", { class: "byte" }, esadecimale(a.byte)),
+        el("td", { class: "valore" }, conSegno(a.valore)),
+        el("td", { class: "piena" }, a.piena + (a.giro ? " (" + t.giro + ")" : "")),
+        el("td", { class: "resto" }, a.somma))));
     }
-    if (p.altri > 0) corpo.append(el("tr", null, el("td", { colspan: "4" }, t.altriByte(p.altri))));
-    if (p.addendi.length === 0) corpo.append(el("tr", null, el("td", { colspan: "4" }, t.nessunByte)));
+    if (p.altri > 0) corpo.append(el("tr", null, el("td", { colspan: "5" }, t.altriByte(p.altri))));
+    if (p.addendi.length === 0) corpo.append(el("tr", null, el("td", { colspan: "5" }, t.nessunByte)));
     const tabella = el("table", null,
       el("caption", null, "string2hash(" + t.citato(nomeMostrato(p.nome.nome)) + ")"),
-      el("thead", null, el("tr", null, el("th", { scope: "col" }, t.carattere), el("th", { scope: "col" }, t.byte),
-        el("th", { scope: "col" }, t.valore), el("th", { scope: "col" }, t.somma))),
+      el("thead", null, el("tr", null, ...[t.carattere, t.byte, t.valore, t.somma, t.ridotto].map((s) => el("th", { scope: "col" }, s)))),
       corpo);
     div.replaceChildren(el("h3", null, t.aritmetica), el("p", { class: "nota" }, t.spiegaByte),
       el("div", { class: "scorre" }, tabella),

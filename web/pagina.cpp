@@ -177,6 +177,8 @@ void campi(val& o, const Hash& e) {
               val x = val::object();
               x.set("byte", static_cast<int>(a.byte));
               x.set("valore", a.valore);
+              x.set("piena", decimale(a.piena));
+              x.set("giro", a.giro);
               x.set("somma", decimale(a.somma));
               x.set("ridotto", a.ridotto);
               return x;

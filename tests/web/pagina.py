@@ -6,6 +6,8 @@ In Chromium and in WebKit:
 - the worked example, typed, stepped through from #primo to #ultimo: at
   each step the table drawn is the table of the program's step, and
   Rossi's bytes sum to 528, 528 mod 100 + 1 = 29;
+- the hash of àèé and of 😀, every row as a model works it out, with the
+  wrap at 2⁶⁴;
 - a link with #in= and passo= opens at that moment;
 - the focus goes to the input box after #nuova, by keyboard and by click,
   and the arrow keys step through the timeline;
@@ -43,7 +45,7 @@ from selenium.webdriver.common.keys import Keys
 
 from tests.dialogo_comune import DIALOGHI, ESEMPIO, ESEMPIO_OUT, NOME_GRANDE, con_nome_grande, differenza, scheda
 from tests.web.cromo import Pagina, chromium, finche, indirizzo, webkit
-from tests.web.modulo import string2hash
+from tests.web.modulo import righe_del_hash, string2hash
 
 
 def casi():
@@ -91,8 +93,7 @@ def prova_l_esempio(p, errori):
             errori.append(f"worked example, step {i + 1} ({passi[i]['tipo']} in cell {cella}): the nodes marked are {segnati}")
         if i == 5:
             aritmetica = p.d.find_element(By.ID, "aritmetica").text
-            somme = [r.find_elements(By.TAG_NAME, "td")[3].text
-                     for r in p.d.find_elements(By.CSS_SELECTOR, "#aritmetica tbody tr")]
+            somme = [e.text for e in p.d.find_elements(By.CSS_SELECTOR, "#aritmetica tbody td.resto")]
             if somme != ["82", "193", "308", "423", "528"] or "528 mod 100 + 1 = 29" not in aritmetica:
                 errori.append(f"worked example, step 6: Rossi's sums {somme}, the arithmetic {aritmetica!r}")
         p.premi("avanti")
@@ -188,6 +189,26 @@ def prova_la_cella_in_vista(p, cartella, errori):
     if fuori:
         errori.append(f"at 360 px, the step's node is out of the table's view at steps {fuori}")
     return "at 360 px, every step of a collision keeps its node in the table's view"
+
+
+def prova_l_aritmetica(p, cartella, errori):
+    """The hash of names with bytes from 0x80, as the page draws it, row by
+    row against the model: the value, the 64-bit sum with its wrap below 0,
+    the remainder modulo nMax; then the cell."""
+    for nome, hash_, cella in (("àèé", 9223372036854775355, 56), ("😀", 9223372036854775464, 65)):
+        ingresso = f"1 {nome} 20 100\n".encode()
+        p.apri(indirizzo(cartella, f"in={base64url(ingresso)}&lingua=it"))
+        p.js("const i = window.schedario.passi().findIndex(s => s.tipo === 'hash'); document.getElementById('primo').click();"
+             "for (let k = 0; k < i; k++) document.getElementById('avanti').click();")
+        righe = p.js("return [...document.querySelectorAll('#aritmetica tbody tr')].map(r =>"
+                     " ['byte', 'valore', 'piena', 'resto'].map(c => r.querySelector('td.' + c).textContent))")
+        attese = [[f"{r['byte']:02X}", str(r["valore"]).replace("-", "−"),
+                   r["piena"] + (" (sotto lo 0: + 2⁶⁴)" if r["giro"] else ""), r["somma"]]
+                  for r in righe_del_hash(nome.encode())]
+        formula = p.js("return document.querySelector('#aritmetica .formula').textContent")
+        if righe != attese or formula != f"{hash_} mod 100 + 1 = {cella}":
+            errori.append(f"the hash of {nome}: the rows {righe}, {formula!r}; the model's {attese}, cell {cella}")
+    return "the hash of àèé and 😀: every row the model's, the wrap at 2⁶⁴ shown, cells 56 and 65"
 
 
 def prova_le_violazioni(p, errori):
@@ -405,6 +426,7 @@ def main():
         print(f"{motore}: the first prompt shows {1000 * (time.monotonic() - inizio):.0f} ms after the page is asked for")
         prove = [lambda: prova_i_file(p, errori), lambda: prova_l_esempio(p, errori),
                  lambda: prova_il_fuoco(p, errori), lambda: prova_il_collegamento(p, cartella, errori),
+                 lambda: prova_l_aritmetica(p, cartella, errori),
                  lambda: prova_i_nomi_lunghi(p, cartella, errori), lambda: prova_la_cella_in_vista(p, cartella, errori),
                  lambda: prova_il_laboratorio(p, cartella, errori)]
         if axe:
