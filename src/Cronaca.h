@@ -75,9 +75,11 @@ struct Tabella {
 // A field read. The read took the bytes [da, a) of the input, the white
 // space before the field included, and preso shows them. valore is the
 // field as the record now holds it: a number that is not there reads as
-// 0. resto is what the read left on its line, from its first byte that is
-// not a space: what the next read meets. A field out of range gives its
-// range, from minimo to massimo.
+// 0. resto is what a read that succeeded left on its line, from its first
+// byte that is not a space: what the next read meets; after a failed read
+// no read meets anything, and resto is the text that a number's read met
+// in place of digits, or empty. A field out of range gives its range, from
+// minimo to massimo.
 struct Lettura {
     int scheda = 0;  // 1 to schedeDaLeggere; 0 for the search
     Campo campo = Campo::codice;
@@ -554,8 +556,9 @@ private:
         }
         // A read that left more on its line: that is what the next read
         // meets, whether the read stopped inside a word (".50" of
-        // "950.50") or at the space after it ("Rossi" of "Mario Rossi").
-        if (l.esito != Esito::saltato) {
+        // "950.50") or at the space after it ("Rossi" of "Mario Rossi");
+        // or the text where a number's read failed.
+        if (l.esito == Esito::letto || l.causa == Causa::testo) {
             std::size_t k = l.a;
             while (k < in.size() && (in[k] == ' ' || in[k] == '\t')) {
                 k++;

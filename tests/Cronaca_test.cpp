@@ -255,4 +255,36 @@ INSTANTIATE_TEST_SUITE_P(
                    64}),
     NomeDelCaso());
 
+struct Fuori : Caso {
+    const char* ingresso;
+    Campo campo;
+    const char* estremo;
+};
+
+class FuoriIntervallo : public ::testing::TestWithParam<Fuori> {};
+
+// A number out of its field's range fails the stream: the field holds the
+// range's end, and no later read meets the rest of the line.
+TEST_P(FuoriIntervallo, NessunaLetturaIncontraIlResto) {
+    const Corsa c = racconta(GetParam().ingresso, false);
+    const auto passo = std::find_if(c.passi.begin(), c.passi.end(), [](const Passo& p) {
+        const auto* l = std::get_if<Lettura>(&p.evento);
+        return l != nullptr && l->esito == Esito::fallito;
+    });
+    ASSERT_NE(passo, c.passi.end());
+    const Lettura& l = std::get<Lettura>(passo->evento);
+    EXPECT_EQ(l.campo, GetParam().campo);
+    EXPECT_EQ(l.causa, Causa::intervallo);
+    EXPECT_EQ(l.valore, GetParam().estremo);
+    EXPECT_EQ(l.resto, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, FuoriIntervallo,
+                         ::testing::Values(Fuori{{"codice"}, "18446744073709551616 Rossi 41 950\n", Campo::codice, "18446744073709551615"},
+                                           Fuori{{"eta"}, "2 B 32768 1\n", Campo::eta, "32767"},
+                                           Fuori{{"eta_negativa"}, "2 B -32769 1\n", Campo::eta, "-32768"},
+                                           Fuori{{"salario"}, "7 Rossi 41 99999999999999999999 x\n", Campo::salario,
+                                                 "9223372036854775807"}),
+                         NomeDelCaso());
+
 }  // namespace

@@ -122,12 +122,12 @@
             ". d1." + p.campo + " vale ora " + p.valore + ", e lo stream resta in errore: da qui nessuna lettura estrae più nulla.";
         } else if (p.causa === "intervallo") {
           s = chi + ": " + c(p.preso.trim()) + " è fuori dall'intervallo di " + campo + ", da " + p.minimo + " a " + p.massimo +
-            ": d1." + p.campo + " vale l'estremo, " + p.valore + ", e lo stream resta in errore.";
+            ": d1." + p.campo + " vale l'estremo, " + p.valore + ", e lo stream resta in errore: da qui nessuna lettura estrae più nulla.";
         } else {
           s = chi + ": l'ingresso è finito prima di " + campo + (p.campo === "cercato" ? ": nessun nome è cercato." :
             ": d1." + p.campo + " tiene ancora " + (p.campo === "nome" ? c(p.valore) : p.valore) + ", e lo stream resta in errore.");
         }
-        if (p.resto && p.causa !== "testo") s += " La lettura si ferma prima di " + c(p.resto) + ", che la lettura seguente incontra.";
+        if (p.resto && p.esito === "letto") s += " La lettura si ferma prima di " + c(p.resto) + ", che la lettura seguente incontra.";
         return s;
       },
       offerta(p, c) {
@@ -305,12 +305,12 @@
             p.campo + " now holds " + p.valore + ", and the stream stays failed: from here on no read extracts anything.";
         } else if (p.causa === "intervallo") {
           s = chi + ": " + c(p.preso.trim()) + " is out of the range of " + campo + ", " + p.minimo + " to " + p.massimo +
-            ": d1." + p.campo + " holds the end of the range, " + p.valore + ", and the stream stays failed.";
+            ": d1." + p.campo + " holds the end of the range, " + p.valore + ", and the stream stays failed: from here on no read extracts anything.";
         } else {
           s = chi + ": the input ended before " + campo + (p.campo === "cercato" ? ": no name is looked up." :
             ": d1." + p.campo + " still holds " + (p.campo === "nome" ? c(p.valore) : p.valore) + ", and the stream stays failed.");
         }
-        if (p.resto && p.causa !== "testo") s += " The read stops before " + c(p.resto) + ", which the next read meets.";
+        if (p.resto && p.esito === "letto") s += " The read stops before " + c(p.resto) + ", which the next read meets.";
         return s;
       },
       offerta(p, c) {
