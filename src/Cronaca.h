@@ -92,6 +92,9 @@ struct Lettura {
     std::string resto;
     std::string minimo;
     std::string massimo;
+    // A negative code read: the field has no sign, and holds the number
+    // plus 2^64.
+    bool giro = false;
 };
 
 // A record read whole, as it is offered to ins: its fields as d1 holds
@@ -553,6 +556,8 @@ private:
         } else if ((dopo.stato & std::ios::failbit) != 0) {
             l.esito = Esito::fallito;
             l.causa = causa(campo, parola(l), l.a == in.size());
+        } else if (campo == Campo::codice) {
+            l.giro = parola(l).compare(0, 1, "-") == 0 && l.valore != "0";
         }
         // A read that left more on its line: that is what the next read
         // meets, whether the read stopped inside a word (".50" of

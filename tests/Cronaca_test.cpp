@@ -287,4 +287,31 @@ INSTANTIATE_TEST_SUITE_P(Casi, FuoriIntervallo,
                                                  "9223372036854775807"}),
                          NomeDelCaso());
 
+struct Codice : Caso {
+    const char* ingresso;
+    const char* valore;
+    bool giro;
+};
+
+class CodiceNegativo : public ::testing::TestWithParam<Codice> {};
+
+// A negative code is read, and the field, with no sign, holds it plus 2^64;
+// a code of -0 is 0, which needs no wrap.
+TEST_P(CodiceNegativo, IlCodiceGiraA2Alla64) {
+    const Corsa c = racconta(GetParam().ingresso, false);
+    const auto& l = std::get<Lettura>(c.passi.front().evento);
+    EXPECT_EQ(l.campo, Campo::codice);
+    EXPECT_EQ(l.esito, Esito::letto);
+    EXPECT_EQ(l.valore, GetParam().valore);
+    EXPECT_EQ(l.giro, GetParam().giro);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, CodiceNegativo,
+                         ::testing::Values(Codice{{"meno_uno"}, "-1 Rossi 41 950\n", "18446744073709551615", true},
+                                           Codice{{"il_piu_negativo"}, "-18446744073709551615 Rossi 41 950\n", "1", true},
+                                           Codice{{"meno_zero"}, "-0 Rossi 41 950\n", "0", false},
+                                           Codice{{"positivo"}, "7 Rossi 41 950\n", "7", false},
+                                           Codice{{"piu"}, "+7 Rossi 41 950\n", "7", false}),
+                         NomeDelCaso());
+
 }  // namespace

@@ -158,6 +158,7 @@ void campi(val& o, const Lettura& e) {
     o.set("resto", testo(e.resto));
     o.set("minimo", e.minimo);
     o.set("massimo", e.massimo);
+    o.set("giro", e.giro);
 }
 
 void campi(val& o, const Offerta& e) {

@@ -115,6 +115,8 @@
           s = p.campo === "cercato"
             ? "Il programma chiede il nome da cercare e legge " + c(p.valore) + " in daCercare.nome."
             : chi + ": legge " + campo + " in d1: " + (p.campo === "nome" ? c(p.valore) : p.valore) + ".";
+          if (p.giro) s += " " + c(p.preso.trim()) + " è negativo, e codice è un card, senza segno: il numero gira a 2⁶⁴, e d1.codice vale " +
+            p.preso.trim().replace("-", "−") + " + 2⁶⁴ = " + p.valore + ".";
         } else if (p.esito === "saltato") {
           s = "La ricerca non legge nulla: lo stream è già in errore, e nessun nome è cercato.";
         } else if (p.causa === "testo") {
@@ -298,6 +300,8 @@
           s = p.campo === "cercato"
             ? "The program asks for the name to look up and reads " + c(p.valore) + " into daCercare.nome."
             : chi + ": reads " + campo + " into d1: " + (p.campo === "nome" ? c(p.valore) : p.valore) + ".";
+          if (p.giro) s += " " + c(p.preso.trim()) + " is negative, and codice is a card, with no sign: the number wraps round 2⁶⁴, and d1.codice holds " +
+            p.preso.trim().replace("-", "−") + " + 2⁶⁴ = " + p.valore + ".";
         } else if (p.esito === "saltato") {
           s = "The search reads nothing: the stream has failed already, and no name is looked up.";
         } else if (p.causa === "testo") {
