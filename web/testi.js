@@ -92,6 +92,8 @@
       ["uguale", "il nodo sotto il cursore, dello stesso nome (blu, «cursore =»)"],
     ],
     campi: { codice: "codice", nome: "nome", eta: "eta", salario: "salario", cercato: "il nome da cercare" },
+    // A field after "di", which joins the article of "il nome da cercare".
+    diCampo: (k) => (k === "cercato" ? "del nome da cercare" : "di " + it.campi[k]),
     citato: citato("it"),
     scheda: (s) => "codice " + s.codice + ", nome " + citato("it")(s.nome) + ", eta " + s.eta + ", salario " + s.salario,
     byteDelNome: (s) => (s.byteDelNome > s.nome.length + 16 ? " (" + s.byteDelNome.toLocaleString("it") + " byte)" : ""),
@@ -120,13 +122,13 @@
         } else if (p.esito === "saltato") {
           s = "La ricerca non legge nulla: lo stream è già in errore, e nessun nome è cercato.";
         } else if (p.causa === "testo") {
-          s = chi + ": la lettura di " + campo + " fallisce, perché al posto di un numero trova " + c(p.resto) +
+          s = chi + ": la lettura " + this.diCampo(p.campo) + " fallisce, perché al posto di un numero trova " + c(p.resto) +
             ". d1." + p.campo + " vale ora " + p.valore + ", e lo stream resta in errore: da qui nessuna lettura estrae più nulla.";
         } else if (p.causa === "intervallo") {
-          s = chi + ": " + c(p.preso.trim()) + " è fuori dall'intervallo di " + campo + ", da " + p.minimo + " a " + p.massimo +
+          s = chi + ": " + c(p.preso.trim()) + " è fuori dall'intervallo " + this.diCampo(p.campo) + ", da " + p.minimo + " a " + p.massimo +
             ": d1." + p.campo + " vale l'estremo, " + p.valore + ", e lo stream resta in errore: da qui nessuna lettura estrae più nulla.";
         } else {
-          s = chi + ": l'ingresso è finito prima di " + campo + (p.campo === "cercato" ? ": nessun nome è cercato." :
+          s = chi + ": l'ingresso è finito prima " + this.diCampo(p.campo) + (p.campo === "cercato" ? ": nessun nome è cercato." :
             ": d1." + p.campo + " tiene ancora " + (p.campo === "nome" ? c(p.valore) : p.valore) + ", e lo stream resta in errore.");
         }
         if (p.resto && p.esito === "letto") s += " La lettura si ferma prima di " + c(p.resto) + ", che la lettura seguente incontra.";
