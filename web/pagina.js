@@ -344,10 +344,20 @@
     dallIndirizzo();
   });
 
+  // An input that is not base64, as a link cut or mistyped, opens the page
+  // empty, and the status says so.
   function dallIndirizzo() {
     const f = new URLSearchParams(location.hash.slice(1));
     if (f.has("in")) {
-      const s = atob(f.get("in").replace(/-/g, "+").replace(/_/g, "/"));
+      let s;
+      try {
+        s = atob(f.get("in").replace(/-/g, "+").replace(/_/g, "/"));
+      } catch (e) {
+        nuovaSessione();
+        guasto = t.collegamentoGuasto;
+        mostra();
+        return;
+      }
       digita(Uint8Array.from(s, (c) => c.charCodeAt(0)), f.get("fine") === "1");
       if (f.has("passo")) tempo.scegli(Number(f.get("passo")) - 1);
     }

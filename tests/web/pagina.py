@@ -8,7 +8,8 @@ In Chromium and in WebKit:
   Rossi's bytes sum to 528, 528 mod 100 + 1 = 29;
 - the hash of àèé and of 😀, every row as a model works it out, with the
   wrap at 2⁶⁴;
-- a link with #in= and passo= opens at that moment;
+- a link with #in= and passo= opens at that moment; one whose input is not
+  base64 opens the page empty, and says so;
 - the focus goes to the input box after #nuova, by keyboard and by click,
   and the arrow keys step through the timeline;
 - a name of 1,000 characters wraps in its node, and the page is never
@@ -113,6 +114,15 @@ def prova_il_collegamento(p, cartella, errori):
     if dove["indice"] != 7 or p.celle() != {"29": ["Rossi"]} or p.uscita() != ESEMPIO_OUT:
         errori.append(f"a link to step 8: the page opens at {dove}, with {p.celle()}")
     return "a link with #in= and passo=8 opens at step 8 of the worked example"
+
+
+def prova_il_collegamento_guasto(p, cartella, errori):
+    """A link whose input is not base64 opens the page empty, and says so."""
+    p.apri(indirizzo(cartella, "in=%%%&lingua=it"))
+    if "non è base64" not in p.stato() or p.uscita() != b"\ncodice? ":
+        errori.append(f"a link with in=%%%: the status says {p.stato()!r}, the output is {p.uscita()!r}")
+    p.apri(indirizzo(cartella, "lingua=it"))
+    return "a link with in=%%% opens the page empty, and the status says why"
 
 
 def prova_il_fuoco(p, errori):
@@ -426,7 +436,7 @@ def main():
         print(f"{motore}: the first prompt shows {1000 * (time.monotonic() - inizio):.0f} ms after the page is asked for")
         prove = [lambda: prova_i_file(p, errori), lambda: prova_l_esempio(p, errori),
                  lambda: prova_il_fuoco(p, errori), lambda: prova_il_collegamento(p, cartella, errori),
-                 lambda: prova_l_aritmetica(p, cartella, errori),
+                 lambda: prova_l_aritmetica(p, cartella, errori), lambda: prova_il_collegamento_guasto(p, cartella, errori),
                  lambda: prova_i_nomi_lunghi(p, cartella, errori), lambda: prova_la_cella_in_vista(p, cartella, errori),
                  lambda: prova_il_laboratorio(p, cartella, errori)]
         if axe:
