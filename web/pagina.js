@@ -285,8 +285,10 @@
     ingresso.disabled = finito || !modulo;
     $("fine").disabled = finito || !modulo;
     $("invia").disabled = finito || !modulo;
-    statoEl.textContent = guasto || (!modulo ? t.caricamento : finito ? t.terminato
-      : ultimo ? t.aspetta : t.indietroNelTempo(tempo.indice, passi.length));
+    // The status speaks of the step shown; back in time, it says where the
+    // run stands at its last step.
+    statoEl.textContent = guasto || (!modulo ? t.caricamento : !ultimo ? t.indietroNelTempo(tempo.indice, passi.length, finito)
+      : finito ? t.terminato : t.aspetta);
     if (finito && (nellaCasella || document.activeElement === document.body)) consoleEl.focus();
     // While the learner types, the box stays in view as the console grows.
     if (document.activeElement === ingresso) ingresso.scrollIntoView({ block: "nearest" });

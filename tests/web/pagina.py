@@ -4,7 +4,8 @@ browser, the module itself being tested in node (modulo.py).
 In Chromium and in WebKit:
 - every dialogue case, loaded with #carica, gives its .out bytes;
 - the worked example, typed, stepped through from #primo to #ultimo: at
-  each step the table drawn is the table of the program's step, and
+  each step the table drawn is the table of the program's step, the
+  status speaks of the step shown, and
   Rossi's bytes sum to 528, 528 mod 100 + 1 = 29;
 - the hash of àèé and of 😀, every row as a model works it out, with the
   wrap at 2⁶⁴;
@@ -92,6 +93,9 @@ def prova_l_esempio(p, errori):
         cella = passi[i].get("cella")
         if len(segnati) > 1 or (segnati and segnati[0][0] != str(cella)):
             errori.append(f"worked example, step {i + 1} ({passi[i]['tipo']} in cell {cella}): the nodes marked are {segnati}")
+        stato = p.stato()
+        if not stato.startswith(f"Passo {i + 1} di {len(passi)}:" if i < len(passi) - 1 else "Il programma è terminato."):
+            errori.append(f"worked example, step {i + 1}: the status says {stato!r}")
         if i == 5:
             aritmetica = p.d.find_element(By.ID, "aritmetica").text
             somme = [e.text for e in p.d.find_elements(By.CSS_SELECTOR, "#aritmetica tbody td.resto")]
