@@ -216,6 +216,11 @@
     this.ultimo.addEventListener("click", () => this.scegli(this.totale - 1));
     this.riproduci.addEventListener("click", () => (this.timer ? this.ferma() : this.parti()));
     this.passo.addEventListener("input", () => this.scegli(Number(this.passo.value)));
+    // A speed chosen during play takes effect at once: the next step comes
+    // after the new interval.
+    this.velocita.addEventListener("change", () => {
+      if (this.timer) this.avvia();
+    });
     contenitore.addEventListener("keydown", (e) => {
       if (e.target === this.passo || e.target === this.velocita) return;
       const verso = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 }[e.key];
@@ -275,10 +280,16 @@
 
   Tempo.prototype.parti = function () {
     if (this.indice >= this.totale - 1) this.scegli(0);
-    this.timer = setInterval(() => this.scegli(this.indice + 1), Number(this.velocita.value));
+    this.avvia();
     this.riproduci.textContent = "❚❚";
     this.riproduci.setAttribute("aria-pressed", "true");
     if (this.t) this.parole(this.t);
+  };
+
+  // The steps go on at the speed chosen.
+  Tempo.prototype.avvia = function () {
+    clearInterval(this.timer);
+    this.timer = setInterval(() => this.scegli(this.indice + 1), Number(this.velocita.value));
   };
 
   Tempo.prototype.ferma = function () {

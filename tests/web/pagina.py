@@ -11,6 +11,7 @@ In Chromium and in WebKit:
   wrap at 2⁶⁴;
 - a link with #in= and passo= opens at that moment; one whose input is not
   base64 opens the page empty, and says so;
+- a speed chosen during play takes effect at the next step;
 - the focus goes to the input box after #nuova, by keyboard and by click,
   and the arrow keys step through the timeline;
 - a name of 1,000 characters wraps in its node, and the page is never
@@ -110,6 +111,21 @@ def prova_l_esempio(p, errori):
 
 def base64url(b):
     return base64.urlsafe_b64encode(b).decode().rstrip("=")
+
+
+def prova_la_velocita(p, cartella, errori):
+    """A speed chosen during play takes effect at the next step: slow, then
+    fast, and the steps come at the fast pace."""
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua=it"))
+    p.premi("primo")
+    p.js("const v = document.getElementById('velocita'); v.value = '1500'; v.dispatchEvent(new Event('change'));"
+         "document.getElementById('riproduci').click();")
+    p.js("const v = document.getElementById('velocita'); v.value = '300'; v.dispatchEvent(new Event('change'));")
+    time.sleep(1.4)
+    passi = p.js("document.getElementById('riproduci').click(); return window.schedario.passo().indice")
+    if passi < 3:
+        errori.append(f"the speed made fast during play: {passi} steps in 1.4 s, where the fast pace gives 4")
+    return f"a speed chosen during play: {passi} steps in 1.4 s at 300 ms a step"
 
 
 def prova_il_collegamento(p, cartella, errori):
@@ -440,7 +456,7 @@ def main():
         print(f"{motore}: the first prompt shows {1000 * (time.monotonic() - inizio):.0f} ms after the page is asked for")
         prove = [lambda: prova_i_file(p, errori), lambda: prova_l_esempio(p, errori),
                  lambda: prova_il_fuoco(p, errori), lambda: prova_il_collegamento(p, cartella, errori),
-                 lambda: prova_l_aritmetica(p, cartella, errori), lambda: prova_il_collegamento_guasto(p, cartella, errori),
+                 lambda: prova_la_velocita(p, cartella, errori), lambda: prova_l_aritmetica(p, cartella, errori), lambda: prova_il_collegamento_guasto(p, cartella, errori),
                  lambda: prova_i_nomi_lunghi(p, cartella, errori), lambda: prova_la_cella_in_vista(p, cartella, errori),
                  lambda: prova_il_laboratorio(p, cartella, errori)]
         if axe:
