@@ -21,7 +21,8 @@ In Chromium and in WebKit:
 - with AXE, axe-core's axe.min.js, no accessibility violation at 360 and
   1200 px, in both languages, at the first, a middle and the last step,
   in both views;
-- the Content-Security-Policy is never violated.
+- the Content-Security-Policy is never violated, and lets the page fetch
+  only data: addresses.
 In Chromium also: failed reads typed; a whole session by keyboard; the
 output saved with #scarica; a 10 MB name from a file; a failure inside the
 module, told and got over; no request beyond the page's files and no
@@ -242,10 +243,16 @@ def prova_l_aritmetica(p, cartella, errori):
 
 
 def prova_le_violazioni(p, errori):
+    """The policy allows the module's own data: address alone to be
+    fetched, and the page, having done all of the above, broke none of it."""
     v = p.js("return window.schedario.violazioni()")
     if v:
         errori.append(f"Content-Security-Policy violations: {v}")
-    return "no Content-Security-Policy violation"
+    politica = p.js("return document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]').content")
+    connessioni = [d.split()[1:] for d in politica.split(";") if d.split()[:1] == ["connect-src"]]
+    if connessioni != [["data:"]]:
+        errori.append(f"the Content-Security-Policy's connect-src allows {connessioni}, where data: alone is fetched")
+    return "no Content-Security-Policy violation; connect-src allows data: alone"
 
 
 # --- Chromium alone ---
