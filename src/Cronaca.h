@@ -89,6 +89,7 @@ struct Lettura {
     std::size_t a = 0;
     std::string preso;
     std::string valore;
+    std::size_t byteDelValore = 0;  // the whole value's, which valore keeps byteMostrati of
     std::string resto;
     std::string minimo;
     std::string massimo;
@@ -550,6 +551,7 @@ private:
         l.da = prima.letto;
         l.a = dopo.letto;
         l.preso = in.substr(l.da, std::min(l.a - l.da, byteMostrati));
+        l.byteDelValore = valore.size();
         l.valore = valore.size() > byteMostrati ? valore.substr(0, byteMostrati) : std::move(valore);
         if ((prima.stato & std::ios::failbit) != 0) {
             l.esito = Esito::saltato;

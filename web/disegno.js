@@ -15,11 +15,6 @@
     return e;
   }
 
-  // A name as a node shows it: a very long one by its beginning.
-  function nomeMostrato(s) {
-    return s.length > 300 ? s.slice(0, 300) + "…" : s;
-  }
-
   // What a step marks in the table: the cell it works on, and the node it
   // points at, with its mark.
   function evidenza(p) {
@@ -70,7 +65,7 @@
     if (k === n - 1) tutte.push(span("marca", t.coda));
     if (segnato) tutte.push(span("marca segno-" + ev.segno, (ev.segno === "nuovo" ? "" : t.cursore + " ") + segni[ev.segno](t)));
     tutte.forEach((m, j) => marche.append(...(j > 0 ? [" · ", m] : [m])));
-    scatola.append(marche, span("nome", nomeMostrato(s.nome)));
+    scatola.append(marche, span("nome", t.nomeMostrato(s.nome)));
     if (campi) scatola.append(span("campi", "codice " + s.codice + " · eta " + s.eta + " · salario " + s.salario));
     li.append(scatola);
     return li;
@@ -152,7 +147,7 @@
     if (p.altri > 0) corpo.append(el("tr", null, el("td", { colspan: "5" }, t.altriByte(p.altri))));
     if (p.addendi.length === 0) corpo.append(el("tr", null, el("td", { colspan: "5" }, t.nessunByte)));
     const tabella = el("table", null,
-      el("caption", null, "string2hash(" + t.citato(nomeMostrato(p.nome.nome)) + ")"),
+      el("caption", null, "string2hash(" + t.citato(p.nome.nome, p.nome.byteDelNome) + ")"),
       el("thead", null, el("tr", null, ...[t.carattere, t.byte, t.valore, t.somma, t.ridotto].map((s) => el("th", { scope: "col" }, s)))),
       corpo);
     div.replaceChildren(el("h3", null, t.aritmetica), el("p", { class: "nota" }, t.spiegaByte),

@@ -155,6 +155,7 @@ void campi(val& o, const Lettura& e) {
     o.set("a", val(static_cast<double>(e.a)));
     o.set("preso", testo(e.preso));
     o.set("valore", testo(e.valore));
+    o.set("byteDelValore", val(static_cast<double>(e.byteDelValore)));
     o.set("resto", testo(e.resto));
     o.set("minimo", e.minimo);
     o.set("massimo", e.massimo);

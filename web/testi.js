@@ -5,8 +5,21 @@
 "use strict";
 
 (function () {
-  // A name as the page quotes it; the empty name says so.
-  const citato = (lingua) => (n) => (n === "" ? (lingua === "it" ? "«» (il nome vuoto)" : "«» (the empty name)") : "«" + n + "»");
+  // How much of a name the page shows: a longer one is cut, in the table
+  // and in the words alike.
+  const caratteriMostrati = 300;
+  const nomeMostrato = (s) => (s.length > caratteriMostrati ? s.slice(0, caratteriMostrati) + "…" : s);
+  const codifica = new TextEncoder();
+
+  // A name as the page quotes it, of byte bytes in all (a step holds the
+  // first 4096 of them): a long name cut, with its length in bytes; the
+  // empty name says so.
+  const citato = (lingua) => (n, byte) => {
+    if (n === "") return lingua === "it" ? "«» (il nome vuoto)" : "«» (the empty name)";
+    if (n.length <= caratteriMostrati) return "«" + n + "»";
+    const tutti = byte !== undefined ? byte : codifica.encode(n).length;
+    return "«" + nomeMostrato(n) + "» (" + tutti.toLocaleString(lingua) + (lingua === "it" ? " byte)" : " bytes)");
+  };
 
   const it = {
     titolo: "schedario: la tabella hash, passo per passo",
@@ -96,8 +109,8 @@
     // A field after "di", which joins the article of "il nome da cercare".
     diCampo: (k) => (k === "cercato" ? "del nome da cercare" : "di " + it.campi[k]),
     citato: citato("it"),
-    scheda: (s) => "codice " + s.codice + ", nome " + citato("it")(s.nome) + ", eta " + s.eta + ", salario " + s.salario,
-    byteDelNome: (s) => (s.byteDelNome > s.nome.length + 16 ? " (" + s.byteDelNome.toLocaleString("it") + " byte)" : ""),
+    nomeMostrato,
+    scheda: (s) => "codice " + s.codice + ", nome " + citato("it")(s.nome, s.byteDelNome) + ", eta " + s.eta + ", salario " + s.salario,
     aritmetica: "L'aritmetica di string2hash",
     carattere: "carattere",
     byte: "byte (esadecimale)",
@@ -116,8 +129,8 @@
         let s;
         if (p.esito === "letto") {
           s = p.campo === "cercato"
-            ? "Il programma chiede il nome da cercare e legge " + c(p.valore) + " in daCercare.nome."
-            : chi + ": legge " + campo + " in d1: " + (p.campo === "nome" ? c(p.valore) : p.valore) + ".";
+            ? "Il programma chiede il nome da cercare e legge " + c(p.valore, p.byteDelValore) + " in daCercare.nome."
+            : chi + ": legge " + campo + " in d1: " + (p.campo === "nome" ? c(p.valore, p.byteDelValore) : p.valore) + ".";
           if (p.giro) s += " " + c(p.preso.trim()) + " è negativo, e codice è un card, senza segno: il numero gira a 2⁶⁴, e d1.codice vale " +
             p.preso.trim().replace("-", "−") + " + 2⁶⁴ = " + p.valore + ".";
         } else if (p.esito === "saltato") {
@@ -130,7 +143,7 @@
             ": d1." + p.campo + " vale l'estremo, " + p.valore + ", e lo stream resta in errore: da qui nessuna lettura estrae più nulla.";
         } else {
           s = chi + ": l'ingresso è finito prima " + this.diCampo(p.campo) + (p.campo === "cercato" ? ": nessun nome è cercato." :
-            ": d1." + p.campo + " tiene ancora " + (p.campo === "nome" ? c(p.valore) : p.valore) + ", e lo stream resta in errore.");
+            ": d1." + p.campo + " tiene ancora " + (p.campo === "nome" ? c(p.valore, p.byteDelValore) : p.valore) + ", e lo stream resta in errore.");
         }
         if (p.resto && p.esito === "letto") s += " La lettura si ferma prima di " + c(p.resto) + ", che la lettura seguente incontra.";
         return s;
@@ -139,7 +152,7 @@
         let s = "Scheda " + p.scheda + ": ";
         if (p.giaFallita) s += "lo stream era già in errore: nessun campo è letto. ";
         else if (p.codiceZero) s += "il codice è 0: il programma scrive «codice non valido», non legge gli altri campi, e offre d1 lo stesso. ";
-        s += "ins(d1) riceve " + this.scheda(p.d1) + this.byteDelNome(p.d1) + ".";
+        s += "ins(d1) riceve " + this.scheda(p.d1) + ".";
         if (p.ripresi.length > 0) {
           const campi = p.ripresi.map((k) => this.campi[k]).join(", ");
           const uno = p.ripresi.length === 1;
@@ -152,19 +165,19 @@
       hash(p, c) {
         const chi = { ins: "ins calcola la cella di ", cercaInIns: "ins chiama cerca, che calcola di nuovo la cella di ",
                       ricerca: "cerca calcola la cella di ", canc: "canc calcola la cella di " }[p.perche];
-        let s = chi + c(p.nome.nome) + this.byteDelNome(p.nome) + ": string2hash = " + p.hash + ", " + this.formula(p) + ".";
+        let s = chi + c(p.nome.nome, p.nome.byteDelNome) + ": string2hash = " + p.hash + ", " + this.formula(p) + ".";
         const n = p.tabella.piene.find((x) => x.n === p.cella);
         if (p.perche !== "ins") s += n ? " Percorre solo la catena di quella cella, " + this.nodi(n.nodi.length) + ", dalla testa." : " La cella è vuota: non c'è nulla da confrontare.";
         return s;
       },
       confronto(p, c) {
-        return "Il cursore è sul nodo " + p.posizione + " della cella " + p.cella + ": equivalenti(" + c(p.memorizzata.nome) +
-          ", " + c(p.cercata.nome) + ") è " + (p.uguali ? "vero: è lo stesso nome." : "falso: un altro nome, e il cursore va avanti.");
+        return "Il cursore è sul nodo " + p.posizione + " della cella " + p.cella + ": equivalenti(" + c(p.memorizzata.nome, p.memorizzata.byteDelNome) +
+          ", " + c(p.cercata.nome, p.cercata.byteDelNome) + ") è " + (p.uguali ? "vero: è lo stesso nome." : "falso: un altro nome, e il cursore va avanti.");
       },
       inserita(p, c) {
         let s = "ins aggiunge la scheda in coda alla cella " + p.cella + ", come nodo " + p.posizione + ".";
         if (p.collisione) {
-          const altri = p.tabella.piene.find((x) => x.n === p.cella).nodi.slice(0, p.posizione - 1).map((n) => c(n.nome));
+          const altri = p.tabella.piene.find((x) => x.n === p.cella).nodi.slice(0, p.posizione - 1).map((n) => c(n.nome, n.byteDelNome));
           s += " È una collisione: la cella aveva già " + altri.join(", ") + (altri.length === 1
             ? ", un nome diverso con la stessa cella, perché il suo string2hash dà"
             : ", nomi diversi con la stessa cella, perché il loro string2hash dà") + " lo stesso resto modulo " +
@@ -282,8 +295,8 @@
     ],
     campi: { codice: "codice", nome: "nome", eta: "eta", salario: "salario", cercato: "the name to look up" },
     citato: citato("en"),
-    scheda: (s) => "codice " + s.codice + ", nome " + citato("en")(s.nome) + ", eta " + s.eta + ", salario " + s.salario,
-    byteDelNome: (s) => (s.byteDelNome > s.nome.length + 16 ? " (" + s.byteDelNome.toLocaleString("en") + " bytes)" : ""),
+    nomeMostrato,
+    scheda: (s) => "codice " + s.codice + ", nome " + citato("en")(s.nome, s.byteDelNome) + ", eta " + s.eta + ", salario " + s.salario,
     aritmetica: "The arithmetic of string2hash",
     carattere: "character",
     byte: "byte (hex)",
@@ -302,8 +315,8 @@
         let s;
         if (p.esito === "letto") {
           s = p.campo === "cercato"
-            ? "The program asks for the name to look up and reads " + c(p.valore) + " into daCercare.nome."
-            : chi + ": reads " + campo + " into d1: " + (p.campo === "nome" ? c(p.valore) : p.valore) + ".";
+            ? "The program asks for the name to look up and reads " + c(p.valore, p.byteDelValore) + " into daCercare.nome."
+            : chi + ": reads " + campo + " into d1: " + (p.campo === "nome" ? c(p.valore, p.byteDelValore) : p.valore) + ".";
           if (p.giro) s += " " + c(p.preso.trim()) + " is negative, and codice is a card, with no sign: the number wraps round 2⁶⁴, and d1.codice holds " +
             p.preso.trim().replace("-", "−") + " + 2⁶⁴ = " + p.valore + ".";
         } else if (p.esito === "saltato") {
@@ -316,7 +329,7 @@
             ": d1." + p.campo + " holds the end of the range, " + p.valore + ", and the stream stays failed: from here on no read extracts anything.";
         } else {
           s = chi + ": the input ended before " + campo + (p.campo === "cercato" ? ": no name is looked up." :
-            ": d1." + p.campo + " still holds " + (p.campo === "nome" ? c(p.valore) : p.valore) + ", and the stream stays failed.");
+            ": d1." + p.campo + " still holds " + (p.campo === "nome" ? c(p.valore, p.byteDelValore) : p.valore) + ", and the stream stays failed.");
         }
         if (p.resto && p.esito === "letto") s += " The read stops before " + c(p.resto) + ", which the next read meets.";
         return s;
@@ -325,7 +338,7 @@
         let s = "Record " + p.scheda + ": ";
         if (p.giaFallita) s += "the stream had failed already: no field is read. ";
         else if (p.codiceZero) s += "the code is 0: the program writes «codice non valido», reads no other field, and offers d1 all the same. ";
-        s += "ins(d1) is given " + this.scheda(p.d1) + this.byteDelNome(p.d1) + ".";
+        s += "ins(d1) is given " + this.scheda(p.d1) + ".";
         if (p.ripresi.length > 0) {
           const campi = p.ripresi.map((k) => this.campi[k]).join(", ");
           const uno = p.ripresi.length === 1;
@@ -338,19 +351,19 @@
       hash(p, c) {
         const chi = { ins: "ins works out the cell of ", cercaInIns: "ins calls cerca, which works out again the cell of ",
                       ricerca: "cerca works out the cell of ", canc: "canc works out the cell of " }[p.perche];
-        let s = chi + c(p.nome.nome) + this.byteDelNome(p.nome) + ": string2hash = " + p.hash + ", " + this.formula(p) + ".";
+        let s = chi + c(p.nome.nome, p.nome.byteDelNome) + ": string2hash = " + p.hash + ", " + this.formula(p) + ".";
         const n = p.tabella.piene.find((x) => x.n === p.cella);
         if (p.perche !== "ins") s += n ? " It walks only that cell's chain, " + this.nodi(n.nodi.length) + ", from the head." : " The cell is empty: there is nothing to compare.";
         return s;
       },
       confronto(p, c) {
-        return "The cursor is on node " + p.posizione + " of cell " + p.cella + ": equivalenti(" + c(p.memorizzata.nome) +
-          ", " + c(p.cercata.nome) + ") is " + (p.uguali ? "true: it is the same name." : "false: another name, and the cursor moves on.");
+        return "The cursor is on node " + p.posizione + " of cell " + p.cella + ": equivalenti(" + c(p.memorizzata.nome, p.memorizzata.byteDelNome) +
+          ", " + c(p.cercata.nome, p.cercata.byteDelNome) + ") is " + (p.uguali ? "true: it is the same name." : "false: another name, and the cursor moves on.");
       },
       inserita(p, c) {
         let s = "ins appends the record at the tail of cell " + p.cella + ", as node " + p.posizione + ".";
         if (p.collisione) {
-          const altri = p.tabella.piene.find((x) => x.n === p.cella).nodi.slice(0, p.posizione - 1).map((n) => c(n.nome));
+          const altri = p.tabella.piene.find((x) => x.n === p.cella).nodi.slice(0, p.posizione - 1).map((n) => c(n.nome, n.byteDelNome));
           s += " It is a collision: the cell held " + altri.join(", ") + (altri.length === 1
             ? " already, a different name with the same cell, since its string2hash leaves"
             : " already, different names with the same cell, since their string2hash leaves") + " the same remainder modulo " +

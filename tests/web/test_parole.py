@@ -69,3 +69,13 @@ def test_un_codice_negativo_e_detto_come_giro(lingua, atteso):
 def test_una_lettura_fuori_intervallo_non_incontra_il_resto(lingua):
     primo = detto(b"18446744073709551616 Rossi 41 950\n", aperto=True)[lingua][0]
     assert "Rossi" not in primo, primo
+
+
+@pytest.mark.parametrize("lingua, lunghezza", [("it", "5000 byte"), ("en", "5,000 bytes")])
+def test_un_nome_lungo_e_citato_tagliato_con_la_sua_lunghezza(lingua, lunghezza):
+    r = detto(b"7 " + b"N" * 5000 + b" 41 950\n", aperto=True)
+    citato = "«" + "N" * 300 + "…» (" + lunghezza + ")"
+    for p, testo in zip(r["passi"], r[lingua]):
+        assert len(testo) < 1000, (p["tipo"], len(testo))
+    nominano = [testo for p, testo in zip(r["passi"], r[lingua]) if p["tipo"] in ("offerta", "hash") or p.get("campo") == "nome"]
+    assert len(nominano) == 4 and all(citato in testo for testo in nominano), nominano
