@@ -190,7 +190,8 @@ struct Cancellata {
 // The table emptied, in the laboratory.
 struct Svuotata {};
 
-// The run has ended.
+// The run has ended: main returns, and destroying tabDip1 frees every
+// node, so the step's table has its cells, all of them empty.
 struct Fine {};
 
 using Evento = std::variant<Lettura, Offerta, Hash, Confronto, Inserita, Rifiutata, Ricerca, Cancellata, Svuotata, Fine>;
@@ -485,7 +486,9 @@ public:
         if (!passi.empty() && std::holds_alternative<Ricerca>(passi.back().evento)) {
             passi.back().uscita = console.uscita().size();
         }
-        aggiungi(Fine{}, segno());
+        const Segno fine = segno();
+        passi.push_back(Passo{fine.uscita, fine.letto, Fine{}, Tabella{tab.nCelle(), 0, {}, 0, 0}});
+        istanti.push_back(fine.istante);
         Corsa c{console.uscita(), {}, attesa == 0};
         for (std::size_t k = 0; k < passi.size(); k++) {
             if (attesa == 0 || istanti[k] < attesa) {

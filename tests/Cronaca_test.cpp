@@ -158,6 +158,19 @@ TEST(Cronaca, IPassiVannoAvantiNellUscitaENellIngresso) {
     EXPECT_TRUE(std::holds_alternative<Fine>(c.passi.back().evento));
 }
 
+// The last step is the end of the run, where tabDip1 is destroyed: its
+// table has every cell, and no node; the step before still has them all.
+TEST(Cronaca, LUltimoPassoHaLaTabellaDistrutta) {
+    const Corsa c = racconta("7 Rossi 41 950\n0\n12 Bianchi 35 870\n15 Rossi 50 990\nRossi\n", false);
+    ASSERT_GE(c.passi.size(), 2u);
+    const Tabella& fine = c.passi.back().tabella;
+    EXPECT_EQ(fine.nCelle, celleDellaTabella);
+    EXPECT_EQ(fine.nEl, 0u);
+    EXPECT_TRUE(fine.piene.empty());
+    EXPECT_EQ(fine.collisioni, 0u);
+    EXPECT_EQ(c.passi[c.passi.size() - 2].tabella.nEl, 2u);
+}
+
 struct Attesa : Caso {
     const char* ingresso;
     const char* uscita;

@@ -200,7 +200,7 @@
         return p.tolta ? "canc toglie il nodo dalla cella " + p.cella + " e lo libera." : "canc non trova il nome nella cella " + p.cella + ": nulla cambia.";
       },
       svuotata() { return "svuota libera ogni nodo: tutte le celle sono vuote, e la tabella resta pronta per altri nomi."; },
-      fine() { return "Il programma è terminato: distruggere tabDip1 libera ogni nodo."; },
+      fine() { return "Il programma è terminato: main ritorna, e distruggere tabDip1 libera ogni nodo. Le celle restano, vuote, finché la tabella non è distrutta del tutto."; },
     },
     // In the laboratory, a record is a name, and its code counts the insertions.
     laboratorio: {
@@ -386,7 +386,7 @@
         return p.tolta ? "canc removes the node from cell " + p.cella + " and frees it." : "canc does not find the name in cell " + p.cella + ": nothing changes.";
       },
       svuotata() { return "svuota frees every node: every cell is empty, and the table is ready for more names."; },
-      fine() { return "The program has ended: destroying tabDip1 frees every node."; },
+      fine() { return "The program has ended: main returns, and destroying tabDip1 frees every node. The cells stay, empty, until the table itself is gone."; },
     },
     laboratorio: {
       ricerca: (p) => (p.trovato ? "Found: codice " + p.trovata.codice + ", the number of its insertion." : "No node of cell " + p.cella + " has that name: not found."),

@@ -185,7 +185,8 @@ def prova_il_nome_grande(m, errori):
     attesa = scheda(1, NOME_GRANDE, 30, 100)
     if not r["uscita"].endswith(attesa):
         errori.append("10 MB name: the output does not end with the record")
-    nodi = [n for c in r["passi"][-1]["tabella"]["piene"] for n in c["nodi"] if n["byteDelNome"] == len(NOME_GRANDE)]
+    # The step before the last, where the table still holds its records.
+    nodi = [n for c in r["passi"][-2]["tabella"]["piene"] for n in c["nodi"] if n["byteDelNome"] == len(NOME_GRANDE)]
     if len(nodi) != 1 or len(nodi[0]["nome"]) != 4096:
         errori.append(f"10 MB name: the table shows {[(len(n['nome']), n['byteDelNome']) for n in nodi]}")
     return f"a 10 MB name: {len(r['uscita']):,} bytes of output, the name shown by its first 4096 bytes"
