@@ -5,7 +5,7 @@ In Chromium and in WebKit:
 - every dialogue case, loaded with #carica, gives its .out bytes;
 - the worked example, typed, stepped through from #primo to #ultimo: at
   each step the table drawn is the table of the program's step, the
-  status speaks of the step shown, and
+  status speaks of the step shown, the figures define the collisions, and
   Rossi's bytes sum to 528, 528 mod 100 + 1 = 29;
 - the hash of àèé and of 😀, every row as a model works it out, with the
   wrap at 2⁶⁴;
@@ -98,6 +98,11 @@ def prova_l_esempio(p, errori):
         stato = p.stato()
         if not stato.startswith(f"Passo {i + 1} di {len(passi)}:" if i < len(passi) - 1 else "Il programma è terminato."):
             errori.append(f"worked example, step {i + 1}: the status says {stato!r}")
+        if i == len(passi) - 2:
+            statistiche = p.d.find_element(By.ID, "statistiche").text
+            if statistiche != ("n = 2 schede, m = 100 celle, α = n/m = 0,02, catena più lunga 1, "
+                               "collisioni 0 (schede messe in una cella che ne aveva già)"):
+                errori.append(f"worked example, step {i + 1}: the figures say {statistiche!r}")
         if i == 5:
             aritmetica = p.d.find_element(By.ID, "aritmetica").text
             somme = [e.text for e in p.d.find_elements(By.CSS_SELECTOR, "#aritmetica tbody td.resto")]
