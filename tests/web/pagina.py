@@ -14,6 +14,7 @@ In Chromium and in WebKit:
 - a speed chosen during play takes effect at the next step;
 - the focus goes to the input box after #nuova, by keyboard and by click,
   and the arrow keys step through the timeline;
+- the file input speaks the page's language, and is 24 px high at least;
 - a name of 1,000 characters wraps in its node, and the page is never
   wider than the window, at 360 px or at 1200 px;
 - at 360 px, each step of a collision keeps its node in the table's view;
@@ -247,6 +248,19 @@ def prova_l_aritmetica(p, cartella, errori):
     return "the hash of àèé and 😀: every row the model's, the wrap at 2⁶⁴ shown, cells 56 and 65"
 
 
+def prova_la_scelta_del_file(p, cartella, errori):
+    """The file input speaks the page's language, in a box at least 24 px
+    high, with the browser's own words unseen."""
+    for lingua, testo in (("it", "Scegli un file…"), ("en", "Choose a file…")):
+        p.apri(indirizzo(cartella, f"lingua={lingua}"))
+        visto = p.js("const i = document.getElementById('carica'); const r = i.getBoundingClientRect();"
+                     "return [i.nextElementSibling.textContent, r.height, getComputedStyle(i).opacity]")
+        if visto[0] != testo or visto[1] < 24 or visto[2] != "0":
+            errori.append(f"the file input in {lingua}: its words {visto[0]!r}, {visto[1]} px high, opacity {visto[2]}")
+    p.apri(indirizzo(cartella, "lingua=it"))
+    return "the file input speaks the page's language, 24 px high at least"
+
+
 def prova_le_violazioni(p, errori):
     """The policy allows the module's own data: address alone to be
     fetched, and the page, having done all of the above, broke none of it."""
@@ -469,6 +483,7 @@ def main():
         prove = [lambda: prova_i_file(p, errori), lambda: prova_l_esempio(p, errori),
                  lambda: prova_il_fuoco(p, errori), lambda: prova_il_collegamento(p, cartella, errori),
                  lambda: prova_la_velocita(p, cartella, errori), lambda: prova_l_aritmetica(p, cartella, errori), lambda: prova_il_collegamento_guasto(p, cartella, errori),
+                 lambda: prova_la_scelta_del_file(p, cartella, errori),
                  lambda: prova_i_nomi_lunghi(p, cartella, errori), lambda: prova_la_cella_in_vista(p, cartella, errori),
                  lambda: prova_il_laboratorio(p, cartella, errori)]
         if axe:
