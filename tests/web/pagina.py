@@ -15,6 +15,7 @@ In Chromium and in WebKit:
 - the focus goes to the input box after #nuova, by keyboard and by click,
   and the arrow keys step through the timeline;
 - the file input speaks the page's language, and is 24 px high at least;
+- the arithmetic's headers break only between words, at 360 and 1280 px;
 - a name of 1,000 characters wraps in its node, and the page is never
   wider than the window, at 360 px or at 1200 px;
 - at 360 px, each step of a collision keeps its node in the table's view;
@@ -261,6 +262,30 @@ def prova_la_scelta_del_file(p, cartella, errori):
     return "the file input speaks the page's language, 24 px high at least"
 
 
+def prova_le_intestazioni(p, cartella, errori):
+    """The headers of the hash's arithmetic break only between words, at
+    360 and 1280 px, with sums of 19 digits."""
+    ingresso = base64url("1 àèé 20 100\n".encode())
+    for px in (360, 1280):
+        p.apri(indirizzo(cartella, f"in={ingresso}&lingua=it"), px)
+        p.js("const i = window.schedario.passi().findIndex(s => s.tipo === 'hash'); document.getElementById('primo').click();"
+             "for (let k = 0; k < i; k++) document.getElementById('avanti').click();")
+        spezzate = p.js("const rotte = [];"
+                        "for (const th of document.querySelectorAll('#aritmetica thead th')) {"
+                        "  const t = th.firstChild; let k = 0;"
+                        "  for (const w of t.textContent.split(' ')) {"
+                        "    const r = document.createRange(); r.setStart(t, k); r.setEnd(t, k + w.length);"
+                        "    if (new Set([...r.getClientRects()].map(q => Math.round(q.top))).size > 1) rotte.push(w);"
+                        "    k += w.length + 1; } }"
+                        "return [document.querySelectorAll('#aritmetica thead th').length, rotte];")
+        if spezzate != [5, []]:
+            errori.append(f"at {px} px, the arithmetic's headers break inside {spezzate}")
+    p.apri(indirizzo(cartella, "lingua=it"), 1200)
+    return "the arithmetic's headers break only between words, at 360 and 1280 px"
+
+
+
+
 def prova_le_violazioni(p, errori):
     """The policy allows the module's own data: address alone to be
     fetched, and the page, having done all of the above, broke none of it."""
@@ -483,7 +508,7 @@ def main():
         prove = [lambda: prova_i_file(p, errori), lambda: prova_l_esempio(p, errori),
                  lambda: prova_il_fuoco(p, errori), lambda: prova_il_collegamento(p, cartella, errori),
                  lambda: prova_la_velocita(p, cartella, errori), lambda: prova_l_aritmetica(p, cartella, errori), lambda: prova_il_collegamento_guasto(p, cartella, errori),
-                 lambda: prova_la_scelta_del_file(p, cartella, errori),
+                 lambda: prova_la_scelta_del_file(p, cartella, errori), lambda: prova_le_intestazioni(p, cartella, errori),
                  lambda: prova_i_nomi_lunghi(p, cartella, errori), lambda: prova_la_cella_in_vista(p, cartella, errori),
                  lambda: prova_il_laboratorio(p, cartella, errori)]
         if axe:
