@@ -16,6 +16,7 @@ In Chromium and in WebKit:
   and the arrow keys step through the timeline;
 - the file input speaks the page's language, and is 24 px high at least;
 - the arithmetic's headers break only between words, at 360 and 1280 px;
+- at 1280 x 800, #avanti stays put while stepping through the example;
 - a name of 1,000 characters wraps in its node, and the page is never
   wider than the window, at 360 px or at 1200 px;
 - at 360 px, each step of a collision keeps its node in the table's view;
@@ -260,6 +261,23 @@ def prova_la_scelta_del_file(p, cartella, errori):
             errori.append(f"the file input in {lingua}: its words {visto[0]!r}, {visto[1]} px high, opacity {visto[2]}")
     p.apri(indirizzo(cartella, "lingua=it"))
     return "the file input speaks the page's language, 24 px high at least"
+
+
+def prova_i_pulsanti_fermi(p, cartella, errori):
+    """At 1280 x 800, the timeline's buttons stay where they are while one
+    steps through the worked example: the console above them keeps its
+    height."""
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua=it"), 1280, 800)
+    posti = p.js("const a = document.getElementById('avanti'); const posti = [];"
+                 "document.getElementById('primo').click();"
+                 "while (!a.disabled) { posti.push(a.getBoundingClientRect().top); a.click(); }"
+                 "return posti;")
+    p.apri(indirizzo(cartella, "lingua=it"), 1200)
+    if not posti or max(posti) - min(posti) > 2:
+        errori.append(f"at 1280 px, #avanti moves while stepping: from y={min(posti or [0]):.0f} to {max(posti or [0]):.0f}")
+    return f"at 1280 px, #avanti stays put through {len(posti)} steps"
+
+
 
 
 def prova_le_intestazioni(p, cartella, errori):
@@ -509,6 +527,7 @@ def main():
                  lambda: prova_il_fuoco(p, errori), lambda: prova_il_collegamento(p, cartella, errori),
                  lambda: prova_la_velocita(p, cartella, errori), lambda: prova_l_aritmetica(p, cartella, errori), lambda: prova_il_collegamento_guasto(p, cartella, errori),
                  lambda: prova_la_scelta_del_file(p, cartella, errori), lambda: prova_le_intestazioni(p, cartella, errori),
+                 lambda: prova_i_pulsanti_fermi(p, cartella, errori),
                  lambda: prova_i_nomi_lunghi(p, cartella, errori), lambda: prova_la_cella_in_vista(p, cartella, errori),
                  lambda: prova_il_laboratorio(p, cartella, errori)]
         if axe:
