@@ -15,8 +15,9 @@ In Chromium and in WebKit:
 - the focus goes to the input box after #nuova, by keyboard and by click,
   and the arrow keys step through the timeline;
 - the file input speaks the page's language, and is 24 px high at least;
-- the arithmetic's headers break only between words, at 360 and 1280 px;
-- at 1280 x 800, #avanti stays put while stepping through the example;
+- at 360 px, the first prompt shows on opening, and the table's panel has
+  no empty band; at 1280 x 800, #avanti stays put while stepping; the
+  arithmetic's headers break only between words;
 - a name of 1,000 characters wraps in its node, and the page is never
   wider than the window, at 360 px or at 1200 px;
 - at 360 px, each step of a collision keeps its node in the table's view;
@@ -263,6 +264,25 @@ def prova_la_scelta_del_file(p, cartella, errori):
     return "the file input speaks the page's language, 24 px high at least"
 
 
+def prova_il_primo_prompt(p, cartella, errori):
+    """At 360 px the page opens with the first prompt in view, where no
+    panel covers it, and the table's panel has no empty band below what it
+    holds."""
+    p.apri(indirizzo(cartella, "lingua=it"), 360, 740)
+    visto = p.js("const c = document.getElementById('console'); const testo = c.firstChild;"
+                 "const k = testo.textContent.indexOf('codice?'); const r = document.createRange();"
+                 "r.setStart(testo, k); r.setEnd(testo, k + 7); const q = r.getBoundingClientRect();"
+                 "const e = document.elementFromPoint(q.left + q.width / 2, q.top + q.height / 2);"
+                 "const s = document.getElementById('sezione-tabella');"
+                 "return [!!(e && e.closest('#console')), q.top, innerHeight, s.getBoundingClientRect().bottom"
+                 " - s.lastElementChild.getBoundingClientRect().bottom]")
+    if not visto[0] or visto[3] > 14:
+        errori.append(f"at 360 x {visto[2]} px, on opening: the first prompt at y={visto[1]:.0f} "
+                      f"{'shows' if visto[0] else 'is hidden'}, the table's panel ends {visto[3]:.0f} px below its last line")
+    p.apri(indirizzo(cartella, "lingua=it"), 1200)
+    return "at 360 px the page opens with the first prompt in view, and the table's panel fits what it holds"
+
+
 def prova_i_pulsanti_fermi(p, cartella, errori):
     """At 1280 x 800, the timeline's buttons stay where they are while one
     steps through the worked example: the console above them keeps its
@@ -276,8 +296,6 @@ def prova_i_pulsanti_fermi(p, cartella, errori):
     if not posti or max(posti) - min(posti) > 2:
         errori.append(f"at 1280 px, #avanti moves while stepping: from y={min(posti or [0]):.0f} to {max(posti or [0]):.0f}")
     return f"at 1280 px, #avanti stays put through {len(posti)} steps"
-
-
 
 
 def prova_le_intestazioni(p, cartella, errori):
@@ -300,8 +318,6 @@ def prova_le_intestazioni(p, cartella, errori):
             errori.append(f"at {px} px, the arithmetic's headers break inside {spezzate}")
     p.apri(indirizzo(cartella, "lingua=it"), 1200)
     return "the arithmetic's headers break only between words, at 360 and 1280 px"
-
-
 
 
 def prova_le_violazioni(p, errori):
@@ -526,8 +542,8 @@ def main():
         prove = [lambda: prova_i_file(p, errori), lambda: prova_l_esempio(p, errori),
                  lambda: prova_il_fuoco(p, errori), lambda: prova_il_collegamento(p, cartella, errori),
                  lambda: prova_la_velocita(p, cartella, errori), lambda: prova_l_aritmetica(p, cartella, errori), lambda: prova_il_collegamento_guasto(p, cartella, errori),
-                 lambda: prova_la_scelta_del_file(p, cartella, errori), lambda: prova_le_intestazioni(p, cartella, errori),
-                 lambda: prova_i_pulsanti_fermi(p, cartella, errori),
+                 lambda: prova_la_scelta_del_file(p, cartella, errori), lambda: prova_il_primo_prompt(p, cartella, errori),
+                 lambda: prova_i_pulsanti_fermi(p, cartella, errori), lambda: prova_le_intestazioni(p, cartella, errori),
                  lambda: prova_i_nomi_lunghi(p, cartella, errori), lambda: prova_la_cella_in_vista(p, cartella, errori),
                  lambda: prova_il_laboratorio(p, cartella, errori)]
         if axe:
