@@ -97,7 +97,7 @@
     cursore: "cursore",
     statistiche: (s) => "n = " + s.nEl + (s.nEl === 1 ? " scheda" : " schede") + ", m = " + s.nCelle + (s.nCelle === 1 ? " cella" : " celle") + ", α = n/m = " +
       (s.nEl / s.nCelle).toLocaleString("it", { maximumFractionDigits: 3 }) + ", catena più lunga " + s.piuLunga +
-      ", collisioni " + s.collisioni + " (schede messe in una cella che ne aveva già)",
+      ", collisioni " + s.collisioni + " (schede in una cella già occupata)",
     voci: [
       ["cella", "una cella con la sua catena: il numero della cella, poi i nodi dalla testa alla coda"],
       ["vuote", "celle vuote, raccolte in un intervallo"],
@@ -286,7 +286,7 @@
     cursore: "cursor",
     statistiche: (s) => "n = " + s.nEl + (s.nEl === 1 ? " record" : " records") + ", m = " + s.nCelle + (s.nCelle === 1 ? " cell" : " cells") + ", α = n/m = " +
       (s.nEl / s.nCelle).toLocaleString("en", { maximumFractionDigits: 3 }) + ", longest chain " + s.piuLunga +
-      ", collisions " + s.collisioni + " (records put in a cell that held others already)",
+      ", collisions " + s.collisioni + " (records put in a cell already taken)",
     voci: [
       ["cella", "a cell with its chain: the cell's number, then its nodes from head to tail"],
       ["vuote", "empty cells, gathered in a range"],

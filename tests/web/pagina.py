@@ -105,7 +105,7 @@ def prova_l_esempio(p, errori):
         if i == len(passi) - 2:
             statistiche = p.d.find_element(By.ID, "statistiche").text
             if statistiche != ("n = 2 schede, m = 100 celle, α = n/m = 0,02, catena più lunga 1, "
-                               "collisioni 0 (schede messe in una cella che ne aveva già)"):
+                               "collisioni 0 (schede in una cella già occupata)"):
                 errori.append(f"worked example, step {i + 1}: the figures say {statistiche!r}")
         if i == 5:
             aritmetica = p.d.find_element(By.ID, "aritmetica").text
@@ -299,15 +299,16 @@ def prova_i_pulsanti_fermi(p, cartella, errori):
 
 
 def prova_le_intestazioni(p, cartella, errori):
-    """The headers of the hash's arithmetic break only between words, at
-    360 and 1280 px, with sums of 19 digits."""
+    """The headers and the sums of the hash's arithmetic break only between
+    words, at 360 and 1280 px, with sums of 19 and 20 digits."""
     ingresso = base64url("1 àèé 20 100\n".encode())
     for px in (360, 1280):
         p.apri(indirizzo(cartella, f"in={ingresso}&lingua=it"), px)
         p.js("const i = window.schedario.passi().findIndex(s => s.tipo === 'hash'); document.getElementById('primo').click();"
              "for (let k = 0; k < i; k++) document.getElementById('avanti').click();")
         spezzate = p.js("const rotte = [];"
-                        "for (const th of document.querySelectorAll('#aritmetica thead th')) {"
+                        "for (const th of document.querySelectorAll('#aritmetica thead th, #aritmetica td.piena,"
+                        " #aritmetica td.resto')) {"
                         "  const t = th.firstChild; let k = 0;"
                         "  for (const w of t.textContent.split(' ')) {"
                         "    const r = document.createRange(); r.setStart(t, k); r.setEnd(t, k + w.length);"
@@ -315,9 +316,9 @@ def prova_le_intestazioni(p, cartella, errori):
                         "    k += w.length + 1; } }"
                         "return [document.querySelectorAll('#aritmetica thead th').length, rotte];")
         if spezzate != [5, []]:
-            errori.append(f"at {px} px, the arithmetic's headers break inside {spezzate}")
+            errori.append(f"at {px} px, the arithmetic's headers and sums break inside {spezzate}")
     p.apri(indirizzo(cartella, "lingua=it"), 1200)
-    return "the arithmetic's headers break only between words, at 360 and 1280 px"
+    return "the arithmetic's headers and sums break only between words, at 360 and 1280 px"
 
 
 def prova_le_violazioni(p, errori):
