@@ -31,8 +31,8 @@ In Chromium also: failed reads typed; a whole session by keyboard; the
 output saved with #scarica; a 10 MB name from a file; a failure inside the
 module, told and got over; no request beyond the page's files and no
 console error. It prints, as figures and not as checks, the time to the
-first prompt, to draw a step, to load a 10 MB name and to draw 1,000
-names in 1,000 cells.
+first prompt and to draw a step, in each engine, and in Chromium to load
+a 10 MB name and to draw 1,000 names in 1,000 cells.
 
 usage: python3 -m tests.web.pagina chromium|webkit PAGE_DIR [AXE]   (from the project's root)
 
@@ -547,12 +547,13 @@ def main():
                  lambda: prova_i_pulsanti_fermi(p, cartella, errori), lambda: prova_le_intestazioni(p, cartella, errori),
                  lambda: prova_i_nomi_lunghi(p, cartella, errori), lambda: prova_la_cella_in_vista(p, cartella, errori),
                  lambda: prova_il_laboratorio(p, cartella, errori)]
+        prove.append(lambda: prova_i_tempi(p, cartella))
         if axe:
             prove.append(lambda: prova_l_accessibilita(p, cartella, axe, errori))
         if motore == "chromium":
             prove += [lambda: prova_le_letture_fallite(p, errori), lambda: prova_la_tastiera(p, cartella, errori),
                       lambda: prova_lo_scarico(p, scaricati, errori), lambda: prova_il_file_grande(p, errori),
-                      lambda: prova_i_tempi(p, cartella), lambda: prova_la_rete(p, cartella, errori),
+                      lambda: prova_la_rete(p, cartella, errori),
                       # Last, since the failure it provokes speaks in the console.
                       lambda: prova_il_guasto(p, cartella, errori)]
         prove.append(lambda: prova_le_violazioni(p, errori))

@@ -11,6 +11,8 @@
 //   in both views;
 // - no error on the page or in its console, and no breach of its
 //   Content-Security-Policy.
+// It prints, as figures and not as checks, the time to the first prompt
+// and to draw a step.
 //
 // usage: node tests/web/volpe.js PAGE_DIR FIREFOX [AXE]   (from the project's root)
 "use strict";
@@ -27,6 +29,8 @@ if (!cartella || !firefox) {
 }
 const pagina = pathToFileURL(path.resolve(cartella, "index.html")).href;
 const errori = [];
+// The worked example, as a link's fragment carries it: base64url.
+const ESEMPIO = fs.readFileSync(path.join(DIALOGHI, "esempio.in")).toString("base64url");
 
 function digitabile(b) {
   if (b.some((x) => (x < 0x20 && x !== 10) || x === 0x7f)) return false;
@@ -90,12 +94,11 @@ async function provaIlCollegamentoGuasto(p) {
 
 async function provaLAccessibilita(p) {
   const sorgente = fs.readFileSync(axe, "utf-8");
-  const esempio = fs.readFileSync(path.join(DIALOGHI, "esempio.in")).toString("base64").replace(/\+/g, "-").replace(/\//g, "_").replace(/=+$/, "");
   let controlli = 0;
   for (const larghezza of [1200, 360]) {
     for (const lingua of ["it", "en"]) {
       for (const [vista, passi] of [["dialogo", ["primo", "meta", "ultimo"]], ["laboratorio", ["ultimo"]]]) {
-        await apri(p, `in=${esempio}&lingua=${lingua}&vista=${vista}`, larghezza);
+        await apri(p, `in=${ESEMPIO}&lingua=${lingua}&vista=${vista}`, larghezza);
         if (vista === "laboratorio") {
           await p.evaluate(() => {
             for (const n of ["Rossi", "Sorsi", "Bianchi"]) {
@@ -129,6 +132,25 @@ async function provaLAccessibilita(p) {
   return `axe-core: no violation in ${controlli} checks (360 and 1200 px, both languages, three steps, both views)`;
 }
 
+// Figures, not checks: each step of the worked example drawn, laid out.
+async function provaITempi(p) {
+  await apri(p, `in=${ESEMPIO}&lingua=it`);
+  const t = await p.evaluate(() => {
+    document.getElementById("primo").click();
+    const t = [];
+    const n = window.schedario.passo().totale;
+    for (let i = 1; i < n; i++) {
+      const a = performance.now();
+      document.getElementById("avanti").click();
+      void document.body.offsetHeight;
+      t.push(performance.now() - a);
+    }
+    return t;
+  });
+  t.sort((a, b) => a - b);
+  return `each step drawn at 1200 px: median ${t[Math.floor(t.length / 2)].toFixed(1)} ms, worst ${t[t.length - 1].toFixed(1)} ms`;
+}
+
 async function provaLeViolazioni(p) {
   const v = await p.evaluate(() => window.schedario.violazioni());
   if (v.length > 0) errori.push(`Content-Security-Policy violations: ${v.join(", ")}`);
@@ -148,7 +170,7 @@ async function provaLeViolazioni(p) {
     await apri(p, "lingua=it");
     // A figure, not a check.
     console.log(`firefox: the first prompt shows ${Date.now() - inizio} ms after the page is asked for`);
-    const prove = [provaIDialoghi, provaIlCollegamentoGuasto];
+    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaITempi];
     if (axe && fs.existsSync(axe)) prove.push(provaLAccessibilita);
     prove.push(provaLeViolazioni);
     for (const prova of prove) {
