@@ -542,12 +542,12 @@ def main():
         print(f"{motore}: the first prompt shows {1000 * (time.monotonic() - inizio):.0f} ms after the page is asked for")
         prove = [lambda: prova_i_file(p, errori), lambda: prova_l_esempio(p, errori),
                  lambda: prova_il_fuoco(p, errori), lambda: prova_il_collegamento(p, cartella, errori),
-                 lambda: prova_la_velocita(p, cartella, errori), lambda: prova_l_aritmetica(p, cartella, errori), lambda: prova_il_collegamento_guasto(p, cartella, errori),
+                 lambda: prova_il_collegamento_guasto(p, cartella, errori),
+                 lambda: prova_la_velocita(p, cartella, errori), lambda: prova_l_aritmetica(p, cartella, errori),
                  lambda: prova_la_scelta_del_file(p, cartella, errori), lambda: prova_il_primo_prompt(p, cartella, errori),
                  lambda: prova_i_pulsanti_fermi(p, cartella, errori), lambda: prova_le_intestazioni(p, cartella, errori),
                  lambda: prova_i_nomi_lunghi(p, cartella, errori), lambda: prova_la_cella_in_vista(p, cartella, errori),
-                 lambda: prova_il_laboratorio(p, cartella, errori)]
-        prove.append(lambda: prova_i_tempi(p, cartella))
+                 lambda: prova_il_laboratorio(p, cartella, errori), lambda: prova_i_tempi(p, cartella)]
         if axe:
             prove.append(lambda: prova_l_accessibilita(p, cartella, axe, errori))
         if motore == "chromium":

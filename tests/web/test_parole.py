@@ -60,9 +60,11 @@ def test_ogni_passo_e_detto_in_ogni_lingua(caso):
             assert testo and not re.search(r"undefined|NaN|\[object", testo), testo
 
 
-@pytest.mark.parametrize("lingua, atteso", [("it", "−1 + 2⁶⁴ = 18446744073709551615"), ("en", "−1 + 2⁶⁴ = 18446744073709551615")])
-def test_un_codice_negativo_e_detto_come_giro(lingua, atteso):
-    assert atteso in detto(b"-1 Rossi 41 950\n", aperto=True)[lingua][0]
+@pytest.mark.parametrize("lingua, parole", [("it", ["«-1» è negativo", "senza segno", "gira a 2⁶⁴"]),
+                                            ("en", ["«-1» is negative", "with no sign", "wraps round 2⁶⁴"])])
+def test_un_codice_negativo_e_detto_come_giro(lingua, parole):
+    primo = detto(b"-1 Rossi 41 950\n", aperto=True)[lingua][0]
+    assert all(p in primo for p in parole + ["−1 + 2⁶⁴ = 18446744073709551615"]), primo
 
 
 @pytest.mark.parametrize("lingua", ["it", "en"])
