@@ -25,12 +25,22 @@ def nodo():
                             stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
 
 
-def detto(ingresso, aperto=False):
-    """Each step of the run on ingresso, worded: {"it": [...], "en": [...], "passi": [...]}."""
+def chiedi(richiesta):
     p = nodo()
-    p.stdin.write(json.dumps({"esegui": base64.b64encode(ingresso).decode(), "aperto": aperto}) + "\n")
+    p.stdin.write(json.dumps(richiesta) + "\n")
     p.stdin.flush()
     return json.loads(p.stdout.readline())
+
+
+def detto(ingresso, aperto=False):
+    """Each step of the run on ingresso, worded: {"it": [...], "en": [...], "passi": [...]}."""
+    return chiedi({"esegui": base64.b64encode(ingresso).decode(), "aperto": aperto})
+
+
+# The laboratory's operations, each of its outcomes at least once: stored,
+# a collision, refused, found, not found, removed, not there, emptied.
+OPERAZIONI = [["ins", "Rossi"], ["ins", "Sorsi"], ["ins", "Rossi"], ["cerca", "Sorsi"], ["cerca", "Verdi"],
+              ["canc", "Rossi"], ["canc", "Rossi"], ["svuota", ""]]
 
 
 def casi():
@@ -81,3 +91,13 @@ def test_un_nome_lungo_e_citato_tagliato_con_la_sua_lunghezza(lingua, lunghezza)
         assert len(testo) < 1000, (p["tipo"], len(testo))
     nominano = [testo for p, testo in zip(r["passi"], r[lingua]) if p["tipo"] in ("offerta", "hash") or p.get("campo") == "nome"]
     assert len(nominano) == 4 and all(citato in testo for testo in nominano), nominano
+
+
+def test_l_italiano_del_laboratorio_unisce_preposizione_e_articolo():
+    for testo in chiedi({"laboratorio": 1, "operazioni": OPERAZIONI})["it"]:
+        assert not STACCATE.search(testo), testo
+
+
+def test_l_italiano_degli_altri_testi_unisce_preposizione_e_articolo():
+    for testo in chiedi({"testi": True})["it"]:
+        assert not STACCATE.search(testo), testo
