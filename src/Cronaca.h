@@ -75,9 +75,11 @@ struct Tabella {
 // A field read. The read took the bytes [da, a) of the input, the white
 // space before the field included, and preso shows them. valore is the
 // field as the record now holds it: a number that is not there reads as
-// 0. resto is what the read left on its line, from its first byte that is
-// not a space: what the next read meets. A field out of range gives its
-// range, from minimo to massimo.
+// 0. resto is what a read that succeeded left on its line, from its first
+// byte that is not a space: what the next read meets; after a failed read
+// no read meets anything, and resto is the text that a number's read met
+// in place of digits, or empty. A field out of range gives its range, from
+// minimo to massimo.
 struct Lettura {
     int scheda = 0;  // 1 to schedeDaLeggere; 0 for the search
     Campo campo = Campo::codice;
@@ -87,9 +89,13 @@ struct Lettura {
     std::size_t a = 0;
     std::string preso;
     std::string valore;
+    std::size_t byteDelValore = 0;  // the whole value's, which valore keeps byteMostrati of
     std::string resto;
     std::string minimo;
     std::string massimo;
+    // A negative code read: the field has no sign, and holds the number
+    // plus 2^64.
+    bool giro = false;
 };
 
 // A record read whole, as it is offered to ins: its fields as d1 holds
@@ -104,12 +110,17 @@ struct Offerta {
     std::vector<Campo> ripresi;
 };
 
-// One byte of a name in the hash: the byte, its value as a signed 8-bit
-// number, and the running value after it, with ridotto true when the
-// remainder modulo nMax changed the plain sum.
+// One byte of a name in the hash, as string2hash works it: the byte, its
+// value as a signed 8-bit number, the unsigned 64-bit sum of the running
+// value and that number, which wraps at 2^64 (giro) when the number is
+// negative and larger than the running value, and then the running value
+// after the byte, the remainder of that sum modulo nMax, with ridotto true
+// when the remainder changed the sum.
 struct Addendo {
     unsigned char byte = 0;
     int valore = 0;
+    card piena = 0;
+    bool giro = false;
     card somma = 0;
     bool ridotto = false;
 };
@@ -179,7 +190,8 @@ struct Cancellata {
 // The table emptied, in the laboratory.
 struct Svuotata {};
 
-// The run has ended.
+// The run has ended: main returns, and destroying tabDip1 frees every
+// node, so the step's table has its cells, all of them empty.
 struct Fine {};
 
 using Evento = std::variant<Lettura, Offerta, Hash, Confronto, Inserita, Rifiutata, Ricerca, Cancellata, Svuotata, Fine>;
@@ -258,12 +270,13 @@ public:
         for (std::size_t k = 0; k < n && k < addendiMostrati; k++) {
             const auto b = static_cast<unsigned char>(d.nome[k]);
             const int v = b < 0x80 ? b : b - 256;
-            const card prima = C;
+            // The sum in unsigned 64-bit arithmetic, which goes round 2^64
+            // below 0; the running value, below nMax, never reaches 2^64
+            // by adding at most 127.
+            const card piena = C + static_cast<card>(static_cast<std::int64_t>(v));
+            const bool giro = v < 0 && C < static_cast<card>(-v);
             C = passoDelHash(C, b);
-            // The plain sum, where it stays between 0 and nMax, is what
-            // the step gives unless the remainder changed it.
-            const bool pianaRestaDentro = v >= 0 ? prima + static_cast<card>(v) < nMax : prima >= static_cast<card>(-v);
-            e.addendi.push_back({b, v, C, !pianaRestaDentro});
+            e.addendi.push_back({b, v, piena, giro, C, piena != C});
         }
         e.altri = n > addendiMostrati ? n - addendiMostrati : 0;
         // The cell by the table's own rule, which hashes once more: that
@@ -473,7 +486,9 @@ public:
         if (!passi.empty() && std::holds_alternative<Ricerca>(passi.back().evento)) {
             passi.back().uscita = console.uscita().size();
         }
-        aggiungi(Fine{}, segno());
+        const Segno fine = segno();
+        passi.push_back(Passo{fine.uscita, fine.letto, Fine{}, Tabella{tab.nCelle(), 0, {}, 0, 0}});
+        istanti.push_back(fine.istante);
         Corsa c{console.uscita(), {}, attesa == 0};
         for (std::size_t k = 0; k < passi.size(); k++) {
             if (attesa == 0 || istanti[k] < attesa) {
@@ -539,17 +554,21 @@ private:
         l.da = prima.letto;
         l.a = dopo.letto;
         l.preso = in.substr(l.da, std::min(l.a - l.da, byteMostrati));
+        l.byteDelValore = valore.size();
         l.valore = valore.size() > byteMostrati ? valore.substr(0, byteMostrati) : std::move(valore);
         if ((prima.stato & std::ios::failbit) != 0) {
             l.esito = Esito::saltato;
         } else if ((dopo.stato & std::ios::failbit) != 0) {
             l.esito = Esito::fallito;
             l.causa = causa(campo, parola(l), l.a == in.size());
+        } else if (campo == Campo::codice) {
+            l.giro = parola(l).compare(0, 1, "-") == 0 && l.valore != "0";
         }
         // A read that left more on its line: that is what the next read
         // meets, whether the read stopped inside a word (".50" of
-        // "950.50") or at the space after it ("Rossi" of "Mario Rossi").
-        if (l.esito != Esito::saltato) {
+        // "950.50") or at the space after it ("Rossi" of "Mario Rossi");
+        // or the text where a number's read failed.
+        if (l.esito == Esito::letto || l.causa == Causa::testo) {
             std::size_t k = l.a;
             while (k < in.size() && (in[k] == ' ' || in[k] == '\t')) {
                 k++;

@@ -158,6 +158,19 @@ TEST(Cronaca, IPassiVannoAvantiNellUscitaENellIngresso) {
     EXPECT_TRUE(std::holds_alternative<Fine>(c.passi.back().evento));
 }
 
+// The last step is the end of the run, where tabDip1 is destroyed: its
+// table has every cell, and no node; the step before still has them all.
+TEST(Cronaca, LUltimoPassoHaLaTabellaDistrutta) {
+    const Corsa c = racconta("7 Rossi 41 950\n0\n12 Bianchi 35 870\n15 Rossi 50 990\nRossi\n", false);
+    ASSERT_GE(c.passi.size(), 2u);
+    const Tabella& fine = c.passi.back().tabella;
+    EXPECT_EQ(fine.nCelle, celleDellaTabella);
+    EXPECT_EQ(fine.nEl, 0u);
+    EXPECT_TRUE(fine.piene.empty());
+    EXPECT_EQ(fine.collisioni, 0u);
+    EXPECT_EQ(c.passi[c.passi.size() - 2].tabella.nEl, 2u);
+}
+
 struct Attesa : Caso {
     const char* ingresso;
     const char* uscita;
@@ -188,6 +201,130 @@ INSTANTIATE_TEST_SUITE_P(Casi, Aperto,
                                                   "eta=41~950 salario=950 +29 c0\n"},
                                            Attesa{{"codice_zero"}, "0\n", "\ncodice? codice non valido\ncodice? ",
                                                   "1 codice=0 zero ripresi=nome,eta,salario +1 c0\n"}),
+                         NomeDelCaso());
+
+struct Riga {
+    card piena;
+    bool giro;
+    card somma;
+    bool ridotto;
+};
+
+struct Aritmetica : Caso {
+    const char* nomeDelRecord;
+    std::vector<Riga> righe;
+    int cella;
+};
+
+class Somme : public ::testing::TestWithParam<Aritmetica> {};
+
+// The hash of a record's name, byte by byte, as ins works it out: each
+// row's 64-bit sum, its wrap at 2^64, and the remainder modulo nMax; the
+// rows worked out apart, with integers that do not wrap.
+TEST_P(Somme, OgniRigaDelHashEQuellaDelProgramma) {
+    const Aritmetica& a = GetParam();
+    const Corsa c = racconta(std::string("7 ") + a.nomeDelRecord + " 41 950\n", false);
+    const auto passo = std::find_if(c.passi.begin(), c.passi.end(), [](const Passo& p) { return std::holds_alternative<Hash>(p.evento); });
+    ASSERT_NE(passo, c.passi.end());
+    const Hash& h = std::get<Hash>(passo->evento);
+    ASSERT_EQ(h.addendi.size(), a.righe.size());
+    for (std::size_t k = 0; k < a.righe.size(); k++) {
+        EXPECT_EQ(h.addendi[k].piena, a.righe[k].piena) << "row " << k;
+        EXPECT_EQ(h.addendi[k].giro, a.righe[k].giro) << "row " << k;
+        EXPECT_EQ(h.addendi[k].somma, a.righe[k].somma) << "row " << k;
+        EXPECT_EQ(h.addendi[k].ridotto, a.righe[k].ridotto) << "row " << k;
+    }
+    EXPECT_EQ(h.hash, a.righe.back().somma);
+    EXPECT_EQ(h.cella, a.cella);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Somme,
+    ::testing::Values(
+        Aritmetica{{"ascii"}, "Ab", {{65, false, 65, false}, {163, false, 163, false}}, 64},
+        // Below 0 the sum goes round 2^64, which is 2 nMax + 2: its
+        // remainder is 2 more than the signed sum plus nMax.
+        Aritmetica{{"accenti"},
+                   "\xC3\xA0\xC3\xA8\xC3\xA9",
+                   {{18446744073709551555u, true, 9223372036854775748u, true},
+                    {9223372036854775652u, false, 9223372036854775652u, false},
+                    {9223372036854775591u, false, 9223372036854775591u, false},
+                    {9223372036854775503u, false, 9223372036854775503u, false},
+                    {9223372036854775442u, false, 9223372036854775442u, false},
+                    {9223372036854775355u, false, 9223372036854775355u, false}},
+                   56},
+        Aritmetica{{"emoji"},
+                   "\xF0\x9F\x98\x80",
+                   {{18446744073709551600u, true, 9223372036854775793u, true},
+                    {9223372036854775696u, false, 9223372036854775696u, false},
+                    {9223372036854775592u, false, 9223372036854775592u, false},
+                    {9223372036854775464u, false, 9223372036854775464u, false}},
+                   65},
+        // Past nMax without a wrap: the remainder alone changes the sum.
+        Aritmetica{{"oltre_nMax"},
+                   "\xC3z",
+                   {{18446744073709551555u, true, 9223372036854775748u, true},
+                    {9223372036854775870u, false, 63, true}},
+                   64}),
+    NomeDelCaso());
+
+struct Fuori : Caso {
+    const char* ingresso;
+    Campo campo;
+    const char* estremo;
+};
+
+class FuoriIntervallo : public ::testing::TestWithParam<Fuori> {};
+
+// A number out of its field's range fails the stream: the field holds the
+// range's end, and no later read meets the rest of the line.
+TEST_P(FuoriIntervallo, NessunaLetturaIncontraIlResto) {
+    const Corsa c = racconta(GetParam().ingresso, false);
+    const auto passo = std::find_if(c.passi.begin(), c.passi.end(), [](const Passo& p) {
+        const auto* l = std::get_if<Lettura>(&p.evento);
+        return l != nullptr && l->esito == Esito::fallito;
+    });
+    ASSERT_NE(passo, c.passi.end());
+    const Lettura& l = std::get<Lettura>(passo->evento);
+    EXPECT_EQ(l.campo, GetParam().campo);
+    EXPECT_EQ(l.causa, Causa::intervallo);
+    EXPECT_EQ(l.valore, GetParam().estremo);
+    EXPECT_EQ(l.resto, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, FuoriIntervallo,
+                         ::testing::Values(Fuori{{"codice"}, "18446744073709551616 Rossi 41 950\n", Campo::codice, "18446744073709551615"},
+                                           Fuori{{"eta"}, "2 B 32768 1\n", Campo::eta, "32767"},
+                                           Fuori{{"eta_negativa"}, "2 B -32769 1\n", Campo::eta, "-32768"},
+                                           Fuori{{"salario"}, "7 Rossi 41 99999999999999999999 x\n", Campo::salario,
+                                                 "9223372036854775807"}),
+                         NomeDelCaso());
+
+struct Codice : Caso {
+    const char* ingresso;
+    const char* valore;
+    bool giro;
+};
+
+class CodiceNegativo : public ::testing::TestWithParam<Codice> {};
+
+// A negative code is read, and the field, with no sign, holds it plus 2^64;
+// a code of -0 is 0, which needs no wrap.
+TEST_P(CodiceNegativo, IlCodiceGiraA2Alla64) {
+    const Corsa c = racconta(GetParam().ingresso, false);
+    const auto& l = std::get<Lettura>(c.passi.front().evento);
+    EXPECT_EQ(l.campo, Campo::codice);
+    EXPECT_EQ(l.esito, Esito::letto);
+    EXPECT_EQ(l.valore, GetParam().valore);
+    EXPECT_EQ(l.giro, GetParam().giro);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, CodiceNegativo,
+                         ::testing::Values(Codice{{"meno_uno"}, "-1 Rossi 41 950\n", "18446744073709551615", true},
+                                           Codice{{"il_piu_negativo"}, "-18446744073709551615 Rossi 41 950\n", "1", true},
+                                           Codice{{"meno_zero"}, "-0 Rossi 41 950\n", "0", false},
+                                           Codice{{"positivo"}, "7 Rossi 41 950\n", "7", false},
+                                           Codice{{"piu"}, "+7 Rossi 41 950\n", "7", false}),
                          NomeDelCaso());
 
 }  // namespace

@@ -15,11 +15,6 @@
     return e;
   }
 
-  // A name as a node shows it: a very long one by its beginning.
-  function nomeMostrato(s) {
-    return s.length > 300 ? s.slice(0, 300) + "…" : s;
-  }
-
   // What a step marks in the table: the cell it works on, and the node it
   // points at, with its mark.
   function evidenza(p) {
@@ -70,7 +65,7 @@
     if (k === n - 1) tutte.push(span("marca", t.coda));
     if (segnato) tutte.push(span("marca segno-" + ev.segno, (ev.segno === "nuovo" ? "" : t.cursore + " ") + segni[ev.segno](t)));
     tutte.forEach((m, j) => marche.append(...(j > 0 ? [" · ", m] : [m])));
-    scatola.append(marche, span("nome", nomeMostrato(s.nome)));
+    scatola.append(marche, span("nome", t.nomeMostrato(s.nome)));
     if (campi) scatola.append(span("campi", "codice " + s.codice + " · eta " + s.eta + " · salario " + s.salario));
     li.append(scatola);
     return li;
@@ -130,9 +125,11 @@
   const esadecimale = (b) => b.toString(16).toUpperCase().padStart(2, "0");
   const conSegno = (v) => (v < 0 ? "−" + -v : String(v));
 
-  // The hash of a name, byte by byte: each byte's signed value and the
-  // running sum, the remainder marked where it changed the sum, then the
-  // cell: hash mod nCelle + 1.
+  // The hash of a name, byte by byte, as the program worked it: each
+  // byte's signed value, the unsigned 64-bit sum, with its wrap at 2^64
+  // where the program met one, and the remainder modulo nMax, marked where
+  // it changed the sum; then the cell: hash mod nCelle + 1. A character of
+  // several bytes spans their rows.
   function disegnaAritmetica(div, p, t) {
     if (p.tipo !== "hash") {
       div.replaceChildren();
@@ -140,19 +137,18 @@
     }
     const corpo = el("tbody");
     for (const g of caratteri(p.addendi)) {
-      const ultimo = g[g.length - 1];
-      corpo.append(el("tr", { class: g.some((a) => a.ridotto) ? "ridotto" : null },
-        el("td", null, carattere(g)),
-        el("td", null, g.map((a) => esadecimale(a.byte)).join(" ")),
-        el("td", null, g.map((a) => conSegno(a.valore)).join(", ")),
-        el("td", null, ultimo.somma + (g.some((a) => a.ridotto) ? " (" + t.ridotto + ")" : ""))));
+      g.forEach((a, k) => corpo.append(el("tr", { class: a.ridotto ? "ridotto" : null },
+        k === 0 ? el("th", { scope: "row", rowspan: g.length > 1 ? String(g.length) : null }, carattere(g)) : null,
+        el("td", { class: "byte" }, esadecimale(a.byte)),
+        el("td", { class: "valore" }, conSegno(a.valore)),
+        el("td", { class: "piena" }, a.piena + (a.giro ? " (" + t.giro + ")" : "")),
+        el("td", { class: "resto" }, a.somma))));
     }
-    if (p.altri > 0) corpo.append(el("tr", null, el("td", { colspan: "4" }, t.altriByte(p.altri))));
-    if (p.addendi.length === 0) corpo.append(el("tr", null, el("td", { colspan: "4" }, t.nessunByte)));
+    if (p.altri > 0) corpo.append(el("tr", null, el("td", { colspan: "5" }, t.altriByte(p.altri))));
+    if (p.addendi.length === 0) corpo.append(el("tr", null, el("td", { colspan: "5" }, t.nessunByte)));
     const tabella = el("table", null,
-      el("caption", null, "string2hash(" + t.citato(nomeMostrato(p.nome.nome)) + ")"),
-      el("thead", null, el("tr", null, el("th", { scope: "col" }, t.carattere), el("th", { scope: "col" }, t.byte),
-        el("th", { scope: "col" }, t.valore), el("th", { scope: "col" }, t.somma))),
+      el("caption", null, "string2hash(" + t.citato(p.nome.nome, p.nome.byteDelNome) + ")"),
+      el("thead", null, el("tr", null, ...[t.carattere, t.byte, t.valore, t.somma, t.ridotto].map((s) => el("th", { scope: "col" }, s)))),
       corpo);
     div.replaceChildren(el("h3", null, t.aritmetica), el("p", { class: "nota" }, t.spiegaByte),
       el("div", { class: "scorre" }, tabella),
@@ -215,6 +211,11 @@
     this.ultimo.addEventListener("click", () => this.scegli(this.totale - 1));
     this.riproduci.addEventListener("click", () => (this.timer ? this.ferma() : this.parti()));
     this.passo.addEventListener("input", () => this.scegli(Number(this.passo.value)));
+    // A speed chosen during play takes effect at once: the next step comes
+    // after the new interval.
+    this.velocita.addEventListener("change", () => {
+      if (this.timer) this.avvia();
+    });
     contenitore.addEventListener("keydown", (e) => {
       if (e.target === this.passo || e.target === this.velocita) return;
       const verso = { ArrowLeft: -1, ArrowUp: -1, ArrowRight: 1, ArrowDown: 1 }[e.key];
@@ -274,10 +275,16 @@
 
   Tempo.prototype.parti = function () {
     if (this.indice >= this.totale - 1) this.scegli(0);
-    this.timer = setInterval(() => this.scegli(this.indice + 1), Number(this.velocita.value));
+    this.avvia();
     this.riproduci.textContent = "❚❚";
     this.riproduci.setAttribute("aria-pressed", "true");
     if (this.t) this.parole(this.t);
+  };
+
+  // The steps go on at the speed chosen.
+  Tempo.prototype.avvia = function () {
+    clearInterval(this.timer);
+    this.timer = setInterval(() => this.scegli(this.indice + 1), Number(this.velocita.value));
   };
 
   Tempo.prototype.ferma = function () {

@@ -155,9 +155,11 @@ void campi(val& o, const Lettura& e) {
     o.set("a", val(static_cast<double>(e.a)));
     o.set("preso", testo(e.preso));
     o.set("valore", testo(e.valore));
+    o.set("byteDelValore", val(static_cast<double>(e.byteDelValore)));
     o.set("resto", testo(e.resto));
     o.set("minimo", e.minimo);
     o.set("massimo", e.massimo);
+    o.set("giro", e.giro);
 }
 
 void campi(val& o, const Offerta& e) {
@@ -177,6 +179,8 @@ void campi(val& o, const Hash& e) {
               val x = val::object();
               x.set("byte", static_cast<int>(a.byte));
               x.set("valore", a.valore);
+              x.set("piena", decimale(a.piena));
+              x.set("giro", a.giro);
               x.set("somma", decimale(a.somma));
               x.set("ridotto", a.ridotto);
               return x;

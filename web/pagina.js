@@ -285,8 +285,10 @@
     ingresso.disabled = finito || !modulo;
     $("fine").disabled = finito || !modulo;
     $("invia").disabled = finito || !modulo;
-    statoEl.textContent = guasto || (!modulo ? t.caricamento : finito ? t.terminato
-      : ultimo ? t.aspetta : t.indietroNelTempo(tempo.indice, passi.length));
+    // The status speaks of the step shown; back in time, it says where the
+    // run stands at its last step.
+    statoEl.textContent = guasto || (!modulo ? t.caricamento : !ultimo ? t.indietroNelTempo(tempo.indice, passi.length, finito)
+      : finito ? t.terminato : t.aspetta);
     if (finito && (nellaCasella || document.activeElement === document.body)) consoleEl.focus();
     // While the learner types, the box stays in view as the console grows.
     if (document.activeElement === ingresso) ingresso.scrollIntoView({ block: "nearest" });
@@ -344,10 +346,20 @@
     dallIndirizzo();
   });
 
+  // An input that is not base64, as a link cut or mistyped, opens the page
+  // empty, and the status says so.
   function dallIndirizzo() {
     const f = new URLSearchParams(location.hash.slice(1));
     if (f.has("in")) {
-      const s = atob(f.get("in").replace(/-/g, "+").replace(/_/g, "/"));
+      let s;
+      try {
+        s = atob(f.get("in").replace(/-/g, "+").replace(/_/g, "/"));
+      } catch (e) {
+        nuovaSessione();
+        guasto = t.collegamentoGuasto;
+        mostra();
+        return;
+      }
       digita(Uint8Array.from(s, (c) => c.charCodeAt(0)), f.get("fine") === "1");
       if (f.has("passo")) tempo.scegli(Number(f.get("passo")) - 1);
     }

@@ -5,8 +5,21 @@
 "use strict";
 
 (function () {
-  // A name as the page quotes it; the empty name says so.
-  const citato = (lingua) => (n) => (n === "" ? (lingua === "it" ? "«» (il nome vuoto)" : "«» (the empty name)") : "«" + n + "»");
+  // How much of a name the page shows: a longer one is cut, in the table
+  // and in the words alike.
+  const caratteriMostrati = 300;
+  const nomeMostrato = (s) => (s.length > caratteriMostrati ? s.slice(0, caratteriMostrati) + "…" : s);
+  const codifica = new TextEncoder();
+
+  // A name as the page quotes it, of byte bytes in all (a step holds the
+  // first 4096 of them): a long name cut, with its length in bytes; the
+  // empty name says so.
+  const citato = (lingua) => (n, byte) => {
+    if (n === "") return lingua === "it" ? "«» (il nome vuoto)" : "«» (the empty name)";
+    if (n.length <= caratteriMostrati) return "«" + n + "»";
+    const tutti = byte !== undefined ? byte : codifica.encode(n).length;
+    return "«" + nomeMostrato(n) + "» (" + tutti.toLocaleString(lingua) + (lingua === "it" ? " byte)" : " bytes)");
+  };
 
   const it = {
     titolo: "schedario: la tabella hash, passo per passo",
@@ -23,6 +36,7 @@
     fine: "Fine dell'ingresso",
     nuova: "Nuova sessione",
     carica: "Un file come standard input",
+    scegliFile: "Scegli un file…",
     scarica: "Salva lo standard output",
     titoloScenari: "Scenari pronti",
     titoloPasso: "Passo per passo",
@@ -34,10 +48,11 @@
     terminato: "Il programma è terminato. «Nuova sessione» ne avvia un altro.",
     errore: (e) => "Il programma WebAssembly si è fermato per un errore interno (" + e + "): la pagina lo ha ricaricato, e una nuova sessione riparte da capo.",
     fileLetto: (nome, n) => "Il file «" + nome + "» (" + n.toLocaleString("it") + " byte) è tutto lo standard input, già chiuso.",
+    collegamentoGuasto: "Il collegamento non contiene un ingresso leggibile (in= non è base64): la pagina si apre vuota.",
     tabellaVuota: "tutte le celle vuote",
     legendaConsole: "Nella console, l'ingresso già letto dal programma è verde e sottolineato, quello non ancora letto è azzurro.",
     file: (nome, n) => "[" + nome + ": " + n.toLocaleString("it") + " byte]",
-    indietroNelTempo: (i, n) => "Passo " + (i + 1) + " di " + n + ": il programma, all'ultimo passo, aspetta una riga.",
+    indietroNelTempo: (i, n, finito) => "Passo " + (i + 1) + " di " + n + ": il programma, all'ultimo passo, " + (finito ? "è terminato." : "aspetta una riga."),
     nessunByte: "nessun byte: la somma resta 0",
     titoloLab: "Il laboratorio",
     introLab: "La stessa <code>TabellaHash&lt;Dipendente&gt;</code> con la stessa chiave <code>HashDipN</code>, con quanti nomi e quante celle si vuole: così le catene crescono.",
@@ -82,7 +97,7 @@
     cursore: "cursore",
     statistiche: (s) => "n = " + s.nEl + (s.nEl === 1 ? " scheda" : " schede") + ", m = " + s.nCelle + (s.nCelle === 1 ? " cella" : " celle") + ", α = n/m = " +
       (s.nEl / s.nCelle).toLocaleString("it", { maximumFractionDigits: 3 }) + ", catena più lunga " + s.piuLunga +
-      ", collisioni " + s.collisioni,
+      ", collisioni " + s.collisioni + " (schede in una cella già occupata)",
     voci: [
       ["cella", "una cella con la sua catena: il numero della cella, poi i nodi dalla testa alla coda"],
       ["vuote", "celle vuote, raccolte in un intervallo"],
@@ -92,17 +107,20 @@
       ["uguale", "il nodo sotto il cursore, dello stesso nome (blu, «cursore =»)"],
     ],
     campi: { codice: "codice", nome: "nome", eta: "eta", salario: "salario", cercato: "il nome da cercare" },
+    // A field after "di", which joins the article of "il nome da cercare".
+    diCampo: (k) => (k === "cercato" ? "del nome da cercare" : "di " + it.campi[k]),
     citato: citato("it"),
-    scheda: (s) => "codice " + s.codice + ", nome " + citato("it")(s.nome) + ", eta " + s.eta + ", salario " + s.salario,
-    byteDelNome: (s) => (s.byteDelNome > s.nome.length + 16 ? " (" + s.byteDelNome.toLocaleString("it") + " byte)" : ""),
+    nomeMostrato,
+    scheda: (s) => "codice " + s.codice + ", nome " + citato("it")(s.nome, s.byteDelNome) + ", eta " + s.eta + ", salario " + s.salario,
     aritmetica: "L'aritmetica di string2hash",
     carattere: "carattere",
     byte: "byte (esadecimale)",
     valore: "valore",
-    somma: "somma",
+    somma: "somma a 64 bit",
+    giro: "sotto lo 0: + 2⁶⁴",
     ridotto: "resto modulo nMax",
     altriByte: (n) => "… e altri " + n.toLocaleString("it") + " byte",
-    spiegaByte: "Ogni byte conta come numero a 8 bit con segno: da 0x80 in su è negativo (byte − 256). La somma è presa modulo nMax = 9223372036854775807, il più grande intero con segno a 64 bit, a ogni passo.",
+    spiegaByte: "Ogni byte conta come numero a 8 bit con segno: da 0x80 in su è negativo (byte − 256). Il programma lo somma al valore di prima in aritmetica senza segno a 64 bit: una somma che scende sotto lo 0 gira a 2⁶⁴, cioè vale 2⁶⁴ = 18446744073709551616 in più. Poi prende il resto di quella somma modulo nMax = 9223372036854775807, il più grande intero con segno a 64 bit, e va al byte dopo.",
     formula: (h) => h.hash + " mod " + h.nCelle + " + 1 = " + h.cella,
     formulaLunga: (h) => "string2hash = " + h.hash + "; " + h.hash + " mod " + h.nCelle + " = " + (h.cella - 1) + ", e le celle contano da 1: + 1 = cella " + h.cella + ".",
     passo: {
@@ -112,28 +130,30 @@
         let s;
         if (p.esito === "letto") {
           s = p.campo === "cercato"
-            ? "Il programma chiede il nome da cercare e legge " + c(p.valore) + " in daCercare.nome."
-            : chi + ": legge " + campo + " in d1: " + (p.campo === "nome" ? c(p.valore) : p.valore) + ".";
+            ? "Il programma chiede il nome da cercare e legge " + c(p.valore, p.byteDelValore) + " in daCercare.nome."
+            : chi + ": legge " + campo + " in d1: " + (p.campo === "nome" ? c(p.valore, p.byteDelValore) : p.valore) + ".";
+          if (p.giro) s += " " + c(p.preso.trim()) + " è negativo, e codice è un card, senza segno: il numero gira a 2⁶⁴, e d1.codice vale " +
+            p.preso.trim().replace("-", "−") + " + 2⁶⁴ = " + p.valore + ".";
         } else if (p.esito === "saltato") {
           s = "La ricerca non legge nulla: lo stream è già in errore, e nessun nome è cercato.";
         } else if (p.causa === "testo") {
-          s = chi + ": la lettura di " + campo + " fallisce, perché al posto di un numero trova " + c(p.resto) +
+          s = chi + ": la lettura " + this.diCampo(p.campo) + " fallisce, perché al posto di un numero trova " + c(p.resto) +
             ". d1." + p.campo + " vale ora " + p.valore + ", e lo stream resta in errore: da qui nessuna lettura estrae più nulla.";
         } else if (p.causa === "intervallo") {
-          s = chi + ": " + c(p.preso.trim()) + " è fuori dall'intervallo di " + campo + ", da " + p.minimo + " a " + p.massimo +
-            ": d1." + p.campo + " vale l'estremo, " + p.valore + ", e lo stream resta in errore.";
+          s = chi + ": " + c(p.preso.trim()) + " è fuori dall'intervallo " + this.diCampo(p.campo) + ", da " + p.minimo + " a " + p.massimo +
+            ": d1." + p.campo + " vale l'estremo, " + p.valore + ", e lo stream resta in errore: da qui nessuna lettura estrae più nulla.";
         } else {
-          s = chi + ": l'ingresso è finito prima di " + campo + (p.campo === "cercato" ? ": nessun nome è cercato." :
-            ": d1." + p.campo + " tiene ancora " + (p.campo === "nome" ? c(p.valore) : p.valore) + ", e lo stream resta in errore.");
+          s = chi + ": l'ingresso è finito prima " + this.diCampo(p.campo) + (p.campo === "cercato" ? ": nessun nome è cercato." :
+            ": d1." + p.campo + " tiene ancora " + (p.campo === "nome" ? c(p.valore, p.byteDelValore) : p.valore) + ", e lo stream resta in errore.");
         }
-        if (p.resto && p.causa !== "testo") s += " La lettura si ferma prima di " + c(p.resto) + ", che la lettura seguente incontra.";
+        if (p.resto && p.esito === "letto") s += " La lettura si ferma prima di " + c(p.resto) + ", che la lettura seguente incontra.";
         return s;
       },
       offerta(p, c) {
         let s = "Scheda " + p.scheda + ": ";
         if (p.giaFallita) s += "lo stream era già in errore: nessun campo è letto. ";
         else if (p.codiceZero) s += "il codice è 0: il programma scrive «codice non valido», non legge gli altri campi, e offre d1 lo stesso. ";
-        s += "ins(d1) riceve " + this.scheda(p.d1) + this.byteDelNome(p.d1) + ".";
+        s += "ins(d1) riceve " + this.scheda(p.d1) + ".";
         if (p.ripresi.length > 0) {
           const campi = p.ripresi.map((k) => this.campi[k]).join(", ");
           const uno = p.ripresi.length === 1;
@@ -146,19 +166,19 @@
       hash(p, c) {
         const chi = { ins: "ins calcola la cella di ", cercaInIns: "ins chiama cerca, che calcola di nuovo la cella di ",
                       ricerca: "cerca calcola la cella di ", canc: "canc calcola la cella di " }[p.perche];
-        let s = chi + c(p.nome.nome) + this.byteDelNome(p.nome) + ": string2hash = " + p.hash + ", " + this.formula(p) + ".";
+        let s = chi + c(p.nome.nome, p.nome.byteDelNome) + ": string2hash = " + p.hash + ", " + this.formula(p) + ".";
         const n = p.tabella.piene.find((x) => x.n === p.cella);
         if (p.perche !== "ins") s += n ? " Percorre solo la catena di quella cella, " + this.nodi(n.nodi.length) + ", dalla testa." : " La cella è vuota: non c'è nulla da confrontare.";
         return s;
       },
       confronto(p, c) {
-        return "Il cursore è sul nodo " + p.posizione + " della cella " + p.cella + ": equivalenti(" + c(p.memorizzata.nome) +
-          ", " + c(p.cercata.nome) + ") è " + (p.uguali ? "vero: è lo stesso nome." : "falso: un altro nome, e il cursore va avanti.");
+        return "Il cursore è sul nodo " + p.posizione + " della cella " + p.cella + ": equivalenti(" + c(p.memorizzata.nome, p.memorizzata.byteDelNome) +
+          ", " + c(p.cercata.nome, p.cercata.byteDelNome) + ") è " + (p.uguali ? "vero: è lo stesso nome." : "falso: un altro nome, e il cursore va avanti.");
       },
       inserita(p, c) {
         let s = "ins aggiunge la scheda in coda alla cella " + p.cella + ", come nodo " + p.posizione + ".";
         if (p.collisione) {
-          const altri = p.tabella.piene.find((x) => x.n === p.cella).nodi.slice(0, p.posizione - 1).map((n) => c(n.nome));
+          const altri = p.tabella.piene.find((x) => x.n === p.cella).nodi.slice(0, p.posizione - 1).map((n) => c(n.nome, n.byteDelNome));
           s += " È una collisione: la cella aveva già " + altri.join(", ") + (altri.length === 1
             ? ", un nome diverso con la stessa cella, perché il suo string2hash dà"
             : ", nomi diversi con la stessa cella, perché il loro string2hash dà") + " lo stesso resto modulo " +
@@ -181,7 +201,7 @@
         return p.tolta ? "canc toglie il nodo dalla cella " + p.cella + " e lo libera." : "canc non trova il nome nella cella " + p.cella + ": nulla cambia.";
       },
       svuotata() { return "svuota libera ogni nodo: tutte le celle sono vuote, e la tabella resta pronta per altri nomi."; },
-      fine() { return "Il programma è terminato: distruggere tabDip1 libera ogni nodo."; },
+      fine() { return "Il programma è terminato: main ritorna, e distruggere tabDip1 libera ogni nodo. Le celle restano, vuote, finché la tabella non è distrutta del tutto."; },
     },
     // In the laboratory, a record is a name, and its code counts the insertions.
     laboratorio: {
@@ -205,6 +225,7 @@
     fine: "End of input",
     nuova: "New session",
     carica: "A file as standard input",
+    scegliFile: "Choose a file…",
     scarica: "Save standard output",
     titoloScenari: "Ready scenarios",
     titoloPasso: "Step by step",
@@ -216,10 +237,11 @@
     terminato: "The program has ended. «New session» starts another.",
     errore: (e) => "The WebAssembly program stopped on an internal error (" + e + "): the page has reloaded it, and a new session starts afresh.",
     fileLetto: (nome, n) => "The file «" + nome + "» (" + n.toLocaleString("en") + " bytes) is the whole standard input, ended already.",
+    collegamentoGuasto: "The link holds no input that can be read (in= is not base64): the page opens empty.",
     tabellaVuota: "every cell empty",
     legendaConsole: "In the console, the input that the program has read is green and underlined, the input not read yet is light blue.",
     file: (nome, n) => "[" + nome + ": " + n.toLocaleString("en") + " bytes]",
-    indietroNelTempo: (i, n) => "Step " + (i + 1) + " of " + n + ": at the last step, the program waits for a line.",
+    indietroNelTempo: (i, n, finito) => "Step " + (i + 1) + " of " + n + ": at the last step, the program " + (finito ? "has ended." : "waits for a line."),
     nessunByte: "no byte: the sum stays 0",
     titoloLab: "The laboratory",
     introLab: "The same <code>TabellaHash&lt;Dipendente&gt;</code> with the same key <code>HashDipN</code>, with as many names and cells as you like, so that chains grow.",
@@ -264,7 +286,7 @@
     cursore: "cursor",
     statistiche: (s) => "n = " + s.nEl + (s.nEl === 1 ? " record" : " records") + ", m = " + s.nCelle + (s.nCelle === 1 ? " cell" : " cells") + ", α = n/m = " +
       (s.nEl / s.nCelle).toLocaleString("en", { maximumFractionDigits: 3 }) + ", longest chain " + s.piuLunga +
-      ", collisions " + s.collisioni,
+      ", collisions " + s.collisioni + " (records put in a cell already taken)",
     voci: [
       ["cella", "a cell with its chain: the cell's number, then its nodes from head to tail"],
       ["vuote", "empty cells, gathered in a range"],
@@ -275,16 +297,17 @@
     ],
     campi: { codice: "codice", nome: "nome", eta: "eta", salario: "salario", cercato: "the name to look up" },
     citato: citato("en"),
-    scheda: (s) => "codice " + s.codice + ", nome " + citato("en")(s.nome) + ", eta " + s.eta + ", salario " + s.salario,
-    byteDelNome: (s) => (s.byteDelNome > s.nome.length + 16 ? " (" + s.byteDelNome.toLocaleString("en") + " bytes)" : ""),
+    nomeMostrato,
+    scheda: (s) => "codice " + s.codice + ", nome " + citato("en")(s.nome, s.byteDelNome) + ", eta " + s.eta + ", salario " + s.salario,
     aritmetica: "The arithmetic of string2hash",
     carattere: "character",
-    byte: "bytes (hex)",
+    byte: "byte (hex)",
     valore: "value",
-    somma: "sum",
+    somma: "64-bit sum",
+    giro: "below 0: + 2⁶⁴",
     ridotto: "remainder modulo nMax",
     altriByte: (n) => "… and " + n.toLocaleString("en") + " more bytes",
-    spiegaByte: "Each byte counts as a signed 8-bit number: from 0x80 up it is negative (byte − 256). The sum is taken modulo nMax = 9223372036854775807, the largest signed 64-bit integer, at every step.",
+    spiegaByte: "Each byte counts as a signed 8-bit number: from 0x80 up it is negative (byte − 256). The program adds it to the value before in unsigned 64-bit arithmetic: a sum that goes below 0 wraps round 2⁶⁴, so that it is 2⁶⁴ = 18446744073709551616 more. Then it takes that sum's remainder modulo nMax = 9223372036854775807, the largest signed 64-bit integer, and goes on to the next byte.",
     formula: (h) => h.hash + " mod " + h.nCelle + " + 1 = " + h.cella,
     formulaLunga: (h) => "string2hash = " + h.hash + "; " + h.hash + " mod " + h.nCelle + " = " + (h.cella - 1) + ", and cells count from 1: + 1 = cell " + h.cella + ".",
     passo: {
@@ -294,8 +317,10 @@
         let s;
         if (p.esito === "letto") {
           s = p.campo === "cercato"
-            ? "The program asks for the name to look up and reads " + c(p.valore) + " into daCercare.nome."
-            : chi + ": reads " + campo + " into d1: " + (p.campo === "nome" ? c(p.valore) : p.valore) + ".";
+            ? "The program asks for the name to look up and reads " + c(p.valore, p.byteDelValore) + " into daCercare.nome."
+            : chi + ": reads " + campo + " into d1: " + (p.campo === "nome" ? c(p.valore, p.byteDelValore) : p.valore) + ".";
+          if (p.giro) s += " " + c(p.preso.trim()) + " is negative, and codice is a card, with no sign: the number wraps round 2⁶⁴, and d1.codice holds " +
+            p.preso.trim().replace("-", "−") + " + 2⁶⁴ = " + p.valore + ".";
         } else if (p.esito === "saltato") {
           s = "The search reads nothing: the stream has failed already, and no name is looked up.";
         } else if (p.causa === "testo") {
@@ -303,19 +328,19 @@
             p.campo + " now holds " + p.valore + ", and the stream stays failed: from here on no read extracts anything.";
         } else if (p.causa === "intervallo") {
           s = chi + ": " + c(p.preso.trim()) + " is out of the range of " + campo + ", " + p.minimo + " to " + p.massimo +
-            ": d1." + p.campo + " holds the end of the range, " + p.valore + ", and the stream stays failed.";
+            ": d1." + p.campo + " holds the end of the range, " + p.valore + ", and the stream stays failed: from here on no read extracts anything.";
         } else {
           s = chi + ": the input ended before " + campo + (p.campo === "cercato" ? ": no name is looked up." :
-            ": d1." + p.campo + " still holds " + (p.campo === "nome" ? c(p.valore) : p.valore) + ", and the stream stays failed.");
+            ": d1." + p.campo + " still holds " + (p.campo === "nome" ? c(p.valore, p.byteDelValore) : p.valore) + ", and the stream stays failed.");
         }
-        if (p.resto && p.causa !== "testo") s += " The read stops before " + c(p.resto) + ", which the next read meets.";
+        if (p.resto && p.esito === "letto") s += " The read stops before " + c(p.resto) + ", which the next read meets.";
         return s;
       },
       offerta(p, c) {
         let s = "Record " + p.scheda + ": ";
         if (p.giaFallita) s += "the stream had failed already: no field is read. ";
         else if (p.codiceZero) s += "the code is 0: the program writes «codice non valido», reads no other field, and offers d1 all the same. ";
-        s += "ins(d1) is given " + this.scheda(p.d1) + this.byteDelNome(p.d1) + ".";
+        s += "ins(d1) is given " + this.scheda(p.d1) + ".";
         if (p.ripresi.length > 0) {
           const campi = p.ripresi.map((k) => this.campi[k]).join(", ");
           const uno = p.ripresi.length === 1;
@@ -328,19 +353,19 @@
       hash(p, c) {
         const chi = { ins: "ins works out the cell of ", cercaInIns: "ins calls cerca, which works out again the cell of ",
                       ricerca: "cerca works out the cell of ", canc: "canc works out the cell of " }[p.perche];
-        let s = chi + c(p.nome.nome) + this.byteDelNome(p.nome) + ": string2hash = " + p.hash + ", " + this.formula(p) + ".";
+        let s = chi + c(p.nome.nome, p.nome.byteDelNome) + ": string2hash = " + p.hash + ", " + this.formula(p) + ".";
         const n = p.tabella.piene.find((x) => x.n === p.cella);
         if (p.perche !== "ins") s += n ? " It walks only that cell's chain, " + this.nodi(n.nodi.length) + ", from the head." : " The cell is empty: there is nothing to compare.";
         return s;
       },
       confronto(p, c) {
-        return "The cursor is on node " + p.posizione + " of cell " + p.cella + ": equivalenti(" + c(p.memorizzata.nome) +
-          ", " + c(p.cercata.nome) + ") is " + (p.uguali ? "true: it is the same name." : "false: another name, and the cursor moves on.");
+        return "The cursor is on node " + p.posizione + " of cell " + p.cella + ": equivalenti(" + c(p.memorizzata.nome, p.memorizzata.byteDelNome) +
+          ", " + c(p.cercata.nome, p.cercata.byteDelNome) + ") is " + (p.uguali ? "true: it is the same name." : "false: another name, and the cursor moves on.");
       },
       inserita(p, c) {
         let s = "ins appends the record at the tail of cell " + p.cella + ", as node " + p.posizione + ".";
         if (p.collisione) {
-          const altri = p.tabella.piene.find((x) => x.n === p.cella).nodi.slice(0, p.posizione - 1).map((n) => c(n.nome));
+          const altri = p.tabella.piene.find((x) => x.n === p.cella).nodi.slice(0, p.posizione - 1).map((n) => c(n.nome, n.byteDelNome));
           s += " It is a collision: the cell held " + altri.join(", ") + (altri.length === 1
             ? " already, a different name with the same cell, since its string2hash leaves"
             : " already, different names with the same cell, since their string2hash leaves") + " the same remainder modulo " +
@@ -363,7 +388,7 @@
         return p.tolta ? "canc removes the node from cell " + p.cella + " and frees it." : "canc does not find the name in cell " + p.cella + ": nothing changes.";
       },
       svuotata() { return "svuota frees every node: every cell is empty, and the table is ready for more names."; },
-      fine() { return "The program has ended: destroying tabDip1 frees every node."; },
+      fine() { return "The program has ended: main returns, and destroying tabDip1 frees every node. The cells stay, empty, until the table itself is gone."; },
     },
     laboratorio: {
       ricerca: (p) => (p.trovato ? "Found: codice " + p.trovata.codice + ", the number of its insertion." : "No node of cell " + p.cella + " has that name: not found."),

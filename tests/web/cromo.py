@@ -83,22 +83,26 @@ class Pagina:
         self.d = d
         self.apri(url)
 
-    def apri(self, url, larghezza=None):
+    def apri(self, url, larghezza=None, altezza=None):
         """The page loaded afresh, even where only the fragment changes, and
         with larghezza, laid out that many pixels wide: in the window, or,
         where the browser's window cannot be that narrow (MiniBrowser's),
-        in a frame of that width, which the driver then works in."""
+        in a frame of that width, which the driver then works in. With
+        altezza, the view is that many pixels high, the window's own bars
+        aside."""
         self.d.switch_to.default_content()
         if larghezza:
             self.d.set_window_size(larghezza, 1000)
         self.d.get("about:blank")
+        if larghezza and altezza:
+            self.d.set_window_size(larghezza, altezza + self.js("return outerHeight - innerHeight"))
         self.d.get(url)
         self.aspetta()
         if larghezza and self.js("return window.innerWidth") > larghezza:
             cornice = os.path.join(tempfile.gettempdir(), f"schedario-cornice-{larghezza}.html")
             with open(cornice, "w") as f:
                 f.write(f'<!DOCTYPE html><title>{larghezza} px</title><iframe title="schedario" src="{url}" '
-                        f'width="{larghezza}" height="900"></iframe>')
+                        f'width="{larghezza}" height="{altezza or 900}"></iframe>')
             self.d.get(pathlib.Path(cornice).as_uri())
             self.d.switch_to.frame(0)
             self.aspetta()

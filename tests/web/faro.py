@@ -5,8 +5,14 @@ profile (a phone on a slow 4G link, simulated) and its desktop one.
 
 It prints the four scores, the first contentful paint, and the audits
 that cost points. It fails when accessibility, best practices or SEO
-scores under 0.95. The performance score rests on times, which are noisy
+scores under 1.00. The performance score rests on times, which are noisy
 here: it is a figure, never a check.
+
+SEO leaves out the robots.txt audit: Lighthouse downloads robots.txt from
+inside the page, under the page's Content-Security-Policy, which lets the
+page fetch data: addresses alone, so the download is refused and the
+audit fails whatever the server holds (Lighthouse's issue 4386). A
+robots.txt belongs to a site, not to a page that opens from a file.
 
 usage: python3 -m tests.web.faro PAGE_DIR    (from the project's root)"""
 import functools
@@ -22,7 +28,9 @@ import threading
 QUI = os.path.dirname(os.path.abspath(__file__))
 LIGHTHOUSE = os.path.join(QUI, "node_modules", ".bin", "lighthouse")
 CONTROLLATE = ("accessibility", "best-practices", "seo")
-MINIMO = 0.95
+MINIMO = 1.0
+# The audits left out, and why: see above.
+TRALASCIATE = ("robots-txt",)
 
 
 class Zitto(http.server.SimpleHTTPRequestHandler):
@@ -40,6 +48,7 @@ def profilo(url, desktop):
         rapporto = os.path.join(t, "rapporto.json")
         comando = [LIGHTHOUSE, url, "--quiet", "--output=json", f"--output-path={rapporto}",
                    "--only-categories=performance,accessibility,best-practices,seo",
+                   "--skip-audits=" + ",".join(TRALASCIATE),
                    "--chrome-flags=" + " ".join(flags)] + (["--preset=desktop"] if desktop else [])
         ambiente = dict(os.environ, CHROME_PATH=shutil.which("chromium") or "/usr/bin/chromium")
         subprocess.run(comando, check=True, env=ambiente, stdout=subprocess.DEVNULL)
@@ -66,7 +75,7 @@ def main():
                     a = r["audits"][rif["id"]]
                     if rif["weight"] > 0 and a["score"] is not None and a["score"] < 1:
                         print(f"  {k}: {a['id']} {a['score']:.2f} {a.get('displayValue', '')} - {a['title']}")
-            errori += [f"{nome}: {k} {punti[k]:.2f}, under {MINIMO}" for k in CONTROLLATE if punti[k] < MINIMO]
+            errori += [f"{nome}: {k} {punti[k]:.2f}, under {MINIMO:.2f}" for k in CONTROLLATE if punti[k] < MINIMO]
     finally:
         server.shutdown()
     if errori:

@@ -2,6 +2,7 @@
 
 - every dialogue case, typeable or not, gives its .out bytes, and its steps
   give its .passi summary, as the console program's story does;
+- every row of every hash of every case is a model's, worked out here;
 - each case cut after every line gives what the console program has
   written while it waits at the same point;
 - a 10 MB name gives the program's output, and its steps keep the name's
@@ -126,6 +127,36 @@ def prova_i_casi(m, errori):
     return f"{n} dialogue cases: their .out bytes and their .passi steps"
 
 
+def prova_l_aritmetica(m, errori):
+    """Every row of every hash of every case, as the model works it out:
+    the byte, its value, the 64-bit sum and its wrap, the remainder; then
+    the hash and the cell. A name reaches JavaScript decoded, so the model
+    takes its bytes from the case's input, through the read that took it."""
+    righe = 0
+    for nome, ingresso, _, _ in casi():
+        r = m.esegui(ingresso)
+        nomi = {}
+        for p in r["passi"]:
+            if p["tipo"] == "lettura" and p["campo"] in ("nome", "cercato") and p["esito"] == "letto":
+                nomi[p["valore"]] = ingresso[p["da"]:p["a"]].strip(b" \t\n\v\f\r")
+        for p in r["passi"]:
+            if p["tipo"] != "hash":
+                continue
+            byte = nomi.get(p["nome"]["nome"], p["nome"]["nome"].encode())
+            attese = righe_del_hash(byte[:64])
+            if p["addendi"] != attese:
+                errori.append(f"{nome}: the hash of {p['nome']['nome'][:40]!r} is told {p['addendi'][:3]}..., "
+                              f"the model's {attese[:3]}...")
+                break
+            intero = righe_del_hash(byte)
+            hash_ = int(intero[-1]["somma"]) if intero else 0
+            if p["hash"] != str(hash_) or p["cella"] != hash_ % p["nCelle"] + 1:
+                errori.append(f"{nome}: the hash of {p['nome']['nome'][:40]!r} is {p['hash']}, cell {p['cella']}; "
+                              f"the model's {hash_}, cell {hash_ % p['nCelle'] + 1}")
+            righe += len(attese)
+    return f"every hash of every case: {righe} rows, each the model's"
+
+
 def tagli(ingresso):
     """The input cut after each of its lines, the whole of it excluded."""
     k = ingresso.find(b"\n")
@@ -154,19 +185,32 @@ def prova_il_nome_grande(m, errori):
     attesa = scheda(1, NOME_GRANDE, 30, 100)
     if not r["uscita"].endswith(attesa):
         errori.append("10 MB name: the output does not end with the record")
-    nodi = [n for c in r["passi"][-1]["tabella"]["piene"] for n in c["nodi"] if n["byteDelNome"] == len(NOME_GRANDE)]
+    # The step before the last, where the table still holds its records.
+    nodi = [n for c in r["passi"][-2]["tabella"]["piene"] for n in c["nodi"] if n["byteDelNome"] == len(NOME_GRANDE)]
     if len(nodi) != 1 or len(nodi[0]["nome"]) != 4096:
         errori.append(f"10 MB name: the table shows {[(len(n['nome']), n['byteDelNome']) for n in nodi]}")
     return f"a 10 MB name: {len(r['uscita']):,} bytes of output, the name shown by its first 4096 bytes"
 
 
+def righe_del_hash(byte):
+    """The model's hash, row by row: for each byte, its signed value, the
+    sum in integers that never wrap, that sum taken to unsigned 64 bits
+    (it wrapped when it went below 0), and its remainder modulo nMax."""
+    c, righe = 0, []
+    for b in byte:
+        v = b - 256 if b >= 128 else b
+        piena = (c + v) % 2**64
+        righe.append({"byte": b, "valore": v, "piena": str(piena), "giro": c + v < 0,
+                      "somma": str(piena % NMAX), "ridotto": piena % NMAX != piena})
+        c = piena % NMAX
+    return righe
+
+
 def string2hash(nome):
     """The model's hash: each byte signed, summed with 64-bit wrap-around,
     the remainder modulo nMax taken at every step."""
-    c = 0
-    for b in nome.encode():
-        c = ((c + (b - 256 if b >= 128 else b)) % 2**64) % NMAX
-    return c
+    righe = righe_del_hash(nome.encode())
+    return int(righe[-1]["somma"]) if righe else 0
 
 
 def prova_il_laboratorio(m, errori):
@@ -214,7 +258,8 @@ def main():
     m = Modulo(js)
     errori = []
     try:
-        for prova in (lambda: prova_i_casi(m, errori), lambda: prova_i_tagli(m, programma, errori),
+        for prova in (lambda: prova_i_casi(m, errori), lambda: prova_l_aritmetica(m, errori),
+                      lambda: prova_i_tagli(m, programma, errori),
                       lambda: prova_il_nome_grande(m, errori), lambda: prova_il_laboratorio(m, errori)):
             prima = len(errori)
             detto = prova()

@@ -4,11 +4,20 @@ browser, the module itself being tested in node (modulo.py).
 In Chromium and in WebKit:
 - every dialogue case, loaded with #carica, gives its .out bytes;
 - the worked example, typed, stepped through from #primo to #ultimo: at
-  each step the table drawn is the table of the program's step, and
+  each step the table drawn is the table of the program's step, the
+  status speaks of the step shown, the figures define the collisions, and
   Rossi's bytes sum to 528, 528 mod 100 + 1 = 29;
-- a link with #in= and passo= opens at that moment;
+- the hash of àèé and of 😀, every row as a model works it out, with the
+  wrap at 2⁶⁴;
+- a link with #in= and passo= opens at that moment; one whose input is not
+  base64 opens the page empty, and says so;
+- a speed chosen during play takes effect at the next step;
 - the focus goes to the input box after #nuova, by keyboard and by click,
   and the arrow keys step through the timeline;
+- the file input speaks the page's language, and is 24 px high at least;
+- at 360 px, the first prompt shows on opening, and the table's panel has
+  no empty band; at 1280 x 800, #avanti stays put while stepping; the
+  arithmetic's headers break only between words;
 - a name of 1,000 characters wraps in its node, and the page is never
   wider than the window, at 360 px or at 1200 px;
 - at 360 px, each step of a collision keeps its node in the table's view;
@@ -16,13 +25,14 @@ In Chromium and in WebKit:
 - with AXE, axe-core's axe.min.js, no accessibility violation at 360 and
   1200 px, in both languages, at the first, a middle and the last step,
   in both views;
-- the Content-Security-Policy is never violated.
+- the Content-Security-Policy is never violated, and lets the page fetch
+  only data: addresses.
 In Chromium also: failed reads typed; a whole session by keyboard; the
 output saved with #scarica; a 10 MB name from a file; a failure inside the
 module, told and got over; no request beyond the page's files and no
 console error. It prints, as figures and not as checks, the time to the
-first prompt, to draw a step, to load a 10 MB name and to draw 1,000
-names in 1,000 cells.
+first prompt and to draw a step, in each engine, and in Chromium to load
+a 10 MB name and to draw 1,000 names in 1,000 cells.
 
 usage: python3 -m tests.web.pagina chromium|webkit PAGE_DIR [AXE]   (from the project's root)
 
@@ -43,7 +53,7 @@ from selenium.webdriver.common.keys import Keys
 
 from tests.dialogo_comune import DIALOGHI, ESEMPIO, ESEMPIO_OUT, NOME_GRANDE, con_nome_grande, differenza, scheda
 from tests.web.cromo import Pagina, chromium, finche, indirizzo, webkit
-from tests.web.modulo import string2hash
+from tests.web.modulo import righe_del_hash, string2hash
 
 
 def casi():
@@ -89,10 +99,17 @@ def prova_l_esempio(p, errori):
         cella = passi[i].get("cella")
         if len(segnati) > 1 or (segnati and segnati[0][0] != str(cella)):
             errori.append(f"worked example, step {i + 1} ({passi[i]['tipo']} in cell {cella}): the nodes marked are {segnati}")
+        stato = p.stato()
+        if not stato.startswith(f"Passo {i + 1} di {len(passi)}:" if i < len(passi) - 1 else "Il programma è terminato."):
+            errori.append(f"worked example, step {i + 1}: the status says {stato!r}")
+        if i == len(passi) - 2:
+            statistiche = p.d.find_element(By.ID, "statistiche").text
+            if statistiche != ("n = 2 schede, m = 100 celle, α = n/m = 0,02, catena più lunga 1, "
+                               "collisioni 0 (schede in una cella già occupata)"):
+                errori.append(f"worked example, step {i + 1}: the figures say {statistiche!r}")
         if i == 5:
             aritmetica = p.d.find_element(By.ID, "aritmetica").text
-            somme = [r.find_elements(By.TAG_NAME, "td")[3].text
-                     for r in p.d.find_elements(By.CSS_SELECTOR, "#aritmetica tbody tr")]
+            somme = [e.text for e in p.d.find_elements(By.CSS_SELECTOR, "#aritmetica tbody td.resto")]
             if somme != ["82", "193", "308", "423", "528"] or "528 mod 100 + 1 = 29" not in aritmetica:
                 errori.append(f"worked example, step 6: Rossi's sums {somme}, the arithmetic {aritmetica!r}")
         p.premi("avanti")
@@ -106,12 +123,36 @@ def base64url(b):
     return base64.urlsafe_b64encode(b).decode().rstrip("=")
 
 
+def prova_la_velocita(p, cartella, errori):
+    """A speed chosen during play takes effect at the next step: slow, then
+    fast, and the steps come at the fast pace."""
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua=it"))
+    p.premi("primo")
+    p.js("const v = document.getElementById('velocita'); v.value = '1500'; v.dispatchEvent(new Event('change'));"
+         "document.getElementById('riproduci').click();")
+    p.js("const v = document.getElementById('velocita'); v.value = '300'; v.dispatchEvent(new Event('change'));")
+    time.sleep(1.4)
+    passi = p.js("document.getElementById('riproduci').click(); return window.schedario.passo().indice")
+    if passi < 3:
+        errori.append(f"the speed made fast during play: {passi} steps in 1.4 s, where the fast pace gives 4")
+    return f"a speed chosen during play: {passi} steps in 1.4 s at 300 ms a step"
+
+
 def prova_il_collegamento(p, cartella, errori):
     p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&passo=8&lingua=it"))
     dove = p.js("return window.schedario.passo()")
     if dove["indice"] != 7 or p.celle() != {"29": ["Rossi"]} or p.uscita() != ESEMPIO_OUT:
         errori.append(f"a link to step 8: the page opens at {dove}, with {p.celle()}")
     return "a link with #in= and passo=8 opens at step 8 of the worked example"
+
+
+def prova_il_collegamento_guasto(p, cartella, errori):
+    """A link whose input is not base64 opens the page empty, and says so."""
+    p.apri(indirizzo(cartella, "in=%%%&lingua=it"))
+    if "non è base64" not in p.stato() or p.uscita() != b"\ncodice? ":
+        errori.append(f"a link with in=%%%: the status says {p.stato()!r}, the output is {p.uscita()!r}")
+    p.apri(indirizzo(cartella, "lingua=it"))
+    return "a link with in=%%% opens the page empty, and the status says why"
 
 
 def prova_il_fuoco(p, errori):
@@ -190,11 +231,107 @@ def prova_la_cella_in_vista(p, cartella, errori):
     return "at 360 px, every step of a collision keeps its node in the table's view"
 
 
+def prova_l_aritmetica(p, cartella, errori):
+    """The hash of names with bytes from 0x80, as the page draws it, row by
+    row against the model: the value, the 64-bit sum with its wrap below 0,
+    the remainder modulo nMax; then the cell."""
+    for nome, hash_, cella in (("àèé", 9223372036854775355, 56), ("😀", 9223372036854775464, 65)):
+        ingresso = f"1 {nome} 20 100\n".encode()
+        p.apri(indirizzo(cartella, f"in={base64url(ingresso)}&lingua=it"))
+        p.js("const i = window.schedario.passi().findIndex(s => s.tipo === 'hash'); document.getElementById('primo').click();"
+             "for (let k = 0; k < i; k++) document.getElementById('avanti').click();")
+        righe = p.js("return [...document.querySelectorAll('#aritmetica tbody tr')].map(r =>"
+                     " ['byte', 'valore', 'piena', 'resto'].map(c => r.querySelector('td.' + c).textContent))")
+        attese = [[f"{r['byte']:02X}", str(r["valore"]).replace("-", "−"),
+                   r["piena"] + (" (sotto lo 0: + 2⁶⁴)" if r["giro"] else ""), r["somma"]]
+                  for r in righe_del_hash(nome.encode())]
+        formula = p.js("return document.querySelector('#aritmetica .formula').textContent")
+        if righe != attese or formula != f"{hash_} mod 100 + 1 = {cella}":
+            errori.append(f"the hash of {nome}: the rows {righe}, {formula!r}; the model's {attese}, cell {cella}")
+    return "the hash of àèé and 😀: every row the model's, the wrap at 2⁶⁴ shown, cells 56 and 65"
+
+
+def prova_la_scelta_del_file(p, cartella, errori):
+    """The file input speaks the page's language, in a box at least 24 px
+    high, with the browser's own words unseen."""
+    for lingua, testo in (("it", "Scegli un file…"), ("en", "Choose a file…")):
+        p.apri(indirizzo(cartella, f"lingua={lingua}"))
+        visto = p.js("const i = document.getElementById('carica'); const r = i.getBoundingClientRect();"
+                     "return [i.nextElementSibling.textContent, r.height, getComputedStyle(i).opacity]")
+        if visto[0] != testo or visto[1] < 24 or visto[2] != "0":
+            errori.append(f"the file input in {lingua}: its words {visto[0]!r}, {visto[1]} px high, opacity {visto[2]}")
+    p.apri(indirizzo(cartella, "lingua=it"))
+    return "the file input speaks the page's language, 24 px high at least"
+
+
+def prova_il_primo_prompt(p, cartella, errori):
+    """At 360 px the page opens with the first prompt in view, where no
+    panel covers it, and the table's panel has no empty band below what it
+    holds."""
+    p.apri(indirizzo(cartella, "lingua=it"), 360, 740)
+    visto = p.js("const c = document.getElementById('console'); const testo = c.firstChild;"
+                 "const k = testo.textContent.indexOf('codice?'); const r = document.createRange();"
+                 "r.setStart(testo, k); r.setEnd(testo, k + 7); const q = r.getBoundingClientRect();"
+                 "const e = document.elementFromPoint(q.left + q.width / 2, q.top + q.height / 2);"
+                 "const s = document.getElementById('sezione-tabella');"
+                 "return [!!(e && e.closest('#console')), q.top, innerHeight, s.getBoundingClientRect().bottom"
+                 " - s.lastElementChild.getBoundingClientRect().bottom]")
+    if not visto[0] or visto[3] > 14:
+        errori.append(f"at 360 x {visto[2]} px, on opening: the first prompt at y={visto[1]:.0f} "
+                      f"{'shows' if visto[0] else 'is hidden'}, the table's panel ends {visto[3]:.0f} px below its last line")
+    p.apri(indirizzo(cartella, "lingua=it"), 1200)
+    return "at 360 px the page opens with the first prompt in view, and the table's panel fits what it holds"
+
+
+def prova_i_pulsanti_fermi(p, cartella, errori):
+    """At 1280 x 800, the timeline's buttons stay where they are while one
+    steps through the worked example: the console above them keeps its
+    height."""
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua=it"), 1280, 800)
+    posti = p.js("const a = document.getElementById('avanti'); const posti = [];"
+                 "document.getElementById('primo').click();"
+                 "while (!a.disabled) { posti.push(a.getBoundingClientRect().top); a.click(); }"
+                 "return posti;")
+    p.apri(indirizzo(cartella, "lingua=it"), 1200)
+    if not posti or max(posti) - min(posti) > 2:
+        errori.append(f"at 1280 px, #avanti moves while stepping: from y={min(posti or [0]):.0f} to {max(posti or [0]):.0f}")
+    return f"at 1280 px, #avanti stays put through {len(posti)} steps"
+
+
+def prova_le_intestazioni(p, cartella, errori):
+    """The headers and the sums of the hash's arithmetic break only between
+    words, at 360 and 1280 px, with sums of 19 and 20 digits."""
+    ingresso = base64url("1 àèé 20 100\n".encode())
+    for px in (360, 1280):
+        p.apri(indirizzo(cartella, f"in={ingresso}&lingua=it"), px)
+        p.js("const i = window.schedario.passi().findIndex(s => s.tipo === 'hash'); document.getElementById('primo').click();"
+             "for (let k = 0; k < i; k++) document.getElementById('avanti').click();")
+        spezzate = p.js("const rotte = [];"
+                        "for (const th of document.querySelectorAll('#aritmetica thead th, #aritmetica td.piena,"
+                        " #aritmetica td.resto')) {"
+                        "  const t = th.firstChild; let k = 0;"
+                        "  for (const w of t.textContent.split(' ')) {"
+                        "    const r = document.createRange(); r.setStart(t, k); r.setEnd(t, k + w.length);"
+                        "    if (new Set([...r.getClientRects()].map(q => Math.round(q.top))).size > 1) rotte.push(w);"
+                        "    k += w.length + 1; } }"
+                        "return [document.querySelectorAll('#aritmetica thead th').length, rotte];")
+        if spezzate != [5, []]:
+            errori.append(f"at {px} px, the arithmetic's headers and sums break inside {spezzate}")
+    p.apri(indirizzo(cartella, "lingua=it"), 1200)
+    return "the arithmetic's headers and sums break only between words, at 360 and 1280 px"
+
+
 def prova_le_violazioni(p, errori):
+    """The policy allows the module's own data: address alone to be
+    fetched, and the page, having done all of the above, broke none of it."""
     v = p.js("return window.schedario.violazioni()")
     if v:
         errori.append(f"Content-Security-Policy violations: {v}")
-    return "no Content-Security-Policy violation"
+    politica = p.js("return document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]').content")
+    connessioni = [d.split()[1:] for d in politica.split(";") if d.split()[:1] == ["connect-src"]]
+    if connessioni != [["data:"]]:
+        errori.append(f"the Content-Security-Policy's connect-src allows {connessioni}, where data: alone is fetched")
+    return "no Content-Security-Policy violation; connect-src allows data: alone"
 
 
 # --- Chromium alone ---
@@ -405,14 +542,18 @@ def main():
         print(f"{motore}: the first prompt shows {1000 * (time.monotonic() - inizio):.0f} ms after the page is asked for")
         prove = [lambda: prova_i_file(p, errori), lambda: prova_l_esempio(p, errori),
                  lambda: prova_il_fuoco(p, errori), lambda: prova_il_collegamento(p, cartella, errori),
+                 lambda: prova_il_collegamento_guasto(p, cartella, errori),
+                 lambda: prova_la_velocita(p, cartella, errori), lambda: prova_l_aritmetica(p, cartella, errori),
+                 lambda: prova_la_scelta_del_file(p, cartella, errori), lambda: prova_il_primo_prompt(p, cartella, errori),
+                 lambda: prova_i_pulsanti_fermi(p, cartella, errori), lambda: prova_le_intestazioni(p, cartella, errori),
                  lambda: prova_i_nomi_lunghi(p, cartella, errori), lambda: prova_la_cella_in_vista(p, cartella, errori),
-                 lambda: prova_il_laboratorio(p, cartella, errori)]
+                 lambda: prova_il_laboratorio(p, cartella, errori), lambda: prova_i_tempi(p, cartella)]
         if axe:
             prove.append(lambda: prova_l_accessibilita(p, cartella, axe, errori))
         if motore == "chromium":
             prove += [lambda: prova_le_letture_fallite(p, errori), lambda: prova_la_tastiera(p, cartella, errori),
                       lambda: prova_lo_scarico(p, scaricati, errori), lambda: prova_il_file_grande(p, errori),
-                      lambda: prova_i_tempi(p, cartella), lambda: prova_la_rete(p, cartella, errori),
+                      lambda: prova_la_rete(p, cartella, errori),
                       # Last, since the failure it provokes speaks in the console.
                       lambda: prova_il_guasto(p, cartella, errori)]
         prove.append(lambda: prova_le_violazioni(p, errori))

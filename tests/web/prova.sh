@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# The web page as CI checks it: built with the README's command; its tests
-# in the browsers, Chromium and WebKit, with axe-core (ctest -L browser);
-# Lighthouse's audit, mobile and desktop; its pictures taken; its weight.
+# The web page as CI checks it: built with the README's command; the words
+# of its steps, in node; its tests in the browsers, Chromium, WebKit and
+# Firefox, with axe-core (ctest -L browser); Lighthouse's audit, mobile and
+# desktop; its pictures taken; its weight.
 #
 #   bash tests/web/prova.sh  (needs emscripten, chromium, chromium-driver,
-#                             webkit2gtk-driver, xvfb, python3-selenium
-#                             and npm)
+#                             webkit2gtk-driver, xvfb, python3-selenium,
+#                             python3-pytest, firefox-esr and npm)
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
@@ -20,11 +21,14 @@ else
     echo "npm is missing: axe-core and Lighthouse are left out"
 fi
 
-# The browser tests, as ctest runs them, on the page that the README's
-# command built. A browser driven from outside can fail for a reason of
-# its own, such as a session that never starts: a failed test runs once
-# more, its first output shown, and a fault of the page fails both runs.
+# The words of the page's steps, and the browser tests, as ctest runs
+# them, on the page that the README's command built; configured after npm,
+# since the Firefox test needs puppeteer-core. A browser driven from
+# outside can fail for a reason of its own, such as a session that never
+# starts: a failed test runs once more, its first output shown, and a
+# fault of the page fails both runs.
 CXXFLAGS=-Werror cmake -S . -B build-web-prova -DSCHEDARIO_PAGINA=ON -DSCHEDARIO_PAGINA_COSTRUITA="$PWD/build-web/web"
+ctest --test-dir build-web-prova -R '^web\.parole$' --output-on-failure --no-tests=error
 ctest --test-dir build-web-prova -L browser --output-on-failure --no-tests=error --repeat until-pass:2
 
 if [ -x tests/web/node_modules/.bin/lighthouse ]; then

@@ -1,0 +1,50 @@
+// The words of the page, in node, for the tests: the module's run of each
+// input, and the laboratory's operations, each step worded by the page's
+// testi.js in Italian and in English, as the page words it; and the
+// page's other texts. Each line of standard input is a request
+// in JSON, and each line of standard output its answer.
+//
+//   {"esegui": BASE64, "aperto": BOOL}   the run's steps: {"it": [TEXT, ...], "en": [TEXT, ...], "passi": [STEP, ...]}
+//   {"laboratorio": CELLS, "operazioni": [[OP, NAME], ...]}
+//                                        the laboratory's steps, as above
+//   {"testi": true}                      every text of the page that is a string: {"it": [...], "en": [...]}
+//
+// usage: node parole.js PAGE_DIR
+"use strict";
+const path = require("path");
+const readline = require("readline");
+
+const cartella = path.resolve(process.argv[2]);
+globalThis.window = globalThis;
+require(path.join(cartella, "testi.js"));
+const creaSchedario = require(path.join(cartella, "schedario.js"));
+
+// A step as the page words it, in the language t; in the laboratory, with
+// its own words where it has them.
+const detto = (t, p, lab) => (lab && t.laboratorio[p.tipo] ? t.laboratorio[p.tipo] : t.passo[p.tipo]).call(t, p, t.citato);
+
+// Every string in x, however deep.
+const stringhe = (x) => (typeof x === "string" ? [x] : x && typeof x === "object" ? Object.values(x).flatMap(stringhe) : []);
+
+creaSchedario().then((m) => {
+  const righe = readline.createInterface({ input: process.stdin, crlfDelay: Infinity });
+  righe.on("line", (riga) => {
+    const r = JSON.parse(riga);
+    const risposta = {};
+    if (r.testi) {
+      for (const lingua of ["it", "en"]) risposta[lingua] = stringhe(window.TESTI[lingua]);
+    } else {
+      let passi = [];
+      if (r.laboratorio !== undefined) {
+        const lab = new m.Laboratorio(r.laboratorio);
+        for (const [op, nome] of r.operazioni) passi = passi.concat(op === "svuota" ? lab.svuota() : lab[op](nome));
+        lab.delete();
+      } else {
+        passi = m.esegui(Buffer.from(r.esegui, "base64"), !!r.aperto).passi;
+      }
+      risposta.passi = passi;
+      for (const lingua of ["it", "en"]) risposta[lingua] = passi.map((p) => detto(window.TESTI[lingua], p, r.laboratorio !== undefined));
+    }
+    process.stdout.write(JSON.stringify(risposta) + "\n");
+  });
+});

@@ -1,0 +1,199 @@
+// The web page in Firefox, the third engine beside Chromium and WebKit
+// (pagina.py): Debian's firefox-esr, driven headless through WebDriver
+// BiDi by npm's puppeteer-core, which needs no driver binary.
+//
+// - every typeable dialogue case, typed into the input box a line at a
+//   time, the input ended by Ctrl-D, gives its .out bytes; a case is
+//   typeable when it is UTF-8 with no control byte but its line breaks;
+// - a link whose input is not base64 opens the page empty, and says so;
+// - with AXE, axe-core's axe.min.js, no accessibility violation at 360 and
+//   1200 px, in both languages, at the first, a middle and the last step,
+//   in both views;
+// - no error on the page or in its console, and no breach of its
+//   Content-Security-Policy.
+// It prints, as figures and not as checks, the time to the first prompt
+// and to draw a step.
+//
+// usage: node tests/web/volpe.js PAGE_DIR FIREFOX [AXE]   (from the project's root)
+"use strict";
+const fs = require("fs");
+const path = require("path");
+const { pathToFileURL } = require("url");
+const puppeteer = require("puppeteer-core");
+
+const DIALOGHI = path.join(__dirname, "..", "dialoghi");
+const [cartella, firefox, axe] = process.argv.slice(2);
+if (!cartella || !firefox) {
+  console.error("usage: node tests/web/volpe.js PAGE_DIR FIREFOX [AXE]");
+  process.exit(2);
+}
+const pagina = pathToFileURL(path.resolve(cartella, "index.html")).href;
+const errori = [];
+// The worked example, as a link's fragment carries it: base64url.
+const ESEMPIO = fs.readFileSync(path.join(DIALOGHI, "esempio.in")).toString("base64url");
+
+function digitabile(b) {
+  if (b.some((x) => (x < 0x20 && x !== 10) || x === 0x7f)) return false;
+  try {
+    new TextDecoder("utf-8", { fatal: true }).decode(b);
+    return true;
+  } catch (e) {
+    return false;
+  }
+}
+
+function casi() {
+  return fs.readdirSync(DIALOGHI).filter((f) => f.endsWith(".in")).sort().map((f) => {
+    const nome = f.slice(0, -3);
+    return { nome, ingresso: fs.readFileSync(path.join(DIALOGHI, f)), uscita: fs.readFileSync(path.join(DIALOGHI, nome + ".out")) };
+  });
+}
+
+async function apri(p, frammento, larghezza) {
+  await p.setViewport({ width: larghezza || 1200, height: 900 });
+  await p.goto("about:blank");
+  await p.goto(pagina + "#" + frammento);
+  await p.waitForFunction(() => window.schedario && !window.schedario.inCorso(), { timeout: 30000 });
+}
+
+const uscita = async (p) => Buffer.from(await p.evaluate(() => window.schedario.byteDellUscita()), "base64");
+
+async function provaIDialoghi(p) {
+  let n = 0;
+  await apri(p, "lingua=it");
+  for (const c of casi().filter((c) => digitabile(c.ingresso))) {
+    // A new session gives the input box the focus.
+    await p.click("#nuova");
+    const righe = c.ingresso.toString("utf-8").split("\n");
+    for (let k = 0; k < righe.length; k++) {
+      if (await p.$eval("#ingresso", (e) => e.disabled)) break;
+      // The last piece, after the last line break, is typed but not sent.
+      if (righe[k] !== "") await p.keyboard.type(righe[k]);
+      if (k < righe.length - 1) await p.keyboard.press("Enter");
+    }
+    if (!(await p.$eval("#ingresso", (e) => e.disabled))) {
+      await p.keyboard.down("Control");
+      await p.keyboard.press("d");
+      await p.keyboard.up("Control");
+    }
+    const avuta = await uscita(p);
+    if (!avuta.equals(c.uscita)) errori.push(`${c.nome}, typed: ${JSON.stringify(avuta.toString())}, not ${JSON.stringify(c.uscita.toString())}`);
+    n++;
+  }
+  return `${n} typeable dialogue cases typed, each giving its .out bytes`;
+}
+
+async function provaIlCollegamentoGuasto(p) {
+  await apri(p, "in=%%%&lingua=it");
+  const stato = await p.$eval("#stato", (e) => e.textContent);
+  if (!stato.includes("non è base64") || !(await uscita(p)).equals(Buffer.from("\ncodice? "))) {
+    errori.push(`a link with in=%%%: the status says ${JSON.stringify(stato)}`);
+  }
+  return "a link with in=%%% opens the page empty, and the status says why";
+}
+
+async function provaLAccessibilita(p) {
+  const sorgente = fs.readFileSync(axe, "utf-8");
+  let controlli = 0;
+  for (const larghezza of [1200, 360]) {
+    for (const lingua of ["it", "en"]) {
+      for (const [vista, passi] of [["dialogo", ["primo", "meta", "ultimo"]], ["laboratorio", ["ultimo"]]]) {
+        await apri(p, `in=${ESEMPIO}&lingua=${lingua}&vista=${vista}`, larghezza);
+        if (vista === "laboratorio") {
+          await p.evaluate(() => {
+            for (const n of ["Rossi", "Sorsi", "Bianchi"]) {
+              document.getElementById("lab-nome").value = n;
+              document.getElementById("lab-ins").click();
+            }
+          });
+        }
+        for (const passo of passi) {
+          if (passo === "meta") {
+            await p.evaluate(() => {
+              const n = window.schedario.passo().totale;
+              document.getElementById("primo").click();
+              for (let i = 0; i < n / 2; i++) document.getElementById("avanti").click();
+            });
+          } else if (vista === "dialogo") {
+            await p.evaluate((id) => document.getElementById(id).click(), passo);
+          }
+          // The script goes in through the driver, which the page's policy
+          // does not bind; without preload, axe reads the style sheets
+          // from the page instead of fetching them again.
+          await p.evaluate(sorgente);
+          const esito = await p.evaluate(() => axe.run(document, { preload: false }).then((r) =>
+            r.violations.map((v) => v.id + ": " + v.help + " " + v.nodes.map((n) => n.target).join(", "))));
+          controlli++;
+          if (esito.length > 0) errori.push(`axe at ${larghezza} px, ${lingua}, ${vista}, step ${passo}: ${esito.join("; ")}`);
+        }
+      }
+    }
+  }
+  return `axe-core: no violation in ${controlli} checks (360 and 1200 px, both languages, three steps, both views)`;
+}
+
+// Figures, not checks: each step of the worked example drawn, laid out.
+async function provaITempi(p) {
+  await apri(p, `in=${ESEMPIO}&lingua=it`);
+  const t = await p.evaluate(() => {
+    document.getElementById("primo").click();
+    const t = [];
+    const n = window.schedario.passo().totale;
+    for (let i = 1; i < n; i++) {
+      const a = performance.now();
+      document.getElementById("avanti").click();
+      void document.body.offsetHeight;
+      t.push(performance.now() - a);
+    }
+    return t;
+  });
+  t.sort((a, b) => a - b);
+  return `each step drawn at 1200 px: median ${t[Math.floor(t.length / 2)].toFixed(1)} ms, worst ${t[t.length - 1].toFixed(1)} ms`;
+}
+
+async function provaLeViolazioni(p) {
+  const v = await p.evaluate(() => window.schedario.violazioni());
+  if (v.length > 0) errori.push(`Content-Security-Policy violations: ${v.join(", ")}`);
+  return "no Content-Security-Policy violation";
+}
+
+(async () => {
+  const browser = await puppeteer.launch({ browser: "firefox", executablePath: firefox, headless: true });
+  const avvisi = [];
+  try {
+    const p = await browser.newPage();
+    p.on("pageerror", (e) => avvisi.push("page error: " + (e && e.message ? e.message : String(e))));
+    p.on("console", (m) => {
+      if (m.type() === "error" || m.type() === "warn") avvisi.push(`console ${m.type()}: ${m.text()}`);
+    });
+    const inizio = Date.now();
+    await apri(p, "lingua=it");
+    // A figure, not a check.
+    console.log(`firefox: the first prompt shows ${Date.now() - inizio} ms after the page is asked for`);
+    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaITempi];
+    if (axe && fs.existsSync(axe)) prove.push(provaLAccessibilita);
+    prove.push(provaLeViolazioni);
+    for (const prova of prove) {
+      const prima = errori.length;
+      let detto;
+      try {
+        detto = await prova(p);
+      } catch (e) {
+        // A check that breaks is a fault, and the others still run.
+        errori.push(`${prova.name}: ${e && e.message ? e.message.split("\n")[0] : e}`);
+      }
+      console.log("firefox: " + (errori.length === prima ? detto : `${errori.length - prima} fault(s) found`));
+    }
+    if (!axe || !fs.existsSync(axe)) console.log("firefox: axe-core left out: npm ci --prefix tests/web installs it");
+    errori.push(...avvisi);
+  } finally {
+    await browser.close();
+  }
+  if (errori.length > 0) {
+    console.error(errori.join("\n"));
+    process.exit(1);
+  }
+})().catch((e) => {
+  console.error(e);
+  process.exit(1);
+});
