@@ -7,7 +7,16 @@ usage: riga_di_comando.py PROGRAM VERSION"""
 import os
 import sys
 
-import pytest
+DEBIAN = "/usr/bin/python3"
+
+try:
+    import pytest
+except ImportError:
+    # A Python of one's own, first on PATH, may lack pytest: Debian's has
+    # it from python3-pytest.
+    if sys.executable == DEBIAN or not os.path.exists(DEBIAN):
+        raise
+    os.execv(DEBIAN, [DEBIAN] + sys.argv)
 
 
 def main():
