@@ -18,7 +18,10 @@ a package that every Debian system has.
   at priority important). So the check runs where the install lines'
   packages are installed, as the docs leg installs them.
 
-usage: prerequisiti.py FILE.md..."""
+usage: prerequisiti.py FILE.md...
+       prerequisiti.py --pacchetti FILE.md...   the packages that the install
+                                                lines of the files name, one a
+                                                line, for CI to install"""
 import os
 import re
 import shlex
@@ -131,15 +134,23 @@ def comandi(righe):
                     yield n, span, False
 
 
-def controlla(file, priorita, dipende, fornito):
+def righe_di(file):
     with open(file) as f:
-        righe = f.read().split("\n")
-    nominati, errori = set(), []
-    # The install lines and the commands, in the order they come.
-    voci = []
+        return f.read().split("\n")
+
+
+def installazioni(righe):
+    """(line number, the packages named) for each install line."""
     for n, riga in enumerate(righe, 1):
         for m in INSTALLA.finditer(riga):
-            voci.append((n, "installa", [p for p in m.group(1).split() if not p.startswith("-")]))
+            yield n, [p for p in m.group(1).split() if not p.startswith("-")]
+
+
+def controlla(file, priorita, dipende, fornito):
+    righe = righe_di(file)
+    nominati, errori = set(), []
+    # The install lines and the commands, in the order they come.
+    voci = [(n, "installa", pacchetti) for n, pacchetti in installazioni(righe)]
     for n, comando, in_blocco in comandi(righe):
         voci.append((n, "comando", (comando, in_blocco)))
     voci.sort(key=lambda v: (v[0], v[1] != "installa"))
@@ -171,8 +182,12 @@ def controlla(file, priorita, dipende, fornito):
 
 
 def main():
-    if len(sys.argv) < 2:
+    if len(sys.argv) < 2 or sys.argv[1:] == ["--pacchetti"]:
         sys.exit(__doc__)
+    if sys.argv[1] == "--pacchetti":
+        print("\n".join(sorted({p for file in sys.argv[2:] for _, pacchetti in installazioni(righe_di(file))
+                                 for p in pacchetti})))
+        return
     priorita, dipende, fornito = pacchetti_installati()
     errori, totale = [], 0
     for file in sys.argv[1:]:

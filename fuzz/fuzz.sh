@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
-# Runs the two fuzzers side by side, each for FUZZ_SECONDS, and fails on any
-# finding:
+# Runs the three fuzzers side by side, each for FUZZ_SECONDS, and fails on
+# any finding:
 # - AFL++ on the program's standard input, built with AddressSanitizer and
 #   UndefinedBehaviorSanitizer, starting from the dialogue inputs and the
 #   corpus kept in fuzz/corpus/programma. Its queue is then replayed, and
 #   every run must keep to the dialogue's rules: all of it through the
 #   sanitized build with the leak check on, and a sample through a normal
 #   build.
-# - libFuzzer on the containers' operations (contenitori.cpp), under the
-#   same sanitizers, each input's steps checked against the models,
-#   starting from the corpus kept in fuzz/corpus/contenitori.
+# - libFuzzer, under the same sanitizers, on the containers' operations
+#   (contenitori.cpp), each input's steps checked against the models, and
+#   on the story of a run (racconta.cpp), each input's story checked
+#   against the program's run, starting from the corpora kept in
+#   fuzz/corpus/contenitori and fuzz/corpus/racconta.
 #
 # A finding (a crash, a hang, or a run that breaks the dialogue's rules)
-# is copied into FUZZ_DIR/trovati/programma or FUZZ_DIR/trovati/contenitori.
+# is copied into FUZZ_DIR/trovati/ under the name of its fuzzer.
 # Once its fault is mended, copying it into fuzz/corpus/ of the same name
 # makes it a test that ctest replays on every build.
 #
@@ -25,6 +27,7 @@
 #                 (default build-fuzz)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+libfuzzer=(contenitori racconta)
 seconds=${FUZZ_SECONDS:-120}
 dir=${FUZZ_DIR:-$root/build-fuzz}
 kept=$root/fuzz/corpus
@@ -43,15 +46,18 @@ per_contenuto() {
 
 if [ "${1:-}" = tieni ]; then
     [ -d "$dir/corpus" ] && [ -d "$dir/out/default/queue" ] || { echo "no fuzz run in $dir to keep"; exit 1; }
-    rm -rf "$dir/tieni" && mkdir -p "$dir/tieni/contenitori" "$dir/tieni/tutti"
+    rm -rf "$dir/tieni" && mkdir -p "$dir/tieni/tutti"
     # The fewest inputs that cover all that the kept corpus and the run's
     # cover, for each fuzzer.
-    "$dir/libfuzzer/fuzz/fuzz_contenitori" -set_cover_merge=1 "$dir/tieni/contenitori" "$kept/contenitori" "$dir/corpus" \
-        >"$dir/tieni/merge.log" 2>&1
+    for f in "${libfuzzer[@]}"; do
+        mkdir "$dir/tieni/$f"
+        "$dir/libfuzzer/fuzz/fuzz_$f" -set_cover_merge=1 "$dir/tieni/$f" "$kept/$f" "$dir/corpus/$f" \
+            >"$dir/tieni/merge-$f.log" 2>&1
+    done
     find "$kept/programma" "$dir/out/default/queue" -maxdepth 1 -type f -exec cp -t "$dir/tieni/tutti" {} +
     afl-cmin -i "$dir/tieni/tutti" -o "$dir/tieni/programma" -m none -t 2000 -- "$dir/afl/schedario" \
         >"$dir/tieni/cmin.log" 2>&1
-    for c in contenitori programma; do
+    for c in "${libfuzzer[@]}" programma; do
         per_contenuto "$dir/tieni/$c"
         rm -rf "${kept:?}/$c" && mv "$dir/tieni/$c" "$kept/$c"
         echo "fuzz/corpus/$c: $(find "$kept/$c" -type f | wc -l) inputs, $(cat "$kept/$c"/* | wc -c) bytes"
@@ -62,22 +68,26 @@ fi
 CXX=afl-clang-fast++ cmake -S "$root" -B "$dir/afl" -DSCHEDARIO_SANITIZE=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$dir/afl" --target schedario >/dev/null
 CXX=clang++ cmake -S "$root" -B "$dir/libfuzzer" -DSCHEDARIO_SANITIZE=ON -DSCHEDARIO_FUZZ=ON -DBUILD_TESTING=OFF >/dev/null
-cmake --build "$dir/libfuzzer" --target fuzz_contenitori >/dev/null
+cmake --build "$dir/libfuzzer" --target "${libfuzzer[@]/#/fuzz_}" -j "$(nproc)" >/dev/null
 cmake -S "$root" -B "$dir/normale" -DBUILD_TESTING=OFF >/dev/null
 cmake --build "$dir/normale" --target schedario >/dev/null
 
 rm -rf "$dir/seeds" "$dir/out" "$dir/corpus" "$found"
-mkdir -p "$dir/seeds" "$dir/corpus" "$found/contenitori" "$found/programma"
+mkdir -p "$dir/seeds" "$found/programma"
 for f in "$root"/tests/dialoghi/*.in "$kept"/programma/*; do
     if [ -s "$f" ]; then cp "$f" "$dir/seeds/"; fi  # afl-fuzz refuses empty seeds
 done
 
-# The container fuzzer, in the background. New inputs go to the run's own
-# corpus, the first directory; the kept one is only read. It stops at its
+# The libFuzzer fuzzers, in the background. New inputs go to the run's own
+# corpus, the first directory; the kept one is only read. Each stops at its
 # first finding, with a non-zero status, and leaves the input in trovati/.
-"$dir/libfuzzer/fuzz/fuzz_contenitori" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
-    -artifact_prefix="$found/contenitori/" "$dir/corpus" "$kept/contenitori" >"$dir/libfuzzer.log" 2>&1 &
-libfuzzer=$!
+declare -A pid
+for f in "${libfuzzer[@]}"; do
+    mkdir -p "$dir/corpus/$f" "$found/$f"
+    "$dir/libfuzzer/fuzz/fuzz_$f" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
+        -artifact_prefix="$found/$f/" "$dir/corpus/$f" "$kept/$f" >"$dir/libfuzzer-$f.log" 2>&1 &
+    pid[$f]=$!
+done
 
 # Sanitizer findings must end the process with a signal for afl-fuzz to
 # count them as crashes. The leak check at exit would more than double the
@@ -90,7 +100,6 @@ afl=0
 afl-fuzz -i "$dir/seeds" -o "$dir/out" -m none -t 2000 -V "$seconds" -- "$dir/afl/schedario" >"$dir/afl.log" 2>&1 ||
     afl=$?
 unset ASAN_OPTIONS UBSAN_OPTIONS
-wait "$libfuzzer" && libfuzzer=0 || libfuzzer=$?
 
 bad=0
 if [ "$afl" -ne 0 ]; then
@@ -110,13 +119,17 @@ if [ -f "$stats" ]; then
         fi
     done
 fi
-echo "libfuzzer: $(grep -E '^stat::number_of_executed_units' "$dir/libfuzzer.log" | awk '{print $2}') executions," \
-    "$(find "$dir/corpus" -type f | wc -l) new inputs in the run's corpus," \
-    "$(find "$found/contenitori" -type f | wc -l) findings"
-if [ "$libfuzzer" -ne 0 ]; then
-    grep -v '^#' "$dir/libfuzzer.log" | tail -n 30
-    bad=1
-fi
+for f in "${libfuzzer[@]}"; do
+    rc=0
+    wait "${pid[$f]}" || rc=$?
+    echo "libfuzzer on $f: $(grep -E '^stat::number_of_executed_units' "$dir/libfuzzer-$f.log" | awk '{print $2}')" \
+        "executions, $(find "$dir/corpus/$f" -type f | wc -l) new inputs in the run's corpus," \
+        "$(find "$found/$f" -type f | wc -l) findings"
+    if [ "$rc" -ne 0 ]; then
+        grep -v '^#' "$dir/libfuzzer-$f.log" | tail -n 30
+        bad=1
+    fi
+done
 
 # The whole AFL queue through the sanitized build, leak check on; then a
 # sample through the normal build.

@@ -1,9 +1,10 @@
-// Replays the inputs kept from the container fuzzer, without libFuzzer: each
+// Replays the inputs kept from a libFuzzer fuzzer, without libFuzzer: each
 // file of the directories given goes through LLVMFuzzerTestOneInput, in
 // name order, so that the findings of past runs stay tests on every build.
-// An input whose steps disagree with the models aborts, after its name.
+// An input that fails the fuzzer's checks aborts, after its name.
 //
-// usage: ripeti_contenitori DIR...
+// usage: ripeti_contenitori DIR...   (or ripeti_racconta, linked with the
+//                                     other fuzzer)
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +33,6 @@ int main(int argc, char* argv[]) {
         std::cout << f.filename().string() << std::endl;
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(byte.data()), byte.size());
     }
-    std::cout << file.size() << " inputs replayed, each agreeing with the models" << std::endl;
+    std::cout << file.size() << " inputs replayed, each passing the fuzzer's checks" << std::endl;
     return file.empty() ? 1 : 0;
 }

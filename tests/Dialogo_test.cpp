@@ -46,8 +46,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // Up across the modulus, from nMax - 126.
                       Hash{{"byte_80_poi_7F"}, "\x80\x7F", 1},
                       Hash{{"byte_FF_FF_01"}, "\xFF\xFF\x01", 1},
-                      // 64 letters, a whole block summed at once, from nMax - 59.
-                      Hash{{"blocco_oltre_il_modulo"}, "\xC3" + std::string(64, 'A'), 4101}),
+                      // 64 letters, eight whole words of eight bytes summed at once,
+                      // after a high byte leaves the sum at nMax - 59.
+                      Hash{{"parole_oltre_il_modulo"}, "\xC3" + std::string(64, 'A'), 4101}),
     NomeDelCaso());
 
 // string2hash step by step, as it is defined: each byte taken as a signed
@@ -71,8 +72,11 @@ TEST(String2hash, ConcordaConLaFormulaPassoPerPasso) {
                                      // up across the modulus, and down below 0, one byte at a time
                                      "\xc3<", "\xc3;", "\x01\xff", "\x01\xfe", "\x01\x80", "\x7f\x80",
                                      "\x7f\x80\x80"};
-    // Blocks of 64: a whole block of letters, and one with a high byte at
-    // either end, after a first block or a start near the modulus.
+    // Words of eight bytes: letters that fill whole words; a high byte in
+    // the last word, or in the first; eight words and one byte more of
+    // 0x7F, the largest byte that a word sums at once. Each from the start,
+    // after high bytes that shift the words and leave the sum near the
+    // modulus, or after eight words already summed.
     for (const std::string& prima : {""s, "\xc3"s, "\x80\x80"s, std::string(64, '~')}) {
         casi.push_back(prima + std::string(64, 'z'));
         casi.push_back(prima + std::string(63, 'z') + "\xff");
@@ -80,7 +84,7 @@ TEST(String2hash, ConcordaConLaFormulaPassoPerPasso) {
         casi.push_back(prima + std::string(65, '\x7f'));
     }
     // Random strings rich in high bytes, made of runs that are either all
-    // letters, long enough to fill blocks, or any bytes.
+    // letters, long enough to fill words, or any bytes.
     // A fixed seed: every run tests the same strings.
     std::mt19937 gen(20261222);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
     for (int n = 0; n < 20000; n++) {

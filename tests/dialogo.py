@@ -2,7 +2,8 @@
 """Runs one dialogue case: feeds CASE.in to the program on standard input and
 requires its standard output to equal CASE.out byte for byte, its standard
 error to be empty and its exit status to be 0. The rules that every dialogue
-keeps (see dialogo_comune.py) are checked too.
+keeps (see dialogo_comune.py) are checked too. It is the check of
+dialoghi_test.py, for one case of one's own choosing, with no pytest.
 
 usage: dialogo.py PROGRAM CASE.in CASE.out [WRAPPER...]
 

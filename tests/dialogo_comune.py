@@ -6,7 +6,9 @@ import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 
-DIALOGHI = os.path.join(os.path.dirname(os.path.abspath(__file__)), "dialoghi")
+# The source tree, and the dialogue cases in it.
+RADICE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DIALOGHI = os.path.join(RADICE, "tests", "dialoghi")
 
 
 def _leggi(nome):
@@ -89,6 +91,15 @@ def esegui_tutti(comando, ingressi, timeout=600):
         return list(pool.map(lambda ingresso: esegui(comando, ingresso, timeout), ingressi))
 
 
+def problemi(r, atteso):
+    """The ways in which a finished run breaks the dialogue's rules, and
+    where its output parts from atteso: none for a run as expected."""
+    v = violazioni(r)
+    if r.stdout != atteso:
+        v.append(differenza(atteso, r.stdout))
+    return v
+
+
 def verifica(comando, casi):
     """Runs every (description, input, expected output) case, several at a
     time, and exits with a report of each case whose run breaks the
@@ -96,11 +107,9 @@ def verifica(comando, casi):
     esiti = esegui_tutti(comando, [ingresso for _, ingresso, _ in casi])
     errori = []
     for (descrizione, _, atteso), r in zip(casi, esiti):
-        problemi = violazioni(r)
-        if r.stdout != atteso:
-            problemi.append(differenza(atteso, r.stdout))
-        if problemi:
-            errori.append(f"{descrizione}: " + "; ".join(problemi))
+        p = problemi(r, atteso)
+        if p:
+            errori.append(f"{descrizione}: " + "; ".join(p))
     if errori:
         sys.exit("\n".join(errori))
     print(f"{len(casi)} case{'' if len(casi) == 1 else 's'} checked")

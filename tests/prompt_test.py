@@ -1,16 +1,14 @@
-#!/usr/bin/env python3
-"""Drives the program through pipes, answering each prompt only after it has
+"""The program driven through pipes, each prompt answered only after it has
 appeared on the program's standard output.
 
 A prompt left in the program's output buffer while it waits for input never
-arrives, and the test fails on a timeout instead of hanging.
-
-usage: prompt_test.py PROGRAM [WRAPPER...]"""
+arrives, and the test fails on a timeout instead of hanging."""
 import os
 import select
 import subprocess
-import sys
 import time
+
+import pytest
 
 from dialogo_comune import CODICE, ESEMPIO, ESEMPIO_OUT, ETA, NOME, NON_VALIDO, RICERCA, SALARIO
 
@@ -35,34 +33,26 @@ def leggi_esattamente(fd, atteso):
         resta = scadenza - time.monotonic()
         pronti, _, _ = select.select([fd], [], [], max(resta, 0))
         if not pronti:
-            sys.exit(f"waited {ATTESA:.0f} s for {atteso!r}, got only {letto!r}: "
-                     "the program is waiting for input without having flushed its prompt")
+            pytest.fail(f"waited {ATTESA:.0f} s for {atteso!r}, got only {letto!r}: "
+                        "the program is waiting for input without having flushed its prompt")
         blocco = os.read(fd, len(atteso) - len(letto))
         if not blocco:
-            sys.exit(f"output ended before {atteso!r}; got {letto!r}")
+            pytest.fail(f"output ended before {atteso!r}; got {letto!r}")
         letto += blocco
-    if letto != atteso:
-        sys.exit(f"expected {atteso!r}, got {letto!r}")
+    assert letto == atteso
 
 
-def main():
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    p = subprocess.Popen(sys.argv[2:] + [sys.argv[1]], stdin=subprocess.PIPE,
-                         stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-    fd = p.stdout.fileno()
-    for richiesta, risposta in DIALOGO:
-        leggi_esattamente(fd, richiesta)
-        p.stdin.write(risposta)
-        p.stdin.flush()
-    p.stdin.close()
-    leggi_esattamente(fd, FINE)
-    resto = p.stdout.read()
-    errori = p.stderr.read()
-    stato = p.wait(timeout=ATTESA)
-    if resto or errori or stato != 0:
-        sys.exit(f"after the record: output {resto!r}, error output {errori!r}, exit status {stato}")
-
-
-if __name__ == "__main__":
-    main()
+def test_ogni_prompt_arriva_prima_della_sua_lettura(comando):
+    with subprocess.Popen(comando, stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE) as p:
+        try:
+            fd = p.stdout.fileno()
+            for richiesta, risposta in DIALOGO:
+                leggi_esattamente(fd, richiesta)
+                p.stdin.write(risposta)
+                p.stdin.flush()
+            p.stdin.close()
+            leggi_esattamente(fd, FINE)
+            assert (p.stdout.read(), p.stderr.read(), p.wait(timeout=ATTESA)) == (b"", b"", 0), \
+                "after the record: the rest of the output, the error output, the exit status"
+        finally:
+            p.kill()

@@ -1,11 +1,8 @@
-#!/usr/bin/env python3
-"""Ends the worked example's input at every byte offset, and checks each run
-against the output worked out for that offset.
+"""The worked example's input ended at every byte offset: each run must
+keep to the dialogue and give the output worked out for that offset."""
+import pytest
 
-usage: troncamenti.py PROGRAM [WRAPPER...]"""
-import sys
-
-from dialogo_comune import ESEMPIO, NON_TROVATO, RECORD_PROMPTS, RICERCA, RIFIUTO, scheda, verifica
+from dialogo_comune import ESEMPIO, NON_TROVATO, RECORD_PROMPTS, RICERCA, RIFIUTO, problemi, scheda
 
 PRIMO_RECORD = len(b"7\nRossi\n41\n950\n")  # 15: the first record, whole
 
@@ -32,13 +29,11 @@ def atteso(k):
     return P + Z + P + P + RICERCA + scheda(7, b"Rossi", 41, 950)
 
 
-def main():
-    if len(sys.argv) < 2:
-        sys.exit(__doc__)
-    verifica(sys.argv[2:] + [sys.argv[1]],
-             [(f"input ending after {k} bytes {ESEMPIO[:k]!r}", ESEMPIO[:k], atteso(k))
-              for k in range(len(ESEMPIO) + 1)])
+# The case of k bytes is byte_k.
+CASI = [pytest.param(ESEMPIO[:k], atteso(k), id=f"byte_{k}") for k in range(len(ESEMPIO) + 1)]
 
 
-if __name__ == "__main__":
-    main()
+@pytest.mark.parametrize("ingresso, atteso", CASI)
+def test_ingresso_finito_dopo_k_byte(corsa, ingresso, atteso):
+    p = problemi(corsa, atteso)
+    assert not p, "\n".join(p)
