@@ -8,8 +8,9 @@
 // - along the steps, the output written and the input read never go back,
 //   nor past the story's output and the input;
 // - a run ends with the step Fine when it ended, and not when it waited;
-//   the table at that step holds what the program's table holds, cell by
-//   cell, with the counts that its records add up to.
+//   the table at the step before it holds what the program's table holds,
+//   cell by cell, with the counts that its records add up to, and Fine,
+//   where tabDip1 is destroyed, shows its cells with no record.
 // A disagreement aborts, after saying what it was.
 #include "Dipendente.h"
 
@@ -135,15 +136,23 @@ void avanza(const Corsa& c, std::size_t byteDiIngresso) {
     }
 }
 
-// A run that ended ends with Fine, at a table that is the program's; one
-// that waited has not ended.
+// A run that ended ends with Fine, where tabDip1 is destroyed: the step
+// before it shows the table that the program leaves, and Fine shows its
+// cells with no record. A run that waited has not ended.
 void finisce(const Corsa& c, const TabellaHash<Dipendente>& t) {
     const bool fine = !c.passi.empty() && std::holds_alternative<Fine>(c.passi.back().evento);
     if (fine != c.terminata) {
         fallisce("the story ends with Fine when, and only when, the run ended: not so");
     }
-    if (c.terminata && !mostraLaTabella(c.passi.back().tabella, t)) {
-        fallisce("the table at the last step of a run that ended is not the program's");
+    if (!c.terminata) {
+        return;
+    }
+    if (c.passi.size() < 2 || !mostraLaTabella(c.passi[c.passi.size() - 2].tabella, t)) {
+        fallisce("the table at the step before Fine is not the one that the program leaves");
+    }
+    const Tabella& distrutta = c.passi.back().tabella;
+    if (distrutta.nCelle != t.nCelle() || distrutta.nEl != 0 || !distrutta.piene.empty()) {
+        fallisce("Fine does not show the table's cells emptied by its destruction");
     }
 }
 
