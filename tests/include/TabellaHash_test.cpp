@@ -13,6 +13,7 @@ typedef std::uint64_t card;
 
 #include <gtest/gtest.h>
 
+#include "Caso.h"
 #include "ConContati.h"
 #include "ModelloTabella.h"
 
@@ -244,6 +245,74 @@ TEST_F(TabellaContato, UnInserimentoFallitoLasciaLaTabellaComEra) {
     }
     EXPECT_EQ(Contato::vivi(), 4);
 }
+
+// Every member that calls T or the key, failed at each of its calls in
+// turn: a copy or a move of T, a hash, a comparison. Whatever fails, the
+// table keeps its values and its count, and the argument is left as it
+// was, since a Contato fails before it changes anything. Once nothing is
+// set to fail, the member does its work as usual. Three values share one
+// chain, so that each member compares several.
+enum class Guasto { copia, hash, confronto };
+enum class Membro { ins, cerca, canc };
+
+struct Fallibile : Caso {
+    Membro membro;
+    Guasto guasto;
+    int chiave;
+    bool esito;
+};
+
+class TabellaFallibile : public ConContati, public ::testing::WithParamInterface<Fallibile> {};
+
+TEST_P(TabellaFallibile, UnFallimentoLasciaTabellaEArgomentoComErano) {
+    const Fallibile& f = GetParam();
+    ChiaveFallibile ch;
+    TabellaHash<Contato> t(100, ch);
+    riempi(t, 3);
+    const std::vector<std::string> prima{"dato1", "dato2", "dato3"};
+    Contato c(f.chiave, "argomento");
+    bool esito = false;
+    const int fallimenti = fallisciOgniVolta(
+        f.guasto == Guasto::copia ? Contato::falliscaAllaCopia
+        : f.guasto == Guasto::hash ? ch.falliscaAlHash
+                                   : ch.falliscaAlConfronto,
+        [&] { esito = f.membro == Membro::ins ? t.ins(c) : f.membro == Membro::cerca ? t.cerca(c) : t.canc(c); },
+        [&](int n) {
+            EXPECT_EQ(t.n(), 3u) << "failure " << n;
+            EXPECT_EQ(dati(valoriDellaCella(t, 43)), prima) << "failure " << n;
+            EXPECT_EQ(c, Contato(f.chiave, "argomento")) << "failure " << n;
+        });
+    EXPECT_GT(fallimenti, 0) << "the member never called what was set to fail";
+    EXPECT_EQ(esito, f.esito);
+    const bool aggiunto = f.membro == Membro::ins && f.esito;
+    const bool tolto = f.membro == Membro::canc && f.esito;
+    EXPECT_EQ(t.n(), 3u + aggiunto - tolto);
+    EXPECT_EQ(Contato::vivi(), 4 + aggiunto - tolto);
+}
+
+constexpr Membro ins = Membro::ins, cerca = Membro::cerca, canc = Membro::canc;
+constexpr Guasto copia = Guasto::copia, hash = Guasto::hash, confronto = Guasto::confronto;
+
+INSTANTIATE_TEST_SUITE_P(OgniChiamata, TabellaFallibile, 
+                         ::testing::Values(Fallibile{{"InsNuovo_Copia"}, ins, copia, 4, true},
+                                           Fallibile{{"InsNuovo_Hash"}, ins, hash, 4, true},
+                                           Fallibile{{"InsNuovo_Confronto"}, ins, confronto, 4, true},
+                                           Fallibile{{"InsDuplicato_Copia"}, ins, copia, 2, false},
+                                           Fallibile{{"InsDuplicato_Hash"}, ins, hash, 2, false},
+                                           Fallibile{{"InsDuplicato_Confronto"}, ins, confronto, 2, false},
+                                           Fallibile{{"CercaTrovato_Copia"}, cerca, copia, 2, true},
+                                           Fallibile{{"CercaTrovato_Hash"}, cerca, hash, 2, true},
+                                           Fallibile{{"CercaTrovato_Confronto"}, cerca, confronto, 2, true},
+                                           Fallibile{{"CercaMancato_Copia"}, cerca, copia, 9, false},
+                                           Fallibile{{"CercaMancato_Hash"}, cerca, hash, 9, false},
+                                           Fallibile{{"CercaMancato_Confronto"}, cerca, confronto, 9, false},
+                                           Fallibile{{"CancTrovato_Copia"}, canc, copia, 2, true},
+                                           Fallibile{{"CancTrovato_Hash"}, canc, hash, 2, true},
+                                           Fallibile{{"CancTrovato_Confronto"}, canc, confronto, 2, true},
+                                           Fallibile{{"CancMancato_Copia"}, canc, copia, 9, false},
+                                           Fallibile{{"CancMancato_Hash"}, canc, hash, 9, false},
+                                           Fallibile{{"CancMancato_Confronto"}, canc, confronto, 9, false}),
+                         NomeDelCaso());
 
 TEST_F(TabellaContato, SequenzeCasualiConcordanoConUnaMappa) {
     for (bool collidente : {false, true}) {
