@@ -246,6 +246,68 @@ TEST_F(TabellaContato, UnInserimentoFallitoLasciaLaTabellaComEra) {
     EXPECT_EQ(Contato::vivi(), 4);
 }
 
+// A node of a stored value stays where it is while other values come and
+// go, in its cell and in others: ins adds a node, canc frees only the node
+// of the value that it removes. Under AddressSanitizer a read of a freed
+// node fails the test.
+TEST_F(TabellaContato, UnNodoResisteAInsEACancDiAltriValori) {
+    for (bool collidente : {false, true}) {
+        ChiaveDiContato perChiave;
+        ChiaveCollidente tuttiInUna;
+        TabellaHash<Contato> t(10, collidente ? static_cast<ChiaveDiContato&>(tuttiInUna) : perChiave);
+        riempi(t, 5);
+        Contato tre(3, "");
+        const int cella = t.cella(tre);
+        const Nodo<Contato>* nodo = cellaDi(t, cella).getTesta();
+        while (nodo->getValore().chiave != 3) {
+            nodo = nodo->getNextNodo();
+        }
+        for (int k = 6; k <= 40; k++) {
+            Contato c(k, "dato" + std::to_string(k));
+            ASSERT_TRUE(t.ins(c));
+        }
+        for (int k : {1, 2, 4, 5, 13, 23, 33}) {
+            ASSERT_TRUE(t.canc(Contato(k, "")));
+        }
+        EXPECT_EQ(nodo->getValore(), Contato(3, "dato3")) << (collidente ? "one chain" : "by key");
+        bool ancoraInCatena = false;
+        for (const Nodo<Contato>* p = cellaDi(t, cella).getTesta(); p != nullptr; p = p->getNextNodo()) {
+            ancoraInCatena = ancoraInCatena || p == nodo;
+        }
+        EXPECT_TRUE(ancoraInCatena) << (collidente ? "one chain" : "by key");
+    }
+}
+
+// Removing during a walk: the next node is taken before canc frees the
+// current one, which is the only node canc frees. Every value that the
+// walk picks goes, every other stays, in chains of one and in one chain
+// of all.
+TEST_F(TabellaContato, CancDuranteUnGiroToglieProprioQuelliScelti) {
+    for (bool collidente : {false, true}) {
+        ChiaveDiContato perChiave;
+        ChiaveCollidente tuttiInUna;
+        TabellaHash<Contato> t(7, collidente ? static_cast<ChiaveDiContato&>(tuttiInUna) : perChiave);
+        riempi(t, 30);
+        for (int i = 1; i <= static_cast<int>(t.nCelle()); i++) {
+            const Nodo<Contato>* p = cellaDi(t, i).getTesta();
+            while (p != nullptr) {
+                const Nodo<Contato>* dopo = p->getNextNodo();
+                const Contato c = p->getValore();
+                if (c.chiave % 3 != 0) {
+                    ASSERT_TRUE(t.canc(c));
+                }
+                p = dopo;
+            }
+        }
+        EXPECT_EQ(t.n(), 10u);
+        for (int k = 1; k <= 30; k++) {
+            Contato c(k, "");
+            EXPECT_EQ(t.cerca(c), k % 3 == 0) << "key " << k << (collidente ? ", one chain" : ", by key");
+        }
+        EXPECT_EQ(Contato::vivi(), 10);
+    }
+}
+
 // Every member that calls T or the key, failed at each of its calls in
 // turn: a copy or a move of T, a hash, a comparison. Whatever fails, the
 // table keeps its values and its count, and the argument is left as it
