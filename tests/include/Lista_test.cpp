@@ -20,6 +20,9 @@ namespace {
 static_assert(!std::is_copy_constructible_v<Lista<int>>);
 static_assert(!std::is_copy_assignable_v<Lista<int>>);
 
+// A list, and so each cell of a table, is two pointers and nothing more.
+static_assert(sizeof(Lista<int>) == 2 * sizeof(Nodo<int>*));
+
 TEST(Lista, IlPrimoInserimentoETestaECoda) {
     Lista<int> l;
     EXPECT_EQ(l.getTesta(), nullptr);

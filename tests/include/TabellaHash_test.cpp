@@ -385,6 +385,61 @@ TEST_F(TabellaContato, SequenzeCasualiConcordanoConUnaMappa) {
     }
 }
 
+// A hash that disagrees with equivalenti is not detected: here 3 and 13
+// are equivalent but hash apart. Whether the second is refused as a
+// duplicate or stored beside the first depends only on whether the cell
+// count happens to send both to one cell.
+class ChiaveDiscorde : public ChiaveDiContato {
+public:
+    bool equivalenti(const Contato& a, const Contato& b) override { return a.chiave % 10 == b.chiave % 10; }
+};
+
+struct Discordanza : Caso {
+    card celle;
+    bool rifiutato;
+};
+
+class TabellaDiscorde : public ConContati, public ::testing::WithParamInterface<Discordanza> {};
+
+TEST_P(TabellaDiscorde, UnHashDiscordeNonERilevato) {
+    ChiaveDiscorde ch;
+    TabellaHash<Contato> t(GetParam().celle, ch);
+    Contato tre(3, "tre");
+    ASSERT_TRUE(t.ins(tre));
+    Contato tredici(13, "tredici");
+    EXPECT_EQ(t.ins(tredici), !GetParam().rifiutato);
+    EXPECT_EQ(t.n(), GetParam().rifiutato ? 1u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Celle, TabellaDiscorde,
+                         ::testing::Values(Discordanza{{"dieci_una_cella"}, 10, true},
+                                           Discordanza{{"sette_due_celle"}, 7, false}),
+                         NomeDelCaso());
+
+// One key object serves two tables at once: the table keeps nothing in it,
+// so what one table holds is unknown to the other.
+TEST_F(TabellaContato, DueTabelleCondividonoUnaChiave) {
+    ChiaveDiContato ch;
+    TabellaHash<Contato> a(10, ch);
+    TabellaHash<Contato> b(7, ch);
+    Contato uno(1, "in a");
+    ASSERT_TRUE(a.ins(uno));
+    Contato unoInB(1, "in b");
+    EXPECT_TRUE(b.ins(unoInB)) << "b has no 1 of its own yet";
+    Contato cercato(1, "");
+    ASSERT_TRUE(a.cerca(cercato));
+    EXPECT_EQ(cercato.dato, "in a");
+    EXPECT_TRUE(b.canc(Contato(1, "")));
+    EXPECT_EQ(a.n(), 1u);
+    EXPECT_EQ(b.n(), 0u);
+}
+
+// Neither copied nor moved: the deleted copy constructor is what
+// std::move(t) selects, since no move constructor is declared.
+static_assert(!std::is_copy_constructible_v<TabellaHash<int>>);
+static_assert(!std::is_move_constructible_v<TabellaHash<int>>);
+static_assert(!std::is_move_assignable_v<TabellaHash<int>>);
+
 // A key object may be owned, and deleted, through the key class.
 class ChiaveConStato : public ChiaveDiContato {
 public:
