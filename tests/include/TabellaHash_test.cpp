@@ -4,6 +4,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -432,6 +433,42 @@ TEST_F(TabellaContato, DueTabelleCondividonoUnaChiave) {
     EXPECT_TRUE(b.canc(Contato(1, "")));
     EXPECT_EQ(a.n(), 1u);
     EXPECT_EQ(b.n(), 0u);
+}
+
+// Tables used at once from several threads, one table to a thread and one
+// key object for all: the key keeps no state, and the tables share nothing
+// else. (card values, since Contato's counters are shared.)
+TEST(TabellaHash, TabelleDiverseInThreadDiversi) {
+    ChiaveValore ch;
+    constexpr int fili = 4;
+    std::vector<std::unique_ptr<TabellaHash<card>>> tabelle;
+    for (int f = 0; f < fili; f++) {
+        tabelle.push_back(std::make_unique<TabellaHash<card>>(50, ch));
+    }
+    std::vector<std::thread> lavori;
+    for (int f = 0; f < fili; f++) {
+        lavori.emplace_back([&tabelle, f] {
+            TabellaHash<card>& t = *tabelle[static_cast<std::size_t>(f)];
+            for (card k = 1; k <= 2000; k++) {
+                card v = k * fili + static_cast<card>(f);
+                t.ins(v);
+            }
+            for (card k = 1; k <= 2000; k += 2) {
+                t.canc(k * fili + static_cast<card>(f));
+            }
+        });
+    }
+    for (std::thread& l : lavori) {
+        l.join();
+    }
+    for (int f = 0; f < fili; f++) {
+        TabellaHash<card>& t = *tabelle[static_cast<std::size_t>(f)];
+        EXPECT_EQ(t.n(), 1000u) << "thread " << f;
+        for (card k = 1; k <= 2000; k++) {
+            card v = k * fili + static_cast<card>(f);
+            EXPECT_EQ(t.cerca(v), k % 2 == 0) << "thread " << f << ", value " << v;
+        }
+    }
 }
 
 // Neither copied nor moved: the deleted copy constructor is what
