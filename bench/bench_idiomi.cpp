@@ -311,6 +311,7 @@ void BM_Conta_mappa(benchmark::State& state) {
         }
         verifica(state, m.size(), totale);
     }
+    state.counters["distinte"] = static_cast<double>(distinte());
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(testo().size()));
 }
 
