@@ -74,6 +74,27 @@ const std::vector<Voce>& voci(std::size_t n) {
 
 long long sommaNumeri(std::size_t n) { return static_cast<long long>(n) * static_cast<long long>(n + 1) / 2; }
 
+// Stores every value of v in t, then times one search for each: a probe
+// holding the name alone, filled in on a hit.
+void cercaTutte(benchmark::State& state, TabellaHash<Voce>& t, const std::vector<Voce>& v) {
+    for (Voce x : v) {
+        t.ins(x);
+    }
+    for (auto _ : state) {
+        long long somma = 0;
+        for (const Voce& x : v) {
+            Voce sonda{x.nome, 0};
+            if (t.cerca(sonda)) {
+                somma += sonda.numero;
+            }
+        }
+        benchmark::DoNotOptimize(somma);
+        if (somma != sommaNumeri(v.size())) {
+            state.SkipWithError("wrong checksum");
+        }
+    }
+}
+
 // --- the cell count: N keys in N / load factor cells ---
 
 // range(0) is N; range(1) is the load factor times 4, so that 1/4 fits.
@@ -103,22 +124,7 @@ void BM_Celle_cerca(benchmark::State& state) {
     const std::vector<Voce>& v = voci(static_cast<std::size_t>(state.range(0)));
     ChiaveNome<HashStd> ch;
     TabellaHash<Voce> t(celle(state), ch);
-    for (Voce x : v) {
-        t.ins(x);
-    }
-    for (auto _ : state) {
-        long long somma = 0;
-        for (const Voce& x : v) {
-            Voce sonda{x.nome, 0};
-            if (t.cerca(sonda)) {
-                somma += sonda.numero;
-            }
-        }
-        benchmark::DoNotOptimize(somma);
-        if (somma != sommaNumeri(v.size())) {
-            state.SkipWithError("wrong checksum");
-        }
-    }
+    cercaTutte(state, t, v);
     state.counters["celle"] = static_cast<double>(celle(state));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -157,9 +163,7 @@ void BM_Spargimento(benchmark::State& state) {
     const std::vector<Voce> v = chiavi(state.range(0));
     ChiaveNome<H> ch;
     TabellaHash<Voce> t(static_cast<card>(state.range(1)), ch);
-    for (Voce x : v) {
-        t.ins(x);
-    }
+    cercaTutte(state, t, v);
     int usate = 0;
     int piuLunga = 0;
     for (int i = 1; i <= static_cast<int>(t.nCelle()); i++) {
@@ -169,19 +173,6 @@ void BM_Spargimento(benchmark::State& state) {
         }
         usate += lunghezza > 0;
         piuLunga = std::max(piuLunga, lunghezza);
-    }
-    for (auto _ : state) {
-        long long somma = 0;
-        for (const Voce& x : v) {
-            Voce sonda{x.nome, 0};
-            if (t.cerca(sonda)) {
-                somma += sonda.numero;
-            }
-        }
-        benchmark::DoNotOptimize(somma);
-        if (somma != sommaNumeri(v.size())) {
-            state.SkipWithError("wrong checksum");
-        }
     }
     state.counters["chiavi"] = static_cast<double>(v.size());
     state.counters["usate"] = usate;
