@@ -442,10 +442,12 @@ TEST(TabellaHash, TabelleDiverseInThreadDiversi) {
     ChiaveValore ch;
     constexpr int fili = 4;
     std::vector<std::unique_ptr<TabellaHash<card>>> tabelle;
+    tabelle.reserve(fili);
     for (int f = 0; f < fili; f++) {
         tabelle.push_back(std::make_unique<TabellaHash<card>>(50, ch));
     }
     std::vector<std::thread> lavori;
+    lavori.reserve(fili);
     for (int f = 0; f < fili; f++) {
         lavori.emplace_back([&tabelle, f] {
             TabellaHash<card>& t = *tabelle[static_cast<std::size_t>(f)];
