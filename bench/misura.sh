@@ -2,9 +2,11 @@
 # Builds the benchmarks in build-bench/ (Release), runs them pinned to one
 # core when taskset exists, with REPETITIONS repetitions (default 5), then
 # the whole program against cat, and prints the figures: nanoseconds per
-# operation, their ratios to the standard library's containers, and the
-# program's time and memory against cat. The run's JSON and its plot go to
-# build-bench/benchmarks.json and build-bench/cerca.png. Each benchmark
+# operation, their ratios to the standard library's containers, the cost
+# of the cell count and of weak hashes, the word counters, and the
+# program's time and memory against cat. The runs' JSON and the plot go to
+# build-bench/benchmarks.json, build-bench/idiomi.json and
+# build-bench/cerca.png. Each benchmark
 # prints its line as it finishes, so the run is never silent for long.
 #
 #   REPETITIONS=9 bash bench/misura.sh   more repetitions, for steadier medians
@@ -23,7 +25,7 @@ if [ -n "${BENCH_QUICK:-}" ]; then
     runs=1
     echo "== a quick pass, under 30 s: its figures are too short to trust" >&2
 else
-    echo "== about $(((repetitions * 70 + 59) / 60)) minutes in all; BENCH_QUICK=1 makes a pass of under 30 s" >&2
+    echo "== about $(((repetitions * 120 + 59) / 60)) minutes in all; BENCH_QUICK=1 makes a pass of under 30 s" >&2
 fi
 
 # Says what is starting, and how long the previous step took.
@@ -57,6 +59,11 @@ echo "   (a warning that the library was built as DEBUG concerns Debian's libben
     --benchmark_out=build-bench/benchmarks.json --benchmark_out_format=json >&2
 passo "the figures, and the plot in build-bench/cerca.png"
 python3 bench/rapporto.py build-bench/benchmarks.json build-bench/cerca.png || true
+echo
+passo "running the cell counts, weak hashes and word counters, $repetitions repetitions"
+"${uno[@]}" build-bench/bench/bench_idiomi "${benchmark[@]}" \
+    --benchmark_out=build-bench/idiomi.json --benchmark_out_format=json >&2
+python3 bench/rapporto_idiomi.py build-bench/idiomi.json
 echo
 passo "timing the whole program against cat, $runs interleaved runs"
 "${due[@]}" python3 bench/programma.py --runs "$runs" build-bench/schedario

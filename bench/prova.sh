@@ -11,11 +11,16 @@ CXXFLAGS=-Werror cmake -S . -B build-bench -DSCHEDARIO_BENCH=ON -DBUILD_TESTING=
 cmake --build build-bench -j "$(nproc)"
 build-bench/bench/bench_schedario --benchmark_min_time=0.001 --benchmark_format=json \
     >build-bench/smoke.json 2>/dev/null
-if grep -q '"error_occurred": true' build-bench/smoke.json; then
-    grep '"error_message"' build-bench/smoke.json
-    exit 1
-fi
+build-bench/bench/bench_idiomi --benchmark_min_time=0.001 --benchmark_format=json \
+    >build-bench/idiomi.json 2>/dev/null
+for run in build-bench/smoke.json build-bench/idiomi.json; do
+    if grep -q '"error_occurred": true' "$run"; then
+        grep '"error_message"' "$run"
+        exit 1
+    fi
+done
 echo "benchmarks: every checksum holds"
 python3 bench/rapporto.py build-bench/smoke.json build-bench/smoke.png >/dev/null
+python3 bench/rapporto_idiomi.py build-bench/idiomi.json >/dev/null
 python3 bench/programma.py --runs 1 build-bench/schedario >/dev/null
-echo "rapporto.py and programma.py: their reports come out"
+echo "rapporto.py, rapporto_idiomi.py and programma.py: their reports come out"

@@ -22,7 +22,9 @@ def membri(percorso):
     pubblico = False
     with open(percorso) as f:
         for riga in f:
-            if re.match(r"^(protected|private):", riga):
+            # A class opens private: what comes before its first label is
+            # not a member of its interface.
+            if re.match(r"^(protected|private):", riga) or re.match(r"^class \w+", riga):
                 pubblico = False
             elif re.match(r"^public:", riga):
                 pubblico = True

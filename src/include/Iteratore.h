@@ -13,12 +13,18 @@
 
 #include <cassert>
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 #include "Lista.h"
 
 template <class T>
 class Iteratore {
+    static_assert(std::is_copy_constructible<T>::value,
+                  "Iteratore<T>: T must be copy-constructible: getCurrentValue returns a copy");
+    static_assert(std::is_copy_assignable<T>::value,
+                  "Iteratore<T>: T must be copy-assignable: setCurrentValue replaces the current value");
+
 private:
     Nodo<T>* corr;
     Nodo<T>* prec;

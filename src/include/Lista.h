@@ -12,12 +12,18 @@
 
 #include <cassert>
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 #include "Nodo.h"
 
 template <class T>
 class Lista {
+    static_assert(std::is_copy_constructible<T>::value,
+                  "Lista<T>: T must be copy-constructible: values go in and come out by copy");
+    static_assert(std::is_copy_assignable<T>::value,
+                  "Lista<T>: T must be copy-assignable: its nodes replace their values by assignment");
+
 protected:
     Nodo<T>* testa;
     Nodo<T>* coda;

@@ -11,10 +11,16 @@
 #define NODO_H
 
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 template <class T>
 class Nodo {
+    static_assert(std::is_copy_constructible<T>::value,
+                  "Nodo<T>: T must be copy-constructible: a node holds its own copy and getValore returns one");
+    static_assert(std::is_copy_assignable<T>::value,
+                  "Nodo<T>: T must be copy-assignable: setValore replaces the value held");
+
 private:
     Nodo<T>* next;
     T valore;

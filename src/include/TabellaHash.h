@@ -18,6 +18,7 @@
 
 #include <cassert>
 #include <climits>
+#include <type_traits>
 
 #include "Iteratore.h"
 #include "Lista.h"
@@ -36,6 +37,11 @@ public:
 
 template <class T>
 class TabellaHash {
+    static_assert(std::is_copy_constructible<T>::value,
+                  "TabellaHash<T>: T must be copy-constructible: each insertion and each read copies it");
+    static_assert(std::is_copy_assignable<T>::value,
+                  "TabellaHash<T>: T must be copy-assignable: a hit assigns the stored value to the caller's");
+
 protected:
     Vettore<Lista<T>> tab;
     card nEl;

@@ -14,10 +14,16 @@
 #include <climits>
 #include <cstddef>
 #include <memory>
+#include <type_traits>
 #include <utility>
 
 template <class T>
 class Vettore {
+    static_assert(std::is_destructible<T>::value,
+                  "Vettore<T>: T must be destructible: the vector destroys its elements with its array");
+    static_assert(std::is_default_constructible<T>::value,
+                  "Vettore<T>: T must be default-constructible: init builds every element before it is assigned");
+
 protected:
     T* elementi;
     int vimin;

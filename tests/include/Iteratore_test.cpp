@@ -217,6 +217,47 @@ TEST_F(IteratoreContato, SequenzeCasualiConcordanoConStdList) {
     }
 }
 
+// Each member that copies a value, failed at each copy in turn, from the
+// head, from the middle and from past the tail: the list keeps its values
+// and the cursor stays on its node. (A Contato fails before it changes
+// anything, setCurrentValue's value included.)
+struct Fallibile : Caso {
+    int passi;  // MoveNext calls before the member
+    void (*fa)(Iteratore<Contato>&);
+};
+
+class IteratoreFallibile : public ConContati, public ::testing::WithParamInterface<Fallibile> {};
+
+TEST_P(IteratoreFallibile, UnaCopiaFallitaLasciaListaECursoreComErano) {
+    Lista<Contato> l;
+    for (int k = 1; k <= 3; k++) {
+        l.addInCoda(Contato(k, "x"));
+    }
+    Iteratore<Contato> it(l);
+    for (int k = 0; k < GetParam().passi; k++) {
+        it.MoveNext();
+    }
+    const Iteratore<Contato> dove = it;
+    const int fallimenti = fallisciOgniVolta(Contato::falliscaAllaCopia, [&] { GetParam().fa(it); },
+                                             [&](int n) {
+                                                 EXPECT_EQ(chiavi(l), (std::vector<int>{1, 2, 3})) << "failure " << n;
+                                                 EXPECT_TRUE(it == dove) << "failure " << n;
+                                             });
+    EXPECT_GT(fallimenti, 0) << "the member never copied";
+}
+
+void inserisci(Iteratore<Contato>& it) { it.InserisciQui(Contato(9, "x")); }
+void scrivi(Iteratore<Contato>& it) { it.setCurrentValue(Contato(9, "x")); }
+void leggi(Iteratore<Contato>& it) { static_cast<void>(it.getCurrentValue()); }
+
+INSTANTIATE_TEST_SUITE_P(OgniCopia, IteratoreFallibile,
+                         ::testing::Values(Fallibile{{"InserisciQui_testa"}, 0, inserisci},
+                                           Fallibile{{"InserisciQui_mezzo"}, 1, inserisci},
+                                           Fallibile{{"InserisciQui_oltre_la_coda"}, 3, inserisci},
+                                           Fallibile{{"SetCurrentValue"}, 1, scrivi},
+                                           Fallibile{{"GetCurrentValue"}, 1, leggi}),
+                         NomeDelCaso());
+
 TEST(IteratoreDeathTest, LeggereOAvanzareOltreLaFineFermaIlProgramma) {
     Lista<int> l;
     Iteratore<int> it(l);

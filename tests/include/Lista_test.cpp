@@ -1,5 +1,6 @@
 #include "Lista.h"
 
+#include <algorithm>
 #include <ostream>
 #include <string>
 #include <type_traits>
@@ -18,6 +19,9 @@ namespace {
 // Two lists sharing nodes would free them twice.
 static_assert(!std::is_copy_constructible_v<Lista<int>>);
 static_assert(!std::is_copy_assignable_v<Lista<int>>);
+
+// A list, and so each cell of a table, is two pointers and nothing more.
+static_assert(sizeof(Lista<int>) == 2 * sizeof(Nodo<int>*));
 
 TEST(Lista, IlPrimoInserimentoETestaECoda) {
     Lista<int> l;
@@ -201,6 +205,63 @@ TEST_F(ListaContato, UnaCopiaFallitaInAddInCodaLasciaLaListaComEra) {
         l.addInCoda(c);
         EXPECT_EQ(l.valInCoda().chiave, 9) << "the list stays usable";
         EXPECT_EQ(Contato::vivi(), prima + 2);
+    }
+}
+
+// Each member that copies or compares a value, failed at each such call in
+// turn, leaves the list as it was: the same values in the same order, coda
+// on the last. (A Contato fails before it changes anything.)
+struct Fallibile : Caso {
+    void (*fa)(Lista<Contato>&);
+    bool confronto;  // whether operator== fails, rather than a copy
+};
+
+class ListaFallibile : public ConContati, public ::testing::WithParamInterface<Fallibile> {};
+
+TEST_P(ListaFallibile, UnFallimentoLasciaLaListaComEra) {
+    Lista<Contato> l;
+    for (int k = 1; k <= 3; k++) {
+        l.addInCoda(Contato(k, "x"));
+    }
+    const int fallimenti = fallisciOgniVolta(
+        GetParam().confronto ? Contato::falliscaAlConfronto : Contato::falliscaAllaCopia, [&] { GetParam().fa(l); },
+        [&](int n) { EXPECT_EQ(chiavi(l), (std::vector<int>{1, 2, 3})) << "failure " << n; });
+    EXPECT_GT(fallimenti, 0) << "the member never called what was set to fail";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OgniChiamata, ListaFallibile,
+    ::testing::Values(Fallibile{{"AddInTesta"}, [](Lista<Contato>& l) { l.addInTesta(Contato(9, "x")); }, false},
+                      Fallibile{{"AddInCoda"}, [](Lista<Contato>& l) { l.addInCoda(Contato(9, "x")); }, false},
+                      Fallibile{{"Cerca_Copia"}, [](Lista<Contato>& l) { l.cerca(Contato(3, "x")); }, false},
+                      Fallibile{{"Cerca_Confronto"}, [](Lista<Contato>& l) { l.cerca(Contato(3, "x")); }, true},
+                      Fallibile{{"ValInTesta"}, [](Lista<Contato>& l) { l.valInTesta(); }, false},
+                      Fallibile{{"ValInCoda"}, [](Lista<Contato>& l) { l.valInCoda(); }, false}),
+    NomeDelCaso());
+
+// cancellaTutti removes as it goes, so a failure part-way keeps what it has
+// removed already: the list is still whole and well linked, every value
+// that does not match is there in its order, and only matching ones are
+// gone.
+TEST_F(ListaContato, CancellaTuttiFallitoAMetaLasciaUnaListaIntegra) {
+    for (int* contatore : {&Contato::falliscaAllaCopia, &Contato::falliscaAlConfronto}) {
+        Lista<Contato> l;
+        for (int k : {1, 2, 1, 3, 1}) {
+            l.addInCoda(Contato(k, "x"));
+        }
+        std::size_t restanti = 5;
+        const int fallimenti = fallisciOgniVolta(
+            *contatore, [&] { l.cancellaTutti(Contato(1, "x")); },
+            [&](int n) {
+                std::vector<int> k = chiavi(l);
+                EXPECT_LE(k.size(), restanti) << "failure " << n << ": nothing comes back";
+                restanti = k.size();
+                k.erase(std::remove(k.begin(), k.end(), 1), k.end());
+                EXPECT_EQ(k, (std::vector<int>{2, 3})) << "failure " << n;
+            });
+        EXPECT_GT(fallimenti, 0);
+        EXPECT_EQ(chiavi(l), (std::vector<int>{2, 3}));
+        l.svuota();
     }
 }
 

@@ -75,4 +75,19 @@ TEST_F(NodoContato, IlNodoSpostaLaCopiaRicevutaNelValore) {
     EXPECT_EQ(Contato::spostati, 3);
 }
 
+// A copy that fails while a node is built, read or given a new value
+// leaves nothing behind (the fixture counts every Contato), and a failed
+// setValore keeps the old value, since a Contato fails before it changes.
+TEST_F(NodoContato, UnaCopiaFallitaNonLasciaNulla) {
+    const Contato c(1, "uno");
+    EXPECT_GT(fallisciOgniVolta(Contato::falliscaAllaCopia, [&] { Nodo<Contato> n(c, nullptr); }, [](int) {}), 0);
+    Nodo<Contato> n(c);
+    EXPECT_GT(fallisciOgniVolta(Contato::falliscaAllaCopia, [&] { static_cast<void>(n.getValore()); }, [](int) {}), 0);
+    const Contato nuovo(2, "due");
+    EXPECT_GT(fallisciOgniVolta(Contato::falliscaAllaCopia, [&] { n.setValore(nuovo); },
+                                [&](int f) { EXPECT_EQ(n.getValore(), c) << "failure " << f; }),
+              0);
+    EXPECT_EQ(n.getValore(), nuovo);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <random>
 #include <string>
+#include <thread>
 #include <type_traits>
 #include <vector>
 
@@ -13,6 +14,7 @@ typedef std::uint64_t card;
 
 #include <gtest/gtest.h>
 
+#include "Caso.h"
 #include "ConContati.h"
 #include "ModelloTabella.h"
 
@@ -245,6 +247,136 @@ TEST_F(TabellaContato, UnInserimentoFallitoLasciaLaTabellaComEra) {
     EXPECT_EQ(Contato::vivi(), 4);
 }
 
+// A node of a stored value stays where it is while other values come and
+// go, in its cell and in others: ins adds a node, canc frees only the node
+// of the value that it removes. Under AddressSanitizer a read of a freed
+// node fails the test.
+TEST_F(TabellaContato, UnNodoResisteAInsEACancDiAltriValori) {
+    for (bool collidente : {false, true}) {
+        ChiaveDiContato perChiave;
+        ChiaveCollidente tuttiInUna;
+        TabellaHash<Contato> t(10, collidente ? static_cast<ChiaveDiContato&>(tuttiInUna) : perChiave);
+        riempi(t, 5);
+        Contato tre(3, "");
+        const int cella = t.cella(tre);
+        const Nodo<Contato>* nodo = cellaDi(t, cella).getTesta();
+        while (nodo->getValore().chiave != 3) {
+            nodo = nodo->getNextNodo();
+        }
+        for (int k = 6; k <= 40; k++) {
+            Contato c(k, "dato" + std::to_string(k));
+            ASSERT_TRUE(t.ins(c));
+        }
+        for (int k : {1, 2, 4, 5, 13, 23, 33}) {
+            ASSERT_TRUE(t.canc(Contato(k, "")));
+        }
+        EXPECT_EQ(nodo->getValore(), Contato(3, "dato3")) << (collidente ? "one chain" : "by key");
+        bool ancoraInCatena = false;
+        for (const Nodo<Contato>* p = cellaDi(t, cella).getTesta(); p != nullptr; p = p->getNextNodo()) {
+            ancoraInCatena = ancoraInCatena || p == nodo;
+        }
+        EXPECT_TRUE(ancoraInCatena) << (collidente ? "one chain" : "by key");
+    }
+}
+
+// Removing during a walk: the next node is taken before canc frees the
+// current one, which is the only node canc frees. Every value that the
+// walk picks goes, every other stays, in chains of one and in one chain
+// of all.
+TEST_F(TabellaContato, CancDuranteUnGiroToglieProprioQuelliScelti) {
+    for (bool collidente : {false, true}) {
+        ChiaveDiContato perChiave;
+        ChiaveCollidente tuttiInUna;
+        TabellaHash<Contato> t(7, collidente ? static_cast<ChiaveDiContato&>(tuttiInUna) : perChiave);
+        riempi(t, 30);
+        for (int i = 1; i <= static_cast<int>(t.nCelle()); i++) {
+            const Nodo<Contato>* p = cellaDi(t, i).getTesta();
+            while (p != nullptr) {
+                const Nodo<Contato>* dopo = p->getNextNodo();
+                const Contato c = p->getValore();
+                if (c.chiave % 3 != 0) {
+                    ASSERT_TRUE(t.canc(c));
+                }
+                p = dopo;
+            }
+        }
+        EXPECT_EQ(t.n(), 10u);
+        for (int k = 1; k <= 30; k++) {
+            Contato c(k, "");
+            EXPECT_EQ(t.cerca(c), k % 3 == 0) << "key " << k << (collidente ? ", one chain" : ", by key");
+        }
+        EXPECT_EQ(Contato::vivi(), 10);
+    }
+}
+
+// Every member that calls T or the key, failed at each of its calls in
+// turn: a copy or a move of T, a hash, a comparison. Whatever fails, the
+// table keeps its values and its count, and the argument is left as it
+// was, since a Contato fails before it changes anything. Once nothing is
+// set to fail, the member does its work as usual. Three values share one
+// chain, so that each member compares several.
+enum class Guasto { copia, hash, confronto };
+enum class Membro { ins, cerca, canc };
+
+struct Fallibile : Caso {
+    Membro membro;
+    Guasto guasto;
+    int chiave;
+    bool esito;
+};
+
+class TabellaFallibile : public ConContati, public ::testing::WithParamInterface<Fallibile> {};
+
+TEST_P(TabellaFallibile, UnFallimentoLasciaTabellaEArgomentoComErano) {
+    const Fallibile& f = GetParam();
+    ChiaveFallibile ch;
+    TabellaHash<Contato> t(100, ch);
+    riempi(t, 3);
+    const std::vector<std::string> prima{"dato1", "dato2", "dato3"};
+    Contato c(f.chiave, "argomento");
+    bool esito = false;
+    const int fallimenti = fallisciOgniVolta(
+        f.guasto == Guasto::copia ? Contato::falliscaAllaCopia
+        : f.guasto == Guasto::hash ? ch.falliscaAlHash
+                                   : ch.falliscaAlConfronto,
+        [&] { esito = f.membro == Membro::ins ? t.ins(c) : f.membro == Membro::cerca ? t.cerca(c) : t.canc(c); },
+        [&](int n) {
+            EXPECT_EQ(t.n(), 3u) << "failure " << n;
+            EXPECT_EQ(dati(valoriDellaCella(t, 43)), prima) << "failure " << n;
+            EXPECT_EQ(c, Contato(f.chiave, "argomento")) << "failure " << n;
+        });
+    EXPECT_GT(fallimenti, 0) << "the member never called what was set to fail";
+    EXPECT_EQ(esito, f.esito);
+    const bool aggiunto = f.membro == Membro::ins && f.esito;
+    const bool tolto = f.membro == Membro::canc && f.esito;
+    EXPECT_EQ(t.n(), 3u + aggiunto - tolto);
+    EXPECT_EQ(Contato::vivi(), 4 + aggiunto - tolto);
+}
+
+constexpr Membro ins = Membro::ins, cerca = Membro::cerca, canc = Membro::canc;
+constexpr Guasto copia = Guasto::copia, hash = Guasto::hash, confronto = Guasto::confronto;
+
+INSTANTIATE_TEST_SUITE_P(OgniChiamata, TabellaFallibile, 
+                         ::testing::Values(Fallibile{{"InsNuovo_Copia"}, ins, copia, 4, true},
+                                           Fallibile{{"InsNuovo_Hash"}, ins, hash, 4, true},
+                                           Fallibile{{"InsNuovo_Confronto"}, ins, confronto, 4, true},
+                                           Fallibile{{"InsDuplicato_Copia"}, ins, copia, 2, false},
+                                           Fallibile{{"InsDuplicato_Hash"}, ins, hash, 2, false},
+                                           Fallibile{{"InsDuplicato_Confronto"}, ins, confronto, 2, false},
+                                           Fallibile{{"CercaTrovato_Copia"}, cerca, copia, 2, true},
+                                           Fallibile{{"CercaTrovato_Hash"}, cerca, hash, 2, true},
+                                           Fallibile{{"CercaTrovato_Confronto"}, cerca, confronto, 2, true},
+                                           Fallibile{{"CercaMancato_Copia"}, cerca, copia, 9, false},
+                                           Fallibile{{"CercaMancato_Hash"}, cerca, hash, 9, false},
+                                           Fallibile{{"CercaMancato_Confronto"}, cerca, confronto, 9, false},
+                                           Fallibile{{"CancTrovato_Copia"}, canc, copia, 2, true},
+                                           Fallibile{{"CancTrovato_Hash"}, canc, hash, 2, true},
+                                           Fallibile{{"CancTrovato_Confronto"}, canc, confronto, 2, true},
+                                           Fallibile{{"CancMancato_Copia"}, canc, copia, 9, false},
+                                           Fallibile{{"CancMancato_Hash"}, canc, hash, 9, false},
+                                           Fallibile{{"CancMancato_Confronto"}, canc, confronto, 9, false}),
+                         NomeDelCaso());
+
 TEST_F(TabellaContato, SequenzeCasualiConcordanoConUnaMappa) {
     for (bool collidente : {false, true}) {
         for (std::uint32_t seme = 1; seme <= 150; seme++) {
@@ -253,6 +385,99 @@ TEST_F(TabellaContato, SequenzeCasualiConcordanoConUnaMappa) {
         }
     }
 }
+
+// A hash that disagrees with equivalenti is not detected: here 3 and 13
+// are equivalent but hash apart. Whether the second is refused as a
+// duplicate or stored beside the first depends only on whether the cell
+// count happens to send both to one cell.
+class ChiaveDiscorde : public ChiaveDiContato {
+public:
+    bool equivalenti(const Contato& a, const Contato& b) override { return a.chiave % 10 == b.chiave % 10; }
+};
+
+struct Discordanza : Caso {
+    card celle;
+    bool rifiutato;
+};
+
+class TabellaDiscorde : public ConContati, public ::testing::WithParamInterface<Discordanza> {};
+
+TEST_P(TabellaDiscorde, UnHashDiscordeNonERilevato) {
+    ChiaveDiscorde ch;
+    TabellaHash<Contato> t(GetParam().celle, ch);
+    Contato tre(3, "tre");
+    ASSERT_TRUE(t.ins(tre));
+    Contato tredici(13, "tredici");
+    EXPECT_EQ(t.ins(tredici), !GetParam().rifiutato);
+    EXPECT_EQ(t.n(), GetParam().rifiutato ? 1u : 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Celle, TabellaDiscorde,
+                         ::testing::Values(Discordanza{{"dieci_una_cella"}, 10, true},
+                                           Discordanza{{"sette_due_celle"}, 7, false}),
+                         NomeDelCaso());
+
+// One key object serves two tables at once: the table keeps nothing in it,
+// so what one table holds is unknown to the other.
+TEST_F(TabellaContato, DueTabelleCondividonoUnaChiave) {
+    ChiaveDiContato ch;
+    TabellaHash<Contato> a(10, ch);
+    TabellaHash<Contato> b(7, ch);
+    Contato uno(1, "in a");
+    ASSERT_TRUE(a.ins(uno));
+    Contato unoInB(1, "in b");
+    EXPECT_TRUE(b.ins(unoInB)) << "b has no 1 of its own yet";
+    Contato cercato(1, "");
+    ASSERT_TRUE(a.cerca(cercato));
+    EXPECT_EQ(cercato.dato, "in a");
+    EXPECT_TRUE(b.canc(Contato(1, "")));
+    EXPECT_EQ(a.n(), 1u);
+    EXPECT_EQ(b.n(), 0u);
+}
+
+// Tables used at once from several threads, one table to a thread and one
+// key object for all: the key keeps no state, and the tables share nothing
+// else. (card values, since Contato's counters are shared.)
+TEST(TabellaHash, TabelleDiverseInThreadDiversi) {
+    ChiaveValore ch;
+    constexpr int fili = 4;
+    std::vector<std::unique_ptr<TabellaHash<card>>> tabelle;
+    tabelle.reserve(fili);
+    for (int f = 0; f < fili; f++) {
+        tabelle.push_back(std::make_unique<TabellaHash<card>>(50, ch));
+    }
+    std::vector<std::thread> lavori;
+    lavori.reserve(fili);
+    for (int f = 0; f < fili; f++) {
+        lavori.emplace_back([&tabelle, f] {
+            TabellaHash<card>& t = *tabelle[static_cast<std::size_t>(f)];
+            for (card k = 1; k <= 2000; k++) {
+                card v = k * fili + static_cast<card>(f);
+                t.ins(v);
+            }
+            for (card k = 1; k <= 2000; k += 2) {
+                t.canc(k * fili + static_cast<card>(f));
+            }
+        });
+    }
+    for (std::thread& l : lavori) {
+        l.join();
+    }
+    for (int f = 0; f < fili; f++) {
+        TabellaHash<card>& t = *tabelle[static_cast<std::size_t>(f)];
+        EXPECT_EQ(t.n(), 1000u) << "thread " << f;
+        for (card k = 1; k <= 2000; k++) {
+            card v = k * fili + static_cast<card>(f);
+            EXPECT_EQ(t.cerca(v), k % 2 == 0) << "thread " << f << ", value " << v;
+        }
+    }
+}
+
+// Neither copied nor moved: the deleted copy constructor is what
+// std::move(t) selects, since no move constructor is declared.
+static_assert(!std::is_copy_constructible_v<TabellaHash<int>>);
+static_assert(!std::is_move_constructible_v<TabellaHash<int>>);
+static_assert(!std::is_move_assignable_v<TabellaHash<int>>);
 
 // A key object may be owned, and deleted, through the key class.
 class ChiaveConStato : public ChiaveDiContato {

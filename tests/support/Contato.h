@@ -10,7 +10,9 @@
 //   then on throw Fallimento before changing anything; moves count here
 //   too, so that a container that moves a value where a copy would do
 //   meets the same failure. falliscaAllaCostruzione does the same for
-//   default constructions.
+//   default constructions, and falliscaAlConfronto for operator==.
+// - fallisciOgniVolta runs an operation with each of its calls of one kind
+//   failing in turn, for the tests of what a failure leaves behind.
 #ifndef CONTATO_H
 #define CONTATO_H
 
@@ -29,6 +31,7 @@ struct Contato {
     static inline int spostati = 0;
     static inline int falliscaAllaCopia = 0;
     static inline int falliscaAllaCostruzione = 0;
+    static inline int falliscaAlConfronto = 0;
 
     int chiave = 0;
     std::string dato;
@@ -67,17 +70,19 @@ struct Contato {
     }
     ~Contato() { distrutti++; }
 
-    bool operator==(const Contato& c) const { return chiave == c.chiave && dato == c.dato; }
+    bool operator==(const Contato& c) const {
+        conta(falliscaAlConfronto);
+        return chiave == c.chiave && dato == c.dato;
+    }
 
     static int vivi() { return costruiti - distrutti; }
 
     // Every counter back to zero, and no failure planned.
     static void azzera() {
         costruiti = distrutti = copiati = spostati = 0;
-        falliscaAllaCopia = falliscaAllaCostruzione = 0;
+        falliscaAllaCopia = falliscaAllaCostruzione = falliscaAlConfronto = 0;
     }
 
-private:
     // Counts one operation down towards a planned failure.
     static void conta(int& finoAlFallimento) {
         if (finoAlFallimento > 0 && --finoAlFallimento == 0) {
@@ -85,5 +90,24 @@ private:
         }
     }
 };
+
+// Runs fa with the first, then the second, ... call counted by
+// finoAlFallimento set to fail, until fa completes, calling dopo(n) after
+// the n-th failure. Returns how many runs failed: 0 means that fa never
+// made such a call.
+template <class F, class G>
+int fallisciOgniVolta(int& finoAlFallimento, F fa, G dopo) {
+    for (int n = 1;; n++) {
+        finoAlFallimento = n;
+        try {
+            fa();
+        } catch (const Fallimento&) {
+            dopo(n);
+            continue;
+        }
+        finoAlFallimento = 0;
+        return n - 1;
+    }
+}
 
 #endif

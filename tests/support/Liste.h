@@ -1,4 +1,4 @@
-// Helpers for the tests of lists of ints.
+// Helpers for the tests of lists of ints, and of lists of Contato.
 #ifndef LISTE_H
 #define LISTE_H
 
@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Catena.h"
+#include "Contato.h"
 #include "Lista.h"
 
 // Appends the values to l, in order.
@@ -24,6 +25,17 @@ inline std::vector<int> valori(const Lista<int>& l) {
     std::vector<int> v = valori(l, codaGiusta);
     EXPECT_TRUE(codaGiusta) << "coda is not the last node";
     return v;
+}
+
+// The keys from head to tail, checking coda as valori does.
+inline std::vector<int> chiavi(const Lista<Contato>& l) {
+    bool codaGiusta = false;
+    std::vector<int> k;
+    for (const Contato& c : valori(l, codaGiusta)) {
+        k.push_back(c.chiave);
+    }
+    EXPECT_TRUE(codaGiusta) << "coda is not the last node";
+    return k;
 }
 
 #endif

@@ -33,6 +33,23 @@ public:
     card hash(const Contato&) override { return 42; }
 };
 
+// A colliding key whose hash or equivalenti throws Fallimento on the n-th
+// call from the moment falliscaAlHash or falliscaAlConfronto is set to n.
+class ChiaveFallibile : public ChiaveCollidente {
+public:
+    int falliscaAlHash = 0;
+    int falliscaAlConfronto = 0;
+
+    card hash(const Contato& c) override {
+        Contato::conta(falliscaAlHash);
+        return ChiaveCollidente::hash(c);
+    }
+    bool equivalenti(const Contato& a, const Contato& b) override {
+        Contato::conta(falliscaAlConfronto);
+        return ChiaveCollidente::equivalenti(a, b);
+    }
+};
+
 // The values of cell i of t, in chain order.
 template <class T>
 std::vector<T> valoriDellaCella(const TabellaHash<T>& t, int i) {
