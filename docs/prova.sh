@@ -2,8 +2,9 @@
 # The documents, checked against the code they describe: the reference
 # names every public member of the containers; the table's picture,
 # redrawn from the program's own containers, equals docs/tabella.dot; both
-# pictures render without a warning; the README's tables of platforms and
-# of CI legs agree with the CMake presets and with bash .ci/run --list;
+# pictures render without a warning; the README's table of platforms and
+# docs/sviluppo.md's of CI legs agree with the CMake presets and with
+# bash .ci/run --list;
 # every program that a command of the README or docs/ runs comes from a
 # package on an install line before it.
 #

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
-"""Checks the README's two tables against what they describe:
-- the table of CI legs is what `bash .ci/run --list` says, row for row;
-- the Platforms table names every CMake configure preset, and every leg or
-  preset that it names in backticks exists.
+"""Checks two tables against what they describe:
+- the table of CI legs in docs/sviluppo.md is what `bash .ci/run --list`
+  says, row for row;
+- the README's Platforms table names every CMake configure preset, and
+  every leg or preset that it names in backticks exists.
 
 usage: tabelle.py [--scrivi]
 
-With --scrivi, the table of legs is written into the README from the legs."""
+With --scrivi, the table of legs is written into docs/sviluppo.md from the
+legs."""
 import difflib
 import os
 import re
@@ -15,6 +17,7 @@ import sys
 
 RADICE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 README = os.path.join(RADICE, "README.md")
+SVILUPPO = os.path.join(RADICE, "docs", "sviluppo.md")
 INTESTAZIONE_LEGS = "| leg | what it does |"
 
 
@@ -45,23 +48,26 @@ def tabella_delle_legs(elenco):
 
 
 def main():
-    with open(README) as f:
+    with open(SVILUPPO) as f:
         righe = f.read().split("\n")
     elenco = legs()
     inizio, fine = tabella(righe, INTESTAZIONE_LEGS)
     attesa = tabella_delle_legs(elenco)
     if "--scrivi" in sys.argv[1:]:
         righe[inizio:fine + 1] = attesa
-        with open(README, "w") as f:
+        with open(SVILUPPO, "w") as f:
             f.write("\n".join(righe))
-        print(f"README.md: the table of legs written, {len(elenco)} legs")
+        print(f"docs/sviluppo.md: the table of legs written, {len(elenco)} legs")
         return
     errori = []
     if righe[inizio:fine + 1] != attesa:
-        errori.append("the README's table of legs is not what .ci/run --list says "
+        errori.append("the table of legs in docs/sviluppo.md is not what .ci/run --list says "
                       "(python3 docs/tabelle.py --scrivi writes it):\n"
-                      + "\n".join(difflib.unified_diff(righe[inizio:fine + 1], attesa, "README.md", ".ci/run --list",
-                                                       lineterm="")))
+                      + "\n".join(difflib.unified_diff(righe[inizio:fine + 1], attesa, "docs/sviluppo.md",
+                                                       ".ci/run --list", lineterm="")))
+
+    with open(README) as f:
+        righe = f.read().split("\n")
 
     sezione = righe.index("## Platforms")
     inizio = next(k for k in range(sezione, len(righe)) if righe[k].startswith("|"))
@@ -78,8 +84,8 @@ def main():
                 errori.append(f"the README's Platforms table names `{nome}`, which is no leg and no preset")
     if errori:
         sys.exit("\n".join(errori))
-    print(f"README.md: the table of legs is .ci/run's {len(elenco)} legs, "
-          f"and the Platforms table names all {len(presets())} presets")
+    print(f"docs/sviluppo.md: the table of legs is .ci/run's {len(elenco)} legs; "
+          f"README.md: the Platforms table names all {len(presets())} presets")
 
 
 if __name__ == "__main__":

@@ -50,21 +50,22 @@ confronta() {
     echo "$2: the ${#esempi[@]} examples build and print what they should"
 }
 
-# The README's commands for the library under ~/.local, which
-# docs/contenitori.md gives too. They run as written, with HOME in the
-# temporary directory, or with another prefix in place of ~/.local.
+# The README's commands for the library under ~/.local, taken from it as
+# written: each is the indented line that begins as given to dal_readme.
+# They run with HOME in the temporary directory, or with another prefix in
+# place of ~/.local. docs/contenitori.md must give the two that build a
+# program of one's own as the README does.
 casa=$t/casa
-installa='cmake -S . -B build -DSCHEDARIO_PROGRAMMA=OFF && cmake --install build --prefix ~/.local'
-disinstalla='cmake --build build --target uninstall'
-con_cmake='cmake -S . -B build -DCMAKE_PREFIX_PATH=$HOME/.local && cmake --build build'
-con_pkg_config='g++ $(PKG_CONFIG_PATH=$HOME/.local/share/pkgconfig pkg-config --cflags schedario-contenitori) prog.cpp -o prog'
+dal_readme() {
+    awk -v p="    $1" 'index($0, p) == 1 { print substr($0, 5); exit }' "$sorgenti/README.md" | grep . ||
+        { echo "README.md gives no command that begins: $1" >&2; return 1; }
+}
+installa=$(dal_readme 'cmake -S . -B build -DSCHEDARIO_PROGRAMMA=OFF')
+disinstalla=$(dal_readme 'cmake --build build --target uninstall')
+con_cmake=$(dal_readme 'cmake -S . -B build -DCMAKE_PREFIX_PATH=')
+con_pkg_config=$(dal_readme 'g++ $(PKG_CONFIG_PATH=')
 for c in "$con_cmake" "$con_pkg_config"; do
-    for doc in README.md docs/contenitori.md; do
-        grep -qxF "    $c" "$sorgenti/$doc" || { echo "$doc no longer gives: $c"; exit 1; }
-    done
-done
-for c in "$installa" "$disinstalla"; do
-    grep -qxF "    $c" "$sorgenti/README.md" || { echo "README.md no longer gives: $c"; exit 1; }
+    grep -qxF "    $c" "$sorgenti/docs/contenitori.md" || { echo "docs/contenitori.md does not give, as the README does: $c"; exit 1; }
 done
 
 # A fresh clone of this tree's commit into directory $1, as a clone of the

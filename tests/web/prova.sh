@@ -10,8 +10,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 
-comando='cmake --preset web && cmake --build --preset web'
-grep -qxF "    $comando" README.md || { echo "the README's page command changed; update tests/web/prova.sh"; exit 1; }
+comando=$(sed -n 's/^    \(cmake --preset web .*\)$/\1/p' README.md | head -1)
+[ -n "$comando" ] || { echo "the README gives no command that builds the page"; exit 1; }
 CXXFLAGS=-Werror bash -c "$comando"
 
 # axe-core and Lighthouse come from npm, pinned in tests/web/package-lock.json.
