@@ -83,14 +83,17 @@ def test_una_lettura_fuori_intervallo_non_incontra_il_resto(lingua):
     assert "Rossi" not in primo, primo
 
 
-@pytest.mark.parametrize("lingua, lunghezza", [("it", "5000 byte"), ("en", "5,000 bytes")])
+# The length is written as the language's own number format has it: Italian
+# groups the thousands of a four-digit number in some versions of ICU's data
+# and not in others.
+@pytest.mark.parametrize("lingua, lunghezza", [("it", r"5\.?000 byte"), ("en", r"5,000 bytes")])
 def test_un_nome_lungo_e_citato_tagliato_con_la_sua_lunghezza(lingua, lunghezza):
     r = detto(b"7 " + b"N" * 5000 + b" 41 950\n", aperto=True)
-    citato = "«" + "N" * 300 + "…» (" + lunghezza + ")"
+    citato = re.compile("«" + "N" * 300 + "…» \\(" + lunghezza + "\\)")
     for p, testo in zip(r["passi"], r[lingua]):
         assert len(testo) < 1000, (p["tipo"], len(testo))
     nominano = [testo for p, testo in zip(r["passi"], r[lingua]) if p["tipo"] in ("offerta", "hash") or p.get("campo") == "nome"]
-    assert len(nominano) == 4 and all(citato in testo for testo in nominano), nominano
+    assert len(nominano) == 4 and all(citato.search(testo) for testo in nominano), nominano
 
 
 def test_l_italiano_del_laboratorio_unisce_preposizione_e_articolo():
