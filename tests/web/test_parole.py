@@ -81,3 +81,15 @@ def test_l_italiano_del_laboratorio_unisce_preposizione_e_articolo(parole):
 def test_l_italiano_degli_altri_testi_unisce_preposizione_e_articolo(parole):
     for testo in parole({"testi": True})["it"]:
         assert not STACCATE.search(testo), testo
+
+
+def test_le_due_lingue_hanno_le_stesse_chiavi(parole):
+    chiavi = parole({"chiavi": True})
+    assert sorted(set(chiavi["it"]) - set(chiavi["en"])) == [], "in Italian alone"
+    assert sorted(set(chiavi["en"]) - set(chiavi["it"])) == [], "in English alone"
+
+
+def test_ogni_frase_prende_gli_stessi_argomenti_nelle_due_lingue(parole):
+    chiavi = parole({"chiavi": True})
+    diverse = {k: (v, chiavi["en"][k]) for k, v in chiavi["it"].items() if k in chiavi["en"] and v != chiavi["en"][k]}
+    assert diverse == {}
