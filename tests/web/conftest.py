@@ -15,7 +15,6 @@ import tempfile
 
 import pytest
 
-from tests.web.cromo import Pagina, indirizzo, motori
 
 QUI = os.path.dirname(os.path.abspath(__file__))
 RADICE = os.path.dirname(os.path.dirname(QUI))
@@ -47,6 +46,12 @@ def parole(cartella):
 
 
 def _scelti():
+    """The engines to test in; none without Selenium (Debian's
+    python3-selenium), which the words' tests do without."""
+    try:
+        from tests.web.cromo import motori
+    except ImportError:
+        return []
     scelto = os.environ.get("SCHEDARIO_MOTORE")
     return [(nome.lower(), crea) for nome, crea in motori() if not scelto or nome.lower() == scelto]
 
@@ -71,6 +76,7 @@ def motore(request, scaricati):
 def pagina(request, motore, cartella):
     """The page opened afresh, 1200 px wide, in Italian. A test marked
     solo_chromium runs in Chromium alone."""
+    from tests.web.cromo import Pagina, indirizzo
     nome, d = motore
     if request.node.get_closest_marker("solo_chromium") and nome != "chromium":
         pytest.skip("Chromium alone")

@@ -19,6 +19,8 @@ import time
 import urllib.parse
 
 import pytest
+
+pytest.importorskip("selenium", reason="the browser tests need Debian's python3-selenium")
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
