@@ -4,6 +4,7 @@ node: every step of every dialogue case, in Italian and in English.
 usage: SCHEDARIO_PAGINA=PAGE_DIR python3 -m pytest tests/web/test_parole.py   (from the project's root)
 The node that words them is conftest.py's parole."""
 import base64
+import html.parser
 import os
 import re
 
@@ -93,3 +94,28 @@ def test_ogni_frase_prende_gli_stessi_argomenti_nelle_due_lingue(parole):
     chiavi = parole({"chiavi": True})
     diverse = {k: (v, chiavi["en"][k]) for k, v in chiavi["it"].items() if k in chiavi["en"] and v != chiavi["en"][k]}
     assert diverse == {}
+
+
+class Leggibili(html.parser.HTMLParser):
+    """The texts of an HTML page: its text nodes, and the attributes that a
+    person reads or hears."""
+    LETTI = {"aria-label", "title", "alt", "placeholder", "content"}
+
+    def __init__(self):
+        super().__init__()
+        self.testi = []
+
+    def handle_data(self, data):
+        self.testi.append(data.strip())
+
+    def handle_starttag(self, tag, attrs):
+        self.testi += [v.strip() for k, v in attrs if k in self.LETTI and v]
+
+
+def test_la_pagina_non_ripete_i_testi_di_testi_js(parole, cartella):
+    """index.html leaves every text of testi.js to pagina.js, which writes it in."""
+    pagina = Leggibili()
+    with open(os.path.join(cartella, "index.html"), encoding="utf-8") as f:
+        pagina.feed(f.read())
+    testi = parole({"testi": True})
+    assert sorted(set(pagina.testi) & set(testi["it"] + testi["en"]) - {""}) == []
