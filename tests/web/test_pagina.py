@@ -474,3 +474,25 @@ def test_nessuna_richiesta_oltre_i_file_della_pagina_e_nessun_errore(pagina, car
     risorse = richieste(p.d)
     assert [r for r in risorse if not urllib.parse.unquote(r).startswith((propri, "data:", "blob:"))] == []
     assert [m for m in p.d.get_log("browser") if m["level"] in ("SEVERE", "WARNING")] == []
+
+
+def test_l_introduzione_dice_le_celle_della_tabella_del_programma(pagina):
+    pagina.esempio()
+    celle = pagina.js("return window.schedario.passi()[0].tabella.nCelle")
+    intro = pagina.d.find_element(By.ID, "intro").text
+    assert f"di {celle} celle" in intro and f"mod {celle} + 1" in intro, intro
+
+
+def test_il_laboratorio_dice_e_tiene_il_massimo_del_modulo(pagina, cartella):
+    """Asked for more cells than it allows, the laboratory makes its largest
+    table: the label and the boxes' bounds say that many."""
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    p.js("const c = document.getElementById('lab-celle'); c.value = '999999'; c.dispatchEvent(new Event('change'));"
+         "document.getElementById('lab-nome').value = 'Rossi'; document.getElementById('lab-ins').click();")
+    figure = p.js("return document.getElementById('lab-statistiche').textContent")
+    limiti = p.js("return ['lab-celle', 'lab-quanti'].map(id => document.getElementById(id).max)"
+                  ".concat(document.querySelector('label[for=lab-celle]').textContent)")
+    m = p.js("return document.getElementById('lab-celle').value")
+    assert f"m = {m} celle" in figure and int(m) > 1, figure
+    assert limiti == [m, m, f"Celle (da 1 a {m})"]
