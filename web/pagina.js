@@ -35,12 +35,20 @@
   let lingua = "it";
   let t = window.TESTI.it;
 
+  // The numbers of the program that the texts speak of: the dialogue
+  // table's cells and the laboratory's most; until the module has loaded,
+  // an ellipsis.
+  function numeri() {
+    return modulo ? { celle: modulo.celleDellaTabella, celleMassime: modulo.Laboratorio.celleMassime } : { celle: "…", celleMassime: "…" };
+  }
+
   function parole() {
     t = window.TESTI[lingua];
     document.documentElement.lang = lingua;
     $("lingua").value = lingua;
     for (const e of document.querySelectorAll("[data-testo]")) {
-      const s = t[e.dataset.testo];
+      const testo = t[e.dataset.testo];
+      const s = typeof testo === "function" ? testo(numeri()) : testo;
       if (typeof s === "string") {
         if (s.includes("<code>")) e.innerHTML = s;
         else e.textContent = s;
@@ -76,6 +84,9 @@
     }
     return script.then(() => window.creaSchedario()).then((m) => {
       modulo = m;
+      // The laboratory's boxes: at most as many cells, and as many random
+      // names at a time, as the module allows a table.
+      $("lab-celle").max = $("lab-quanti").max = String(m.Laboratorio.celleMassime);
     });
   }
 

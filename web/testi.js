@@ -2,6 +2,12 @@
 // step of the run is told. The steps come from the program (Cronaca.h),
 // which decides every reason; these functions only word them. The
 // program's own output is never translated.
+//
+// Each language is only its phrases (frasi.it, frasi.en); how a step is
+// told, which phrase for which case and what goes in it, is written once,
+// in detto, for every language. The numbers that the program knows, such
+// as the table's cells, come as arguments: a text that needs them is a
+// function of them.
 "use strict";
 
 (function () {
@@ -11,16 +17,6 @@
   const nomeMostrato = (s) => (s.length > caratteriMostrati ? s.slice(0, caratteriMostrati) + "…" : s);
   const codifica = new TextEncoder();
 
-  // A name as the page quotes it, of byte bytes in all (a step holds the
-  // first 4096 of them): a long name cut, with its length in bytes; the
-  // empty name says so.
-  const citato = (lingua) => (n, byte) => {
-    if (n === "") return lingua === "it" ? "«» (il nome vuoto)" : "«» (the empty name)";
-    if (n.length <= caratteriMostrati) return "«" + n + "»";
-    const tutti = byte !== undefined ? byte : codifica.encode(n).length;
-    return "«" + nomeMostrato(n) + "» (" + tutti.toLocaleString(lingua) + (lingua === "it" ? " byte)" : " bytes)");
-  };
-
   const it = {
     titolo: "schedario: la tabella hash, passo per passo",
     descrizione: "Una tabella hash con liste di trabocco, vista passo per passo: il programma C++ vero, compilato in WebAssembly, legge schede, calcola string2hash e cerca un nome, tutto nella pagina.",
@@ -28,7 +24,7 @@
     viste: "Vista",
     vistaDialogo: "Il dialogo",
     vistaLaboratorio: "Il laboratorio",
-    intro: "Il programma vero, compilato in WebAssembly. Legge quattro schede in <code>d1</code>, la scheda che si sta leggendo, e le mette in <code>tabDip1</code>, una <code>TabellaHash</code> di 100 celle, ciascuna una lista: la cella di un nome è <code>string2hash(nome) mod 100 + 1</code>. Poi cerca un nome. Ogni passo qui sotto è un passo dei suoi contenitori.",
+    intro: (n) => "Il programma vero, compilato in WebAssembly. Legge quattro schede in <code>d1</code>, la scheda che si sta leggendo, e le mette in <code>tabDip1</code>, una <code>TabellaHash</code> di " + n.celle + " celle, ciascuna una lista: la cella di un nome è <code>string2hash(nome) mod " + n.celle + " + 1</code>. Poi cerca un nome. Ogni passo qui sotto è un passo dei suoi contenitori.",
     titoloConsole: "Console",
     console: "Uscita del programma",
     etichettaIngresso: "Riga da inviare (Invio la invia, Ctrl-D chiude l'ingresso)",
@@ -56,7 +52,7 @@
     nessunByte: "nessun byte: la somma resta 0",
     titoloLab: "Il laboratorio",
     introLab: "La stessa <code>TabellaHash&lt;Dipendente&gt;</code> con la stessa chiave <code>HashDipN</code>, con quanti nomi e quante celle si vuole: così le catene crescono.",
-    labCelle: "Celle (da 1 a 1000)",
+    labCelle: (n) => "Celle (da 1 a " + n.celleMassime + ")",
     labNome: "Nome",
     labQuanti: "Nomi a caso",
     labRiempi: "Inserisci",
@@ -107,11 +103,6 @@
       ["uguale", "il nodo sotto il cursore, dello stesso nome (blu, «cursore =»)"],
     ],
     campi: { codice: "codice", nome: "nome", eta: "eta", salario: "salario", cercato: "il nome da cercare" },
-    // A field after "di", which joins the article of "il nome da cercare".
-    diCampo: (k) => (k === "cercato" ? "del nome da cercare" : "di " + it.campi[k]),
-    citato: citato("it"),
-    nomeMostrato,
-    scheda: (s) => "codice " + s.codice + ", nome " + citato("it")(s.nome, s.byteDelNome) + ", eta " + s.eta + ", salario " + s.salario,
     aritmetica: "L'aritmetica di string2hash",
     carattere: "carattere",
     byte: "byte (esadecimale)",
@@ -121,93 +112,57 @@
     ridotto: "resto modulo nMax",
     altriByte: (n) => "… e altri " + n.toLocaleString("it") + " byte",
     spiegaByte: "Ogni byte conta come numero a 8 bit con segno: da 0x80 in su è negativo (byte − 256). Il programma lo somma al valore di prima in aritmetica senza segno a 64 bit: una somma che scende sotto lo 0 gira a 2⁶⁴, cioè vale 2⁶⁴ = 18446744073709551616 in più. Poi prende il resto di quella somma modulo nMax = 9223372036854775807, il più grande intero con segno a 64 bit, e va al byte dopo.",
-    formula: (h) => h.hash + " mod " + h.nCelle + " + 1 = " + h.cella,
-    formulaLunga: (h) => "string2hash = " + h.hash + "; " + h.hash + " mod " + h.nCelle + " = " + (h.cella - 1) + ", e le celle contano da 1: + 1 = cella " + h.cella + ".",
-    passo: {
-      lettura(p, c) {
-        const campo = this.campi[p.campo];
-        const chi = p.scheda === 0 ? "La ricerca" : "Scheda " + p.scheda;
-        let s;
-        if (p.esito === "letto") {
-          s = p.campo === "cercato"
-            ? "Il programma chiede il nome da cercare e legge " + c(p.valore, p.byteDelValore) + " in daCercare.nome."
-            : chi + ": legge " + campo + " in d1: " + (p.campo === "nome" ? c(p.valore, p.byteDelValore) : p.valore) + ".";
-          if (p.giro) s += " " + c(p.preso.trim()) + " è negativo, e codice è un card, senza segno: il numero gira a 2⁶⁴, e d1.codice vale " +
-            p.preso.trim().replace("-", "−") + " + 2⁶⁴ = " + p.valore + ".";
-        } else if (p.esito === "saltato") {
-          s = "La ricerca non legge nulla: lo stream è già in errore, e nessun nome è cercato.";
-        } else if (p.causa === "testo") {
-          s = chi + ": la lettura " + this.diCampo(p.campo) + " fallisce, perché al posto di un numero trova " + c(p.resto) +
-            ". d1." + p.campo + " vale ora " + p.valore + ", e lo stream resta in errore: da qui nessuna lettura estrae più nulla.";
-        } else if (p.causa === "intervallo") {
-          s = chi + ": " + c(p.preso.trim()) + " è fuori dall'intervallo " + this.diCampo(p.campo) + ", da " + p.minimo + " a " + p.massimo +
-            ": d1." + p.campo + " vale l'estremo, " + p.valore + ", e lo stream resta in errore: da qui nessuna lettura estrae più nulla.";
-        } else {
-          s = chi + ": l'ingresso è finito prima " + this.diCampo(p.campo) + (p.campo === "cercato" ? ": nessun nome è cercato." :
-            ": d1." + p.campo + " tiene ancora " + (p.campo === "nome" ? c(p.valore, p.byteDelValore) : p.valore) + ", e lo stream resta in errore.");
-        }
-        if (p.resto && p.esito === "letto") s += " La lettura si ferma prima di " + c(p.resto) + ", che la lettura seguente incontra.";
-        return s;
-      },
-      offerta(p, c) {
-        let s = "Scheda " + p.scheda + ": ";
-        if (p.giaFallita) s += "lo stream era già in errore: nessun campo è letto. ";
-        else if (p.codiceZero) s += "il codice è 0: il programma scrive «codice non valido», non legge gli altri campi, e offre d1 lo stesso. ";
-        s += "ins(d1) riceve " + this.scheda(p.d1) + ".";
-        if (p.ripresi.length > 0) {
-          const campi = p.ripresi.map((k) => this.campi[k]).join(", ");
-          const uno = p.ripresi.length === 1;
-          s += " " + campi + (p.scheda === 1
-            ? (uno ? " è il valore" : " sono i valori") + " con cui d1 è nato: nessuna scheda " + (uno ? "l'ha ancora letto." : "li ha ancora letti.")
-            : (uno ? " è quello della scheda di prima, rimasto" : " sono quelli della scheda di prima, rimasti") + " in d1.");
-        }
-        return s;
-      },
-      hash(p, c) {
-        const chi = { ins: "ins calcola la cella di ", cercaInIns: "ins chiama cerca, che calcola di nuovo la cella di ",
-                      ricerca: "cerca calcola la cella di ", canc: "canc calcola la cella di " }[p.perche];
-        let s = chi + c(p.nome.nome, p.nome.byteDelNome) + ": string2hash = " + p.hash + ", " + this.formula(p) + ".";
-        const n = p.tabella.piene.find((x) => x.n === p.cella);
-        if (p.perche !== "ins") s += n ? " Percorre solo la catena di quella cella, " + this.nodi(n.nodi.length) + ", dalla testa." : " La cella è vuota: non c'è nulla da confrontare.";
-        return s;
-      },
-      confronto(p, c) {
-        return "Il cursore è sul nodo " + p.posizione + " della cella " + p.cella + ": equivalenti(" + c(p.memorizzata.nome, p.memorizzata.byteDelNome) +
-          ", " + c(p.cercata.nome, p.cercata.byteDelNome) + ") è " + (p.uguali ? "vero: è lo stesso nome." : "falso: un altro nome, e il cursore va avanti.");
-      },
-      inserita(p, c) {
-        let s = "ins aggiunge la scheda in coda alla cella " + p.cella + ", come nodo " + p.posizione + ".";
-        if (p.collisione) {
-          const altri = p.tabella.piene.find((x) => x.n === p.cella).nodi.slice(0, p.posizione - 1).map((n) => c(n.nome, n.byteDelNome));
-          s += " È una collisione: la cella aveva già " + altri.join(", ") + (altri.length === 1
-            ? ", un nome diverso con la stessa cella, perché il suo string2hash dà"
-            : ", nomi diversi con la stessa cella, perché il loro string2hash dà") + " lo stesso resto modulo " +
-            p.tabella.nCelle + ". La catena ora ha " + this.nodi(p.posizione) + ".";
-        }
-        const nodo = p.tabella.piene.find((x) => x.n === p.cella).nodi[p.posizione - 1];
-        if (nodo.nome === "") s += " È la scheda dal nome vuoto: nessuna ricerca la raggiunge, perché il nome cercato non è mai vuoto.";
-        return s;
-      },
-      rifiutata(p, c) {
-        return "ins rifiuta la scheda: il nodo " + p.posizione + " della cella " + p.cella + " ha lo stesso nome. cerca copia quel nodo in d1, che ora tiene " +
-          this.scheda(p.ripresa) + ".";
-      },
-      ricerca(p, c) {
-        if (!p.letta) return "Nessun nome letto: il programma scrive «Non trovato!!!».";
-        if (p.trovato) return "Trovato: cerca copia la scheda in daCercare, e il programma la stampa: " + this.scheda(p.trovata) + ".";
-        return "Nessun nodo della cella " + p.cella + " ha quel nome: «Non trovato!!!».";
-      },
-      cancellata(p) {
-        return p.tolta ? "canc toglie il nodo dalla cella " + p.cella + " e lo libera." : "canc non trova il nome nella cella " + p.cella + ": nulla cambia.";
-      },
-      svuotata() { return "svuota libera ogni nodo: tutte le celle sono vuote, e la tabella resta pronta per altri nomi."; },
-      fine() { return "Il programma è terminato: main ritorna, e distruggere tabDip1 libera ogni nodo. Le celle restano, vuote, finché la tabella non è distrutta del tutto."; },
-    },
-    // In the laboratory, a record is a name, and its code counts the insertions.
-    laboratorio: {
-      ricerca: (p) => (p.trovato ? "Trovato: codice " + p.trovata.codice + ", il numero del suo inserimento." : "Nessun nodo della cella " + p.cella + " ha quel nome: non trovato."),
-      rifiutata: (p) => "ins rifiuta il nome: il nodo " + p.posizione + " della cella " + p.cella + " ha lo stesso nome.",
-    },
+    formulaDaUno: (n) => ", e le celle contano da 1: + 1 = cella " + n + ".",
+    nomeVuoto: "il nome vuoto",
+    byteInTutto: (n) => n.toLocaleString("it") + " byte",
+    // A field after "di", which joins the article of "il nome da cercare".
+    diCampo: (k) => (k === "cercato" ? "del nome da cercare" : "di " + it.campi[k]),
+    // How each step is told: the phrases, which the steps' logic below joins.
+    laRicerca: "La ricerca",
+    laScheda: (n) => "Scheda " + n,
+    leggeIlCercato: (nome) => "Il programma chiede il nome da cercare e legge " + nome + " in daCercare.nome.",
+    legge: (chi, k, valore) => chi + ": legge " + it.campi[k] + " in d1: " + valore + ".",
+    negativo: (preso, meno, valore) => " " + preso + " è negativo, e codice è un card, senza segno: il numero gira a 2⁶⁴, e d1.codice vale " +
+      meno + " + 2⁶⁴ = " + valore + ".",
+    saltata: "La ricerca non legge nulla: lo stream è già in errore, e nessun nome è cercato.",
+    nonUnNumero: (chi, k, resto, valore) => chi + ": la lettura " + it.diCampo(k) + " fallisce, perché al posto di un numero trova " + resto +
+      ". d1." + k + " vale ora " + valore + ", e " + it.inErrore + ".",
+    fuoriIntervallo: (chi, k, preso, minimo, massimo, valore) => chi + ": " + preso + " è fuori dall'intervallo " + it.diCampo(k) + ", da " + minimo +
+      " a " + massimo + ": d1." + k + " vale l'estremo, " + valore + ", e " + it.inErrore + ".",
+    inErrore: "lo stream resta in errore: da qui nessuna lettura estrae più nulla",
+    finitoPrima: (chi, k) => chi + ": l'ingresso è finito prima " + it.diCampo(k),
+    nessunCercato: ": nessun nome è cercato.",
+    tieneAncora: (k, valore) => ": d1." + k + " tiene ancora " + valore + ", e lo stream resta in errore.",
+    siFerma: (resto) => " La lettura si ferma prima di " + resto + ", che la lettura seguente incontra.",
+    giaFallita: "lo stream era già in errore: nessun campo è letto. ",
+    codiceZero: "il codice è 0: il programma scrive «codice non valido», non legge gli altri campi, e offre d1 lo stesso. ",
+    riceve: (scheda) => "ins(d1) riceve " + scheda + ".",
+    dallaNascita: (uno) => (uno ? " è il valore" : " sono i valori") + " con cui d1 è nato: nessuna scheda " + (uno ? "l'ha ancora letto." : "li ha ancora letti."),
+    dallaSchedaDiPrima: (uno) => (uno ? " è quello della scheda di prima, rimasto" : " sono quelli della scheda di prima, rimasti") + " in d1.",
+    calcola: { ins: "ins calcola la cella di ", cercaInIns: "ins chiama cerca, che calcola di nuovo la cella di ",
+               ricerca: "cerca calcola la cella di ", canc: "canc calcola la cella di " },
+    percorre: (nodi) => " Percorre solo la catena di quella cella, " + nodi + ", dalla testa.",
+    cellaVuota: " La cella è vuota: non c'è nulla da confrontare.",
+    sulNodo: (posizione, cella) => "Il cursore è sul nodo " + posizione + " della cella " + cella,
+    equivalenti: (uguali) => "è " + (uguali ? "vero: è lo stesso nome." : "falso: un altro nome, e il cursore va avanti."),
+    inCoda: (cella, posizione) => "ins aggiunge la scheda in coda alla cella " + cella + ", come nodo " + posizione + ".",
+    collisione: (altri, uno, m, catena) => " È una collisione: la cella aveva già " + altri + (uno
+      ? ", un nome diverso con la stessa cella, perché il suo string2hash dà"
+      : ", nomi diversi con la stessa cella, perché il loro string2hash dà") + " lo stesso resto modulo " + m + ". La catena ora ha " + catena + ".",
+    dalNomeVuoto: " È la scheda dal nome vuoto: nessuna ricerca la raggiunge, perché il nome cercato non è mai vuoto.",
+    rifiutaLaScheda: "ins rifiuta la scheda: ",
+    rifiutaIlNome: "ins rifiuta il nome: ",
+    stessoNome: (posizione, cella) => "il nodo " + posizione + " della cella " + cella + " ha lo stesso nome.",
+    copiaInD1: (scheda) => " cerca copia quel nodo in d1, che ora tiene " + scheda + ".",
+    nessunNomeLetto: "Nessun nome letto: il programma scrive «Non trovato!!!».",
+    trovato: (scheda) => "Trovato: cerca copia la scheda in daCercare, e il programma la stampa: " + scheda + ".",
+    trovatoNelLab: (codice) => "Trovato: codice " + codice + ", il numero del suo inserimento.",
+    nessunNodo: (cella) => "Nessun nodo della cella " + cella + " ha quel nome",
+    nonTrovato: ": non trovato.",
+    toglie: (cella) => "canc toglie il nodo dalla cella " + cella + " e lo libera.",
+    nonToglie: (cella) => "canc non trova il nome nella cella " + cella + ": nulla cambia.",
+    svuotata: "svuota libera ogni nodo: tutte le celle sono vuote, e la tabella resta pronta per altri nomi.",
+    fineDelProgramma: "Il programma è terminato: main ritorna, e distruggere tabDip1 libera ogni nodo. Le celle restano, vuote, finché la tabella non è distrutta del tutto.",
   };
 
   const en = {
@@ -217,7 +172,7 @@
     viste: "View",
     vistaDialogo: "The dialogue",
     vistaLaboratorio: "The laboratory",
-    intro: "The real program, compiled to WebAssembly. It reads four records into <code>d1</code>, the record being read, and puts them in <code>tabDip1</code>, a <code>TabellaHash</code> of 100 cells, each a list: a name's cell is <code>string2hash(name) mod 100 + 1</code>. Then it looks a name up. Every step below is a step of its containers.",
+    intro: (n) => "The real program, compiled to WebAssembly. It reads four records into <code>d1</code>, the record being read, and puts them in <code>tabDip1</code>, a <code>TabellaHash</code> of " + n.celle + " cells, each a list: a name's cell is <code>string2hash(name) mod " + n.celle + " + 1</code>. Then it looks a name up. Every step below is a step of its containers.",
     titoloConsole: "Console",
     console: "The program's output",
     etichettaIngresso: "Line to send (Enter sends it, Ctrl-D ends the input)",
@@ -245,7 +200,7 @@
     nessunByte: "no byte: the sum stays 0",
     titoloLab: "The laboratory",
     introLab: "The same <code>TabellaHash&lt;Dipendente&gt;</code> with the same key <code>HashDipN</code>, with as many names and cells as you like, so that chains grow.",
-    labCelle: "Cells (1 to 1000)",
+    labCelle: (n) => "Cells (1 to " + n.celleMassime + ")",
     labNome: "Name",
     labQuanti: "Random names",
     labRiempi: "Insert",
@@ -296,9 +251,6 @@
       ["uguale", "the node under the cursor, of the same name (blue, «cursor =»)"],
     ],
     campi: { codice: "codice", nome: "nome", eta: "eta", salario: "salario", cercato: "the name to look up" },
-    citato: citato("en"),
-    nomeMostrato,
-    scheda: (s) => "codice " + s.codice + ", nome " + citato("en")(s.nome, s.byteDelNome) + ", eta " + s.eta + ", salario " + s.salario,
     aritmetica: "The arithmetic of string2hash",
     carattere: "character",
     byte: "byte (hex)",
@@ -308,93 +260,137 @@
     ridotto: "remainder modulo nMax",
     altriByte: (n) => "… and " + n.toLocaleString("en") + " more bytes",
     spiegaByte: "Each byte counts as a signed 8-bit number: from 0x80 up it is negative (byte − 256). The program adds it to the value before in unsigned 64-bit arithmetic: a sum that goes below 0 wraps round 2⁶⁴, so that it is 2⁶⁴ = 18446744073709551616 more. Then it takes that sum's remainder modulo nMax = 9223372036854775807, the largest signed 64-bit integer, and goes on to the next byte.",
-    formula: (h) => h.hash + " mod " + h.nCelle + " + 1 = " + h.cella,
-    formulaLunga: (h) => "string2hash = " + h.hash + "; " + h.hash + " mod " + h.nCelle + " = " + (h.cella - 1) + ", and cells count from 1: + 1 = cell " + h.cella + ".",
-    passo: {
-      lettura(p, c) {
-        const campo = this.campi[p.campo];
-        const chi = p.scheda === 0 ? "The search" : "Record " + p.scheda;
-        let s;
-        if (p.esito === "letto") {
-          s = p.campo === "cercato"
-            ? "The program asks for the name to look up and reads " + c(p.valore, p.byteDelValore) + " into daCercare.nome."
-            : chi + ": reads " + campo + " into d1: " + (p.campo === "nome" ? c(p.valore, p.byteDelValore) : p.valore) + ".";
-          if (p.giro) s += " " + c(p.preso.trim()) + " is negative, and codice is a card, with no sign: the number wraps round 2⁶⁴, and d1.codice holds " +
-            p.preso.trim().replace("-", "−") + " + 2⁶⁴ = " + p.valore + ".";
-        } else if (p.esito === "saltato") {
-          s = "The search reads nothing: the stream has failed already, and no name is looked up.";
-        } else if (p.causa === "testo") {
-          s = chi + ": the read of " + campo + " fails, since it meets " + c(p.resto) + " where a number should be. d1." +
-            p.campo + " now holds " + p.valore + ", and the stream stays failed: from here on no read extracts anything.";
-        } else if (p.causa === "intervallo") {
-          s = chi + ": " + c(p.preso.trim()) + " is out of the range of " + campo + ", " + p.minimo + " to " + p.massimo +
-            ": d1." + p.campo + " holds the end of the range, " + p.valore + ", and the stream stays failed: from here on no read extracts anything.";
-        } else {
-          s = chi + ": the input ended before " + campo + (p.campo === "cercato" ? ": no name is looked up." :
-            ": d1." + p.campo + " still holds " + (p.campo === "nome" ? c(p.valore, p.byteDelValore) : p.valore) + ", and the stream stays failed.");
-        }
-        if (p.resto && p.esito === "letto") s += " The read stops before " + c(p.resto) + ", which the next read meets.";
-        return s;
-      },
-      offerta(p, c) {
-        let s = "Record " + p.scheda + ": ";
-        if (p.giaFallita) s += "the stream had failed already: no field is read. ";
-        else if (p.codiceZero) s += "the code is 0: the program writes «codice non valido», reads no other field, and offers d1 all the same. ";
-        s += "ins(d1) is given " + this.scheda(p.d1) + ".";
-        if (p.ripresi.length > 0) {
-          const campi = p.ripresi.map((k) => this.campi[k]).join(", ");
-          const uno = p.ripresi.length === 1;
-          s += " " + campi + (p.scheda === 1
-            ? (uno ? " is the value" : " are the values") + " d1 was born with: no record has read " + (uno ? "it" : "them") + " yet."
-            : (uno ? " is" : " are") + " the previous record's, left in d1.");
-        }
-        return s;
-      },
-      hash(p, c) {
-        const chi = { ins: "ins works out the cell of ", cercaInIns: "ins calls cerca, which works out again the cell of ",
-                      ricerca: "cerca works out the cell of ", canc: "canc works out the cell of " }[p.perche];
-        let s = chi + c(p.nome.nome, p.nome.byteDelNome) + ": string2hash = " + p.hash + ", " + this.formula(p) + ".";
-        const n = p.tabella.piene.find((x) => x.n === p.cella);
-        if (p.perche !== "ins") s += n ? " It walks only that cell's chain, " + this.nodi(n.nodi.length) + ", from the head." : " The cell is empty: there is nothing to compare.";
-        return s;
-      },
-      confronto(p, c) {
-        return "The cursor is on node " + p.posizione + " of cell " + p.cella + ": equivalenti(" + c(p.memorizzata.nome, p.memorizzata.byteDelNome) +
-          ", " + c(p.cercata.nome, p.cercata.byteDelNome) + ") is " + (p.uguali ? "true: it is the same name." : "false: another name, and the cursor moves on.");
-      },
-      inserita(p, c) {
-        let s = "ins appends the record at the tail of cell " + p.cella + ", as node " + p.posizione + ".";
-        if (p.collisione) {
-          const altri = p.tabella.piene.find((x) => x.n === p.cella).nodi.slice(0, p.posizione - 1).map((n) => c(n.nome, n.byteDelNome));
-          s += " It is a collision: the cell held " + altri.join(", ") + (altri.length === 1
-            ? " already, a different name with the same cell, since its string2hash leaves"
-            : " already, different names with the same cell, since their string2hash leaves") + " the same remainder modulo " +
-            p.tabella.nCelle + ". The chain now has " + this.nodi(p.posizione) + ".";
-        }
-        const nodo = p.tabella.piene.find((x) => x.n === p.cella).nodi[p.posizione - 1];
-        if (nodo.nome === "") s += " It is the record with the empty name: no search reaches it, since the name sought is never empty.";
-        return s;
-      },
-      rifiutata(p, c) {
-        return "ins refuses the record: node " + p.posizione + " of cell " + p.cella + " has the same name. cerca copies that node into d1, which now holds " +
-          this.scheda(p.ripresa) + ".";
-      },
-      ricerca(p, c) {
-        if (!p.letta) return "No name read: the program writes «Non trovato!!!».";
-        if (p.trovato) return "Found: cerca copies the record into daCercare, and the program prints it: " + this.scheda(p.trovata) + ".";
-        return "No node of cell " + p.cella + " has that name: «Non trovato!!!».";
-      },
-      cancellata(p) {
-        return p.tolta ? "canc removes the node from cell " + p.cella + " and frees it." : "canc does not find the name in cell " + p.cella + ": nothing changes.";
-      },
-      svuotata() { return "svuota frees every node: every cell is empty, and the table is ready for more names."; },
-      fine() { return "The program has ended: main returns, and destroying tabDip1 frees every node. The cells stay, empty, until the table itself is gone."; },
-    },
-    laboratorio: {
-      ricerca: (p) => (p.trovato ? "Found: codice " + p.trovata.codice + ", the number of its insertion." : "No node of cell " + p.cella + " has that name: not found."),
-      rifiutata: (p) => "ins refuses the name: node " + p.posizione + " of cell " + p.cella + " has the same name.",
-    },
+    formulaDaUno: (n) => ", and cells count from 1: + 1 = cell " + n + ".",
+    nomeVuoto: "the empty name",
+    byteInTutto: (n) => n.toLocaleString("en") + " bytes",
+    diCampo: (k) => "of " + en.campi[k],
+    laRicerca: "The search",
+    laScheda: (n) => "Record " + n,
+    leggeIlCercato: (nome) => "The program asks for the name to look up and reads " + nome + " into daCercare.nome.",
+    legge: (chi, k, valore) => chi + ": reads " + en.campi[k] + " into d1: " + valore + ".",
+    negativo: (preso, meno, valore) => " " + preso + " is negative, and codice is a card, with no sign: the number wraps round 2⁶⁴, and d1.codice holds " +
+      meno + " + 2⁶⁴ = " + valore + ".",
+    saltata: "The search reads nothing: the stream has failed already, and no name is looked up.",
+    nonUnNumero: (chi, k, resto, valore) => chi + ": the read " + en.diCampo(k) + " fails, since it meets " + resto + " where a number should be. d1." +
+      k + " now holds " + valore + ", and " + en.inErrore + ".",
+    fuoriIntervallo: (chi, k, preso, minimo, massimo, valore) => chi + ": " + preso + " is out of the range " + en.diCampo(k) + ", " + minimo + " to " +
+      massimo + ": d1." + k + " holds the end of the range, " + valore + ", and " + en.inErrore + ".",
+    inErrore: "the stream stays failed: from here on no read extracts anything",
+    finitoPrima: (chi, k) => chi + ": the input ended before " + en.campi[k],
+    nessunCercato: ": no name is looked up.",
+    tieneAncora: (k, valore) => ": d1." + k + " still holds " + valore + ", and the stream stays failed.",
+    siFerma: (resto) => " The read stops before " + resto + ", which the next read meets.",
+    giaFallita: "the stream had failed already: no field is read. ",
+    codiceZero: "the code is 0: the program writes «codice non valido», reads no other field, and offers d1 all the same. ",
+    riceve: (scheda) => "ins(d1) is given " + scheda + ".",
+    dallaNascita: (uno) => (uno ? " is the value" : " are the values") + " d1 was born with: no record has read " + (uno ? "it" : "them") + " yet.",
+    dallaSchedaDiPrima: (uno) => (uno ? " is" : " are") + " the previous record's, left in d1.",
+    calcola: { ins: "ins works out the cell of ", cercaInIns: "ins calls cerca, which works out again the cell of ",
+               ricerca: "cerca works out the cell of ", canc: "canc works out the cell of " },
+    percorre: (nodi) => " It walks only that cell's chain, " + nodi + ", from the head.",
+    cellaVuota: " The cell is empty: there is nothing to compare.",
+    sulNodo: (posizione, cella) => "The cursor is on node " + posizione + " of cell " + cella,
+    equivalenti: (uguali) => "is " + (uguali ? "true: it is the same name." : "false: another name, and the cursor moves on."),
+    inCoda: (cella, posizione) => "ins appends the record at the tail of cell " + cella + ", as node " + posizione + ".",
+    collisione: (altri, uno, m, catena) => " It is a collision: the cell held " + altri + (uno
+      ? " already, a different name with the same cell, since its string2hash leaves"
+      : " already, different names with the same cell, since their string2hash leaves") + " the same remainder modulo " + m + ". The chain now has " + catena + ".",
+    dalNomeVuoto: " It is the record with the empty name: no search reaches it, since the name sought is never empty.",
+    rifiutaLaScheda: "ins refuses the record: ",
+    rifiutaIlNome: "ins refuses the name: ",
+    stessoNome: (posizione, cella) => "node " + posizione + " of cell " + cella + " has the same name.",
+    copiaInD1: (scheda) => " cerca copies that node into d1, which now holds " + scheda + ".",
+    nessunNomeLetto: "No name read: the program writes «Non trovato!!!».",
+    trovato: (scheda) => "Found: cerca copies the record into daCercare, and the program prints it: " + scheda + ".",
+    trovatoNelLab: (codice) => "Found: codice " + codice + ", the number of its insertion.",
+    nessunNodo: (cella) => "No node of cell " + cella + " has that name",
+    nonTrovato: ": not found.",
+    toglie: (cella) => "canc removes the node from cell " + cella + " and frees it.",
+    nonToglie: (cella) => "canc does not find the name in cell " + cella + ": nothing changes.",
+    svuotata: "svuota frees every node: every cell is empty, and the table is ready for more names.",
+    fineDelProgramma: "The program has ended: main returns, and destroying tabDip1 frees every node. The cells stay, empty, until the table itself is gone.",
   };
 
-  window.TESTI = { it, en };
+  // The phrases of each language.
+  const frasi = { it, en };
+
+  // The words of a language: its phrases, and every step told with them.
+  function detto(f) {
+    // A name as the page quotes it, of byte bytes in all (a step holds
+    // the first 4096 of them): a long name cut, with its length in bytes;
+    // the empty name says so.
+    const citato = (n, byte) => {
+      if (n === "") return "«» (" + f.nomeVuoto + ")";
+      if (n.length <= caratteriMostrati) return "«" + n + "»";
+      return "«" + nomeMostrato(n) + "» (" + f.byteInTutto(byte !== undefined ? byte : codifica.encode(n).length) + ")";
+    };
+    const scheda = (s) => "codice " + s.codice + ", nome " + citato(s.nome, s.byteDelNome) + ", eta " + s.eta + ", salario " + s.salario;
+    const formula = (h) => h.hash + " mod " + h.nCelle + " + 1 = " + h.cella;
+    const nodiDellaCella = (p) => p.tabella.piene.find((x) => x.n === p.cella).nodi;
+    const valoreLetto = (p) => (p.campo === "nome" ? citato(p.valore, p.byteDelValore) : p.valore);
+
+    const passo = {
+      lettura(p) {
+        const chi = p.scheda === 0 ? f.laRicerca : f.laScheda(p.scheda);
+        if (p.esito === "saltato") return f.saltata;
+        if (p.esito === "fallito" && p.causa === "testo") return f.nonUnNumero(chi, p.campo, citato(p.resto), p.valore);
+        if (p.esito === "fallito" && p.causa === "intervallo") {
+          return f.fuoriIntervallo(chi, p.campo, citato(p.preso.trim()), p.minimo, p.massimo, p.valore);
+        }
+        if (p.esito === "fallito") return f.finitoPrima(chi, p.campo) + (p.campo === "cercato" ? f.nessunCercato : f.tieneAncora(p.campo, valoreLetto(p)));
+        let s = p.campo === "cercato" ? f.leggeIlCercato(citato(p.valore, p.byteDelValore)) : f.legge(chi, p.campo, valoreLetto(p));
+        if (p.giro) s += f.negativo(citato(p.preso.trim()), p.preso.trim().replace("-", "−"), p.valore);
+        if (p.resto) s += f.siFerma(citato(p.resto));
+        return s;
+      },
+      offerta(p) {
+        let s = f.laScheda(p.scheda) + ": ";
+        if (p.giaFallita) s += f.giaFallita;
+        else if (p.codiceZero) s += f.codiceZero;
+        s += f.riceve(scheda(p.d1));
+        if (p.ripresi.length > 0) {
+          const uno = p.ripresi.length === 1;
+          s += " " + p.ripresi.map((k) => f.campi[k]).join(", ") + (p.scheda === 1 ? f.dallaNascita(uno) : f.dallaSchedaDiPrima(uno));
+        }
+        return s;
+      },
+      hash(p) {
+        let s = f.calcola[p.perche] + citato(p.nome.nome, p.nome.byteDelNome) + ": string2hash = " + p.hash + ", " + formula(p) + ".";
+        const n = p.tabella.piene.find((x) => x.n === p.cella);
+        if (p.perche !== "ins") s += n ? f.percorre(f.nodi(n.nodi.length)) : f.cellaVuota;
+        return s;
+      },
+      confronto(p) {
+        return f.sulNodo(p.posizione, p.cella) + ": equivalenti(" + citato(p.memorizzata.nome, p.memorizzata.byteDelNome) + ", " +
+          citato(p.cercata.nome, p.cercata.byteDelNome) + ") " + f.equivalenti(p.uguali);
+      },
+      inserita(p) {
+        let s = f.inCoda(p.cella, p.posizione);
+        const nodi = nodiDellaCella(p);
+        if (p.collisione) {
+          const altri = nodi.slice(0, p.posizione - 1).map((n) => citato(n.nome, n.byteDelNome));
+          s += f.collisione(altri.join(", "), altri.length === 1, p.tabella.nCelle, f.nodi(p.posizione));
+        }
+        if (nodi[p.posizione - 1].nome === "") s += f.dalNomeVuoto;
+        return s;
+      },
+      rifiutata: (p) => f.rifiutaLaScheda + f.stessoNome(p.posizione, p.cella) + f.copiaInD1(scheda(p.ripresa)),
+      ricerca(p) {
+        if (!p.letta) return f.nessunNomeLetto;
+        return p.trovato ? f.trovato(scheda(p.trovata)) : f.nessunNodo(p.cella) + ": «Non trovato!!!».";
+      },
+      cancellata: (p) => (p.tolta ? f.toglie(p.cella) : f.nonToglie(p.cella)),
+      svuotata: () => f.svuotata,
+      fine: () => f.fineDelProgramma,
+    };
+    // In the laboratory, a record is a name, and its code counts the insertions.
+    const laboratorio = {
+      ricerca: (p) => (p.trovato ? f.trovatoNelLab(p.trovata.codice) : f.nessunNodo(p.cella) + f.nonTrovato),
+      rifiutata: (p) => f.rifiutaIlNome + f.stessoNome(p.posizione, p.cella),
+    };
+    const formulaLunga = (h) => "string2hash = " + h.hash + "; " + h.hash + " mod " + h.nCelle + " = " + (h.cella - 1) + f.formulaDaUno(h.cella);
+    return { ...f, citato, nomeMostrato, scheda, formula, formulaLunga, passo, laboratorio };
+  }
+
+  window.TESTI = { it: detto(frasi.it), en: detto(frasi.en) };
 })();

@@ -79,9 +79,9 @@ def indirizzo(cartella, frammento=""):
 
 
 class Pagina:
-    def __init__(self, d, url):
+    def __init__(self, d, url, larghezza=None):
         self.d = d
-        self.apri(url)
+        self.apri(url, larghezza)
 
     def apri(self, url, larghezza=None, altezza=None):
         """The page loaded afresh, even where only the fragment changes, and

@@ -8,6 +8,8 @@
 //   {"laboratorio": CELLS, "operazioni": [[OP, NAME], ...]}
 //                                        the laboratory's steps, as above
 //   {"testi": true}                      every text of the page that is a string: {"it": [...], "en": [...]}
+//   {"chiavi": true}                     every key of each language, however deep, and what it holds:
+//                                        {"it": {"passo.lettura": "(p)", "titolo": "string", ...}, "en": {...}}
 //
 // usage: node parole.js PAGE_DIR
 "use strict";
@@ -26,12 +28,25 @@ const detto = (t, p, lab) => (lab && t.laboratorio[p.tipo] ? t.laboratorio[p.tip
 // Every string in x, however deep.
 const stringhe = (x) => (typeof x === "string" ? [x] : x && typeof x === "object" ? Object.values(x).flatMap(stringhe) : []);
 
+// What a text is: "string", or a function's list of parameters, as "(a, b)".
+const genere = (x) => {
+  if (typeof x !== "function") return typeof x;
+  const testa = x.toString().match(/^(?:\w+\s*)?\(([^)]*)\)|^(\w+)\s*=>/);
+  return "(" + (testa[1] !== undefined ? testa[1] : testa[2]).split(",").map((a) => a.trim()).filter((a) => a).join(", ") + ")";
+};
+
+// Every key in x, however deep, as a path, with what it holds.
+const chiavi = (x, dove = "") => Object.entries(x).flatMap(([k, v]) =>
+  v && typeof v === "object" ? chiavi(v, dove + k + ".") : [[dove + k, genere(v)]]);
+
 creaSchedario().then((m) => {
   const righe = readline.createInterface({ input: process.stdin, crlfDelay: Infinity });
   righe.on("line", (riga) => {
     const r = JSON.parse(riga);
     const risposta = {};
-    if (r.testi) {
+    if (r.chiavi) {
+      for (const lingua of ["it", "en"]) risposta[lingua] = Object.fromEntries(chiavi(window.TESTI[lingua]));
+    } else if (r.testi) {
       for (const lingua of ["it", "en"]) risposta[lingua] = stringhe(window.TESTI[lingua]);
     } else {
       let passi = [];

@@ -1,40 +1,21 @@
 """The words of the page's steps, as testi.js words the module's steps, in
 node: every step of every dialogue case, in Italian and in English.
 
-usage: SCHEDARIO_PAGINA=PAGE_DIR python3 -m pytest tests/web/test_parole.py   (from the project's root)"""
+usage: SCHEDARIO_PAGINA=PAGE_DIR python3 -m pytest tests/web/test_parole.py   (from the project's root)
+The node that words them is conftest.py's parole."""
 import base64
-import functools
-import json
+import html.parser
 import os
 import re
-import subprocess
 
 import pytest
 
 from tests.dialogo_comune import DIALOGHI
 
-QUI = os.path.dirname(os.path.abspath(__file__))
 
-
-@functools.lru_cache(maxsize=None)
-def nodo():
-    cartella = os.environ.get("SCHEDARIO_PAGINA")
-    if not cartella:
-        pytest.skip("SCHEDARIO_PAGINA names no built page")
-    return subprocess.Popen(["node", os.path.join(QUI, "parole.js"), cartella],
-                            stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-
-
-def chiedi(richiesta):
-    p = nodo()
-    p.stdin.write(json.dumps(richiesta) + "\n")
-    p.stdin.flush()
-    return json.loads(p.stdout.readline())
-
-
-def detto(ingresso, aperto=False):
+def detto(parole, ingresso, aperto=False):
     """Each step of the run on ingresso, worded: {"it": [...], "en": [...], "passi": [...]}."""
-    return chiedi({"esegui": base64.b64encode(ingresso).decode(), "aperto": aperto})
+    return parole({"esegui": base64.b64encode(ingresso).decode(), "aperto": aperto})
 
 
 # The laboratory's operations, each of its outcomes at least once: stored,
@@ -57,29 +38,29 @@ STACCATE = re.compile(r"\b(?:di|a|da|in|su)\s+(?:il|lo|la|i|gli|le|l')(?=\s|$|[�
 
 
 @pytest.mark.parametrize("caso", casi())
-def test_l_italiano_unisce_preposizione_e_articolo(caso):
-    for testo in detto(ingresso(caso))["it"]:
+def test_l_italiano_unisce_preposizione_e_articolo(parole, caso):
+    for testo in detto(parole, ingresso(caso))["it"]:
         assert not STACCATE.search(testo), testo
 
 
 @pytest.mark.parametrize("caso", casi())
-def test_ogni_passo_e_detto_in_ogni_lingua(caso):
-    r = detto(ingresso(caso))
+def test_ogni_passo_e_detto_in_ogni_lingua(parole, caso):
+    r = detto(parole, ingresso(caso))
     for lingua in ("it", "en"):
         for testo in r[lingua]:
             assert testo and not re.search(r"undefined|NaN|\[object", testo), testo
 
 
-@pytest.mark.parametrize("lingua, parole", [("it", ["«-1» è negativo", "senza segno", "gira a 2⁶⁴"]),
+@pytest.mark.parametrize("lingua, attese", [("it", ["«-1» è negativo", "senza segno", "gira a 2⁶⁴"]),
                                             ("en", ["«-1» is negative", "with no sign", "wraps round 2⁶⁴"])])
-def test_un_codice_negativo_e_detto_come_giro(lingua, parole):
-    primo = detto(b"-1 Rossi 41 950\n", aperto=True)[lingua][0]
-    assert all(p in primo for p in parole + ["−1 + 2⁶⁴ = 18446744073709551615"]), primo
+def test_un_codice_negativo_e_detto_come_giro(parole, lingua, attese):
+    primo = detto(parole, b"-1 Rossi 41 950\n", aperto=True)[lingua][0]
+    assert all(p in primo for p in attese + ["−1 + 2⁶⁴ = 18446744073709551615"]), primo
 
 
 @pytest.mark.parametrize("lingua", ["it", "en"])
-def test_una_lettura_fuori_intervallo_non_incontra_il_resto(lingua):
-    primo = detto(b"18446744073709551616 Rossi 41 950\n", aperto=True)[lingua][0]
+def test_una_lettura_fuori_intervallo_non_incontra_il_resto(parole, lingua):
+    primo = detto(parole, b"18446744073709551616 Rossi 41 950\n", aperto=True)[lingua][0]
     assert "Rossi" not in primo, primo
 
 
@@ -87,8 +68,8 @@ def test_una_lettura_fuori_intervallo_non_incontra_il_resto(lingua):
 # groups the thousands of a four-digit number in some versions of ICU's data
 # and not in others.
 @pytest.mark.parametrize("lingua, lunghezza", [("it", r"5\.?000 byte"), ("en", r"5,000 bytes")])
-def test_un_nome_lungo_e_citato_tagliato_con_la_sua_lunghezza(lingua, lunghezza):
-    r = detto(b"7 " + b"N" * 5000 + b" 41 950\n", aperto=True)
+def test_un_nome_lungo_e_citato_tagliato_con_la_sua_lunghezza(parole, lingua, lunghezza):
+    r = detto(parole, b"7 " + b"N" * 5000 + b" 41 950\n", aperto=True)
     citato = re.compile("«" + "N" * 300 + "…» \\(" + lunghezza + "\\)")
     for p, testo in zip(r["passi"], r[lingua]):
         assert len(testo) < 1000, (p["tipo"], len(testo))
@@ -96,11 +77,48 @@ def test_un_nome_lungo_e_citato_tagliato_con_la_sua_lunghezza(lingua, lunghezza)
     assert len(nominano) == 4 and all(citato.search(testo) for testo in nominano), nominano
 
 
-def test_l_italiano_del_laboratorio_unisce_preposizione_e_articolo():
-    for testo in chiedi({"laboratorio": 1, "operazioni": OPERAZIONI})["it"]:
+def test_l_italiano_del_laboratorio_unisce_preposizione_e_articolo(parole):
+    for testo in parole({"laboratorio": 1, "operazioni": OPERAZIONI})["it"]:
         assert not STACCATE.search(testo), testo
 
 
-def test_l_italiano_degli_altri_testi_unisce_preposizione_e_articolo():
-    for testo in chiedi({"testi": True})["it"]:
+def test_l_italiano_degli_altri_testi_unisce_preposizione_e_articolo(parole):
+    for testo in parole({"testi": True})["it"]:
         assert not STACCATE.search(testo), testo
+
+
+def test_le_due_lingue_hanno_le_stesse_chiavi(parole):
+    chiavi = parole({"chiavi": True})
+    assert sorted(set(chiavi["it"]) - set(chiavi["en"])) == [], "in Italian alone"
+    assert sorted(set(chiavi["en"]) - set(chiavi["it"])) == [], "in English alone"
+
+
+def test_ogni_frase_prende_gli_stessi_argomenti_nelle_due_lingue(parole):
+    chiavi = parole({"chiavi": True})
+    diverse = {k: (v, chiavi["en"][k]) for k, v in chiavi["it"].items() if k in chiavi["en"] and v != chiavi["en"][k]}
+    assert diverse == {}
+
+
+class Leggibili(html.parser.HTMLParser):
+    """The texts of an HTML page: its text nodes, and the attributes that a
+    person reads or hears."""
+    LETTI = {"aria-label", "title", "alt", "placeholder", "content"}
+
+    def __init__(self):
+        super().__init__()
+        self.testi = []
+
+    def handle_data(self, data):
+        self.testi.append(data.strip())
+
+    def handle_starttag(self, tag, attrs):
+        self.testi += [v.strip() for k, v in attrs if k in self.LETTI and v]
+
+
+def test_la_pagina_non_ripete_i_testi_di_testi_js(parole, cartella):
+    """index.html leaves every text of testi.js to pagina.js, which writes it in."""
+    pagina = Leggibili()
+    with open(os.path.join(cartella, "index.html"), encoding="utf-8") as f:
+        pagina.feed(f.read())
+    testi = parole({"testi": True})
+    assert sorted(set(pagina.testi) & set(testi["it"] + testi["en"]) - {""}) == []

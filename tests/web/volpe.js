@@ -1,5 +1,5 @@
 // The web page in Firefox, the third engine beside Chromium and WebKit
-// (pagina.py): Debian's firefox-esr, driven headless through WebDriver
+// (test_pagina.py): Debian's firefox-esr, driven headless through WebDriver
 // BiDi by npm's puppeteer-core, which needs no driver binary.
 //
 // - every typeable dialogue case, typed into the input box a line at a

@@ -1,0 +1,498 @@
+"""The web page in a browser engine, as a learner uses it: what needs a
+browser, the module itself being tested in node (modulo.py). Each test
+opens a page of its own (conftest.py's pagina), in every engine here, or in
+SCHEDARIO_MOTORE alone; the ones marked solo_chromium in Chromium alone.
+Times are printed at the end as figures, never checked.
+
+usage: SCHEDARIO_PAGINA=PAGE_DIR [SCHEDARIO_MOTORE=chromium|webkit] python3 -m pytest tests/web/test_pagina.py
+       (from the project's root; WebKit under xvfb-run)
+
+Runs with Debian's python3-selenium and python3-pytest, and chromium-driver
+or webkit2gtk-driver."""
+import base64
+import json
+import os
+import random
+import statistics
+import tempfile
+import time
+import urllib.parse
+
+import pytest
+
+pytest.importorskip("selenium", reason="the browser tests need Debian's python3-selenium")
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+from tests.dialogo_comune import DIALOGHI, ESEMPIO, ESEMPIO_OUT, NOME_GRANDE, con_nome_grande, differenza, scheda
+from tests.web.cromo import Pagina, finche, indirizzo
+from tests.web.modulo import righe_del_hash, string2hash
+
+solo_chromium = pytest.mark.solo_chromium
+
+
+def casi():
+    return sorted(f[:-3] for f in os.listdir(DIALOGHI) if f.endswith(".in"))
+
+
+def base64url(b):
+    return base64.urlsafe_b64encode(b).decode().rstrip("=")
+
+
+def tabella_del_passo(passo):
+    return {str(c["n"]): [n["nome"] for n in c["nodi"]] for c in passo["tabella"]["piene"]}
+
+
+def vai_al_hash(p):
+    """The timeline at the run's first hash step."""
+    p.js("const i = window.schedario.passi().findIndex(s => s.tipo === 'hash'); document.getElementById('primo').click();"
+         "for (let k = 0; k < i; k++) document.getElementById('avanti').click();")
+
+
+def un_file(contenuto):
+    f = tempfile.NamedTemporaryFile(suffix=".in", delete=False)
+    f.write(contenuto)
+    f.close()
+    return f.name
+
+
+@pytest.fixture
+def file_temporaneo():
+    """A file made for the test, removed after it: file_temporaneo(bytes) is its path."""
+    fatti = []
+    yield lambda contenuto: fatti.append(un_file(contenuto)) or fatti[-1]
+    for f in fatti:
+        os.unlink(f)
+
+
+@pytest.mark.parametrize("caso", casi())
+def test_un_caso_caricato_da_file_da_la_sua_uscita(pagina, caso):
+    with open(os.path.join(DIALOGHI, caso + ".out"), "rb") as f:
+        atteso = f.read()
+    pagina.carica(os.path.join(DIALOGHI, caso + ".in"))
+    assert pagina.uscita() == atteso, differenza(atteso, pagina.uscita())
+
+
+def test_la_pagina_si_apre_al_primo_prompt(motore, cartella, cifra):
+    inizio = time.monotonic()
+    p = Pagina(motore[1], indirizzo(cartella, "lingua=it"), 1200)
+    cifra(f"{motore[0]}: the first prompt shows {1000 * (time.monotonic() - inizio):.0f} ms after the page is asked for")
+    assert p.uscita() == b"\ncodice? "
+
+
+def test_l_esempio_passo_per_passo_mostra_le_tabelle_del_programma(pagina):
+    """The worked example, typed, stepped through from #primo to #ultimo:
+    at each step the table drawn is the program's, one node at most is
+    marked, in the step's cell, and the status speaks of the step shown."""
+    p = pagina
+    p.esempio()
+    assert p.uscita() == ESEMPIO_OUT, differenza(ESEMPIO_OUT, p.uscita())
+    passi = p.js("return window.schedario.passi()")
+    p.premi("primo")
+    visti = set()
+    for i in range(len(passi)):
+        assert p.js("return window.schedario.passo()") == {"indice": i, "totale": len(passi)}
+        assert p.celle() == tabella_del_passo(passi[i]), f"step {i + 1}"
+        visti.add(json.dumps(p.celle(), sort_keys=True))
+        segnati = p.js("return [...document.querySelectorAll('#dialogo .nodo.nuovo, #dialogo .nodo.uguale, #dialogo .nodo.diverso')]"
+                       ".map(n => [n.closest('[data-cella]').dataset.cella, n.dataset.nome])")
+        cella = passi[i].get("cella")
+        assert len(segnati) <= 1 and (not segnati or segnati[0][0] == str(cella)), (i + 1, passi[i]["tipo"], segnati)
+        atteso = f"Passo {i + 1} di {len(passi)}:" if i < len(passi) - 1 else "Il programma è terminato."
+        assert p.stato().startswith(atteso), (i + 1, p.stato())
+        p.premi("avanti")
+    attese = [{}, {"29": ["Rossi"]}, {"29": ["Rossi"], "87": ["Bianchi"]}]
+    assert sorted(visti) == sorted(json.dumps(a, sort_keys=True) for a in attese)
+
+
+def test_l_esempio_dice_le_sue_statistiche(pagina):
+    p = pagina
+    p.esempio()
+    n = p.js("return window.schedario.passo().totale")
+    p.js("document.getElementById('primo').click(); for (let i = 0; i < arguments[0]; i++) document.getElementById('avanti').click();", n - 2)
+    assert p.d.find_element(By.ID, "statistiche").text == ("n = 2 schede, m = 100 celle, α = n/m = 0,02, catena più lunga 1, "
+                                                           "collisioni 0 (schede in una cella già occupata)")
+
+
+def test_le_somme_di_rossi_danno_la_cella_29(pagina):
+    p = pagina
+    p.esempio()
+    p.premi("primo")
+    for _ in range(5):
+        p.premi("avanti")
+    somme = [e.text for e in p.d.find_elements(By.CSS_SELECTOR, "#aritmetica tbody td.resto")]
+    assert somme == ["82", "193", "308", "423", "528"]
+    assert "528 mod 100 + 1 = 29" in p.d.find_element(By.ID, "aritmetica").text
+
+
+def test_una_velocita_scelta_durante_la_riproduzione_vale_dal_passo_dopo(pagina, cartella):
+    """Slow, then fast during play: the steps come at the fast pace."""
+    p = pagina
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua=it"))
+    p.premi("primo")
+    p.js("const v = document.getElementById('velocita'); v.value = '1500'; v.dispatchEvent(new Event('change'));"
+         "document.getElementById('riproduci').click();")
+    p.js("const v = document.getElementById('velocita'); v.value = '300'; v.dispatchEvent(new Event('change'));")
+    time.sleep(1.4)
+    passi = p.js("document.getElementById('riproduci').click(); return window.schedario.passo().indice")
+    assert passi >= 3, f"{passi} steps in 1.4 s, where the fast pace gives 4"
+
+
+def test_un_collegamento_apre_il_suo_passo(pagina, cartella):
+    p = pagina
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&passo=8&lingua=it"))
+    assert p.js("return window.schedario.passo()")["indice"] == 7
+    assert p.celle() == {"29": ["Rossi"]}
+    assert p.uscita() == ESEMPIO_OUT
+
+
+def test_un_collegamento_guasto_apre_la_pagina_vuota_e_lo_dice(pagina, cartella):
+    p = pagina
+    p.apri(indirizzo(cartella, "in=%%%&lingua=it"))
+    assert "non è base64" in p.stato()
+    assert p.uscita() == b"\ncodice? "
+
+
+@pytest.mark.parametrize("come", ["tastiera", "clic"])
+def test_nuova_sessione_da_il_fuoco_alla_casella(pagina, come):
+    p = pagina
+    p.esempio()
+    if come == "tastiera":
+        p.d.find_element(By.ID, "nuova").send_keys(Keys.ENTER)
+    else:
+        p.d.find_element(By.ID, "nuova").click()
+    assert p.d.switch_to.active_element.get_attribute("id") == "ingresso"
+
+
+def test_i_tasti_delle_frecce_percorrono_i_passi(pagina):
+    """Two left arrows go back two steps, Home to the first; Enter on the
+    forward button up to the last step, where it is disabled, keeps the
+    focus on the timeline."""
+    p = pagina
+    p.esempio()
+    ultimo = p.js("return window.schedario.passo()")
+    p.js("document.getElementById('tempo').focus()")
+    p.d.switch_to.active_element.send_keys(Keys.ARROW_LEFT + Keys.ARROW_LEFT)
+    assert p.js("return window.schedario.passo()")["indice"] == ultimo["indice"] - 2
+    p.d.switch_to.active_element.send_keys(Keys.HOME)
+    assert p.js("return window.schedario.passo()")["indice"] == 0
+    p.d.find_element(By.ID, "avanti").send_keys(Keys.ENTER)
+    for _ in range(ultimo["totale"]):
+        if p.js("return document.getElementById('avanti').disabled"):
+            break
+        p.scrivi(Keys.ENTER)
+    assert p.js("return document.getElementById('tempo').contains(document.activeElement)"), \
+        p.d.switch_to.active_element.get_attribute("id")
+
+
+@pytest.mark.parametrize("px", [1200, 360])
+def test_un_nome_di_mille_caratteri_va_a_capo_nel_suo_nodo(pagina, cartella, file_temporaneo, px):
+    """The page is never wider than the window, and the name's node stays
+    inside its cell."""
+    lungo = "N" * 999 + "a"
+    file = file_temporaneo(("7\n" + lungo + "\n41\n950\n8\nBianchi\n35\n870\n9\nVerdi\n28\n600\n10\nNeri\n25\n400\n"
+                            + lungo + "\n").encode())
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it"), px)
+    p.carica(file)
+    p.premi("primo")
+    for _ in range(8):
+        p.premi("avanti")
+    assert p.js("return document.documentElement.scrollWidth") <= px
+    nodo = p.js("const n = document.querySelector('[data-nome^=\"NNN\"]'); const c = n.closest('li.cella');"
+                "return n ? [n.getBoundingClientRect().right, c.getBoundingClientRect().right] : null")
+    assert nodo is not None and nodo[0] <= nodo[1] + 1, nodo
+
+
+def test_a_360_px_ogni_passo_di_una_collisione_tiene_il_nodo_in_vista(pagina, cartella):
+    """At 360 px the table scrolls in a panel at the top: at every step of a
+    collision, the node that the step marks, or else its cell, is in view."""
+    ingresso = b"7 Rossi 41 950\n12 Sorsi 35 870\n3 Verdi 20 500\n4 Rossi 30 600\nSorsi\n"
+    p = pagina
+    p.apri(indirizzo(cartella, f"in={base64url(ingresso)}&fine=1&lingua=it"), 360)
+    fuori = p.js("const s = document.getElementById('sezione-tabella'); const fuori = [];"
+                 "const n = window.schedario.passo().totale; document.getElementById('primo').click();"
+                 "for (let i = 0; i < n; i++) {"
+                 "  const e = document.querySelector('#celle .corrente .nodo.nuovo, #celle .corrente .nodo.uguale,"
+                 "    #celle .corrente .nodo.diverso') || document.querySelector('#celle .corrente');"
+                 "  const c = s.getBoundingClientRect(); const r = e ? e.getBoundingClientRect() : c;"
+                 "  if (r.top < c.top - 1 || r.bottom > c.bottom + 1) fuori.push(i + 1);"
+                 "  document.getElementById('avanti').click(); }"
+                 "return fuori;")
+    assert fuori == [], f"the step's node is out of the table's view at steps {fuori}"
+
+
+@pytest.mark.parametrize("nome, hash_, cella", [("àèé", 9223372036854775355, 56), ("😀", 9223372036854775464, 65)])
+def test_l_aritmetica_di_byte_da_0x80_e_quella_del_modello(pagina, cartella, nome, hash_, cella):
+    """Row by row against the model: the value, the 64-bit sum with its wrap
+    below 0, the remainder modulo nMax; then the cell."""
+    p = pagina
+    ingresso = base64url(f"1 {nome} 20 100\n".encode())
+    p.apri(indirizzo(cartella, f"in={ingresso}&lingua=it"))
+    vai_al_hash(p)
+    righe = p.js("return [...document.querySelectorAll('#aritmetica tbody tr')].map(r =>"
+                 " ['byte', 'valore', 'piena', 'resto'].map(c => r.querySelector('td.' + c).textContent))")
+    attese = [[f"{r['byte']:02X}", str(r["valore"]).replace("-", "−"),
+               r["piena"] + (" (sotto lo 0: + 2⁶⁴)" if r["giro"] else ""), r["somma"]]
+              for r in righe_del_hash(nome.encode())]
+    assert righe == attese
+    assert p.js("return document.querySelector('#aritmetica .formula').textContent") == f"{hash_} mod 100 + 1 = {cella}"
+
+
+@pytest.mark.parametrize("lingua, testo", [("it", "Scegli un file…"), ("en", "Choose a file…")])
+def test_la_scelta_del_file_parla_la_lingua_della_pagina(pagina, cartella, lingua, testo):
+    """In a box at least 24 px high, with the browser's own words unseen."""
+    pagina.apri(indirizzo(cartella, f"lingua={lingua}"))
+    visto = pagina.js("const i = document.getElementById('carica'); const r = i.getBoundingClientRect();"
+                      "return [i.nextElementSibling.textContent, r.height, getComputedStyle(i).opacity]")
+    assert visto[0] == testo and visto[1] >= 24 and visto[2] == "0", visto
+
+
+def test_a_360_px_il_primo_prompt_si_vede_e_la_tabella_non_ha_una_fascia_vuota(pagina, cartella):
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it"), 360, 740)
+    visto = p.js("const c = document.getElementById('console'); const testo = c.firstChild;"
+                 "const k = testo.textContent.indexOf('codice?'); const r = document.createRange();"
+                 "r.setStart(testo, k); r.setEnd(testo, k + 7); const q = r.getBoundingClientRect();"
+                 "const e = document.elementFromPoint(q.left + q.width / 2, q.top + q.height / 2);"
+                 "const s = document.getElementById('sezione-tabella');"
+                 "return [!!(e && e.closest('#console')), q.top, innerHeight, s.getBoundingClientRect().bottom"
+                 " - s.lastElementChild.getBoundingClientRect().bottom]")
+    assert visto[0], f"at 360 x {visto[2]} px, the first prompt at y={visto[1]:.0f} is hidden"
+    assert visto[3] <= 14, f"the table's panel ends {visto[3]:.0f} px below its last line"
+
+
+def test_a_1280_px_il_pulsante_avanti_sta_fermo(pagina, cartella):
+    """The console above the timeline's buttons keeps its height while one
+    steps through the worked example."""
+    p = pagina
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua=it"), 1280, 800)
+    posti = p.js("const a = document.getElementById('avanti'); const posti = [];"
+                 "document.getElementById('primo').click();"
+                 "while (!a.disabled) { posti.push(a.getBoundingClientRect().top); a.click(); }"
+                 "return posti;")
+    assert posti and max(posti) - min(posti) <= 2, posti
+
+
+@pytest.mark.parametrize("px", [360, 1280])
+def test_le_intestazioni_dell_aritmetica_vanno_a_capo_solo_tra_parole(pagina, cartella, px):
+    """The headers and the sums of 19 and 20 digits break only between words."""
+    p = pagina
+    p.apri(indirizzo(cartella, "in=" + base64url("1 àèé 20 100\n".encode()) + "&lingua=it"), px)
+    vai_al_hash(p)
+    spezzate = p.js("const rotte = [];"
+                    "for (const th of document.querySelectorAll('#aritmetica thead th, #aritmetica td.piena,"
+                    " #aritmetica td.resto')) {"
+                    "  const t = th.firstChild; let k = 0;"
+                    "  for (const w of t.textContent.split(' ')) {"
+                    "    const r = document.createRange(); r.setStart(t, k); r.setEnd(t, k + w.length);"
+                    "    if (new Set([...r.getClientRects()].map(q => Math.round(q.top))).size > 1) rotte.push(w);"
+                    "    k += w.length + 1; } }"
+                    "return [document.querySelectorAll('#aritmetica thead th').length, rotte];")
+    assert spezzate == [5, []]
+
+
+def test_il_laboratorio_dopo_mille_operazioni_e_il_modello(pagina, cartella, cifra):
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    caso = random.Random(24)
+    nomi = ["Rossi", "Sorsi", "Rosis", "Bianchi", "Verdi", "Neri", "Müller", "Muller", "A", "Ad", "Bc"]
+    ops = [(caso.choices(["ins", "cerca", "canc", "svuota"], [5, 2, 3, 0.1])[0], caso.choice(nomi) + caso.choice(["", "x"]))
+           for _ in range(1000)]
+    p.js("const c = document.getElementById('lab-celle'); c.value = '7'; c.dispatchEvent(new Event('change'));"
+         "for (const [op, nome] of arguments[0]) {"
+         "  document.getElementById('lab-nome').value = nome; document.getElementById('lab-' + op).click(); }", ops)
+    modello = {}
+    for op, nome in ops:
+        catena = modello.setdefault(string2hash(nome) % 7 + 1, [])
+        if op == "ins" and nome not in catena:
+            catena.append(nome)
+        elif op == "canc" and nome in catena:
+            catena.remove(nome)
+        elif op == "svuota":
+            modello = {}
+    p.premi("lab-ultimo")
+    assert p.celle("#laboratorio") == {str(c): v for c, v in modello.items() if v}
+    # Figures: 1,000 names in 1,000 cells, inserted and drawn; then a step
+    # of an insertion among them drawn again, laid out.
+    ms = p.js("const c = document.getElementById('lab-celle'); c.value = '1000'; c.dispatchEvent(new Event('change'));"
+              "document.getElementById('lab-quanti').value = '1000'; let t = performance.now();"
+              "document.getElementById('lab-riempi').click(); document.body.offsetHeight; const riempi = performance.now() - t;"
+              "document.getElementById('lab-nome').value = 'Rossi'; document.getElementById('lab-ins').click();"
+              "t = performance.now(); document.getElementById('lab-primo').click(); document.body.offsetHeight;"
+              "return [riempi, performance.now() - t];")
+    cifra(f"1,000 names in 1,000 cells inserted and drawn in {ms[0]:.0f} ms, a step among them drawn in {ms[1]:.0f} ms")
+
+
+def test_ogni_passo_dell_esempio_si_disegna(pagina, cartella, cifra):
+    """Each step of the worked example drawn and laid out at 1200 px, the
+    last one showing the program ended; the times are figures."""
+    p = pagina
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua=it"))
+    tempi = p.js("document.getElementById('primo').click(); const t = [];"
+                 "const n = window.schedario.passo().totale;"
+                 "for (let i = 1; i < n; i++) { const a = performance.now();"
+                 "  document.getElementById('avanti').click(); document.body.offsetHeight;"
+                 "  t.push(performance.now() - a); } return t;")
+    assert len(tempi) == p.js("return window.schedario.passo().totale") - 1
+    assert p.stato() == "Il programma è terminato. «Nuova sessione» ne avvia un altro."
+    cifra(f"each step drawn at 1200 px: median {statistics.median(tempi):.1f} ms, worst {max(tempi):.1f} ms")
+
+
+@pytest.mark.parametrize("larghezza", [1200, 360])
+@pytest.mark.parametrize("lingua", ["it", "en"])
+@pytest.mark.parametrize("vista, passo", [("dialogo", "primo"), ("dialogo", "meta"), ("dialogo", "ultimo"),
+                                          ("laboratorio", "ultimo")])
+def test_nessuna_violazione_di_accessibilita(pagina, cartella, axe, larghezza, lingua, vista, passo):
+    p = pagina
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua={lingua}&vista={vista}"), larghezza)
+    if vista == "laboratorio":
+        p.js("for (const n of ['Rossi', 'Sorsi', 'Bianchi']) {"
+             "document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }")
+    elif passo == "meta":
+        p.js("const n = window.schedario.passo().totale; document.getElementById('primo').click();"
+             "for (let i = 0; i < n / 2; i++) document.getElementById('avanti').click();")
+    else:
+        p.premi(passo)
+    # Without preload, axe reads the style sheets from the page instead of
+    # fetching them again, which file:// forbids.
+    p.js(axe)
+    esito = p.d.execute_async_script(
+        "const fatto = arguments[arguments.length - 1];"
+        "axe.run(document, {preload: false}).then(r => fatto(r.violations.map(v => v.id + ': ' + v.help"
+        " + ' ' + v.nodes.map(n => n.target).join(', '))));")
+    assert esito == []
+
+
+def test_la_politica_non_e_violata_e_lascia_prendere_solo_data(pagina, cartella):
+    """A session, a file, a link and the laboratory break no rule of the
+    Content-Security-Policy, whose connect-src allows data: alone: the
+    module's own address."""
+    p = pagina
+    p.esempio()
+    p.carica(os.path.join(DIALOGHI, "esempio.in"))
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua=en&vista=laboratorio"))
+    p.js("document.getElementById('lab-nome').value = 'Rossi'; document.getElementById('lab-ins').click();")
+    assert p.js("return window.schedario.violazioni()") == []
+    politica = p.js("return document.querySelector('meta[http-equiv=\"Content-Security-Policy\"]').content")
+    assert [d.split()[1:] for d in politica.split(";") if d.split()[:1] == ["connect-src"]] == [["data:"]]
+
+
+# --- Chromium alone ---
+
+@solo_chromium
+@pytest.mark.parametrize("righe, campo, causa", [(["7", "Rossi", "x"], "eta", "testo"),
+                                                 (["99999999999999999999"], "codice", "intervallo"),
+                                                 (["7 Rossi 41"], "salario", "fine")])
+def test_una_lettura_fallita_digitata_e_quella_del_programma(pagina, righe, campo, causa):
+    p = pagina
+    p.js("document.getElementById('ingresso').focus()")
+    for riga in righe:
+        p.scrivi(riga + Keys.ENTER)
+    p.scrivi(Keys.CONTROL + "d")
+    fallite = p.js("return window.schedario.passi().filter(s => s.esito === 'fallito').map(s => [s.campo, s.causa])")
+    assert fallite[:1] == [[campo, causa]]
+
+
+@solo_chromium
+def test_una_sessione_intera_con_la_sola_tastiera(pagina):
+    """The box has the focus, or Tab reaches it; a whole session, after
+    which the console has the focus, where an Enter throws nothing away;
+    Tab then reaches the new-session button, and Enter there starts again."""
+    p = pagina
+    for _ in range(10):
+        if p.d.switch_to.active_element.get_attribute("id") == "ingresso":
+            break
+        p.d.switch_to.active_element.send_keys(Keys.TAB)
+    assert p.d.switch_to.active_element.get_attribute("id") == "ingresso", "Tab never reaches the input box"
+    for riga in ESEMPIO.decode().splitlines():
+        p.scrivi(riga + Keys.ENTER)
+    assert p.uscita() == ESEMPIO_OUT
+    assert p.d.switch_to.active_element.get_attribute("id") == "console"
+    p.scrivi(Keys.ENTER)
+    assert p.uscita() == ESEMPIO_OUT, "an Enter after the end threw the run away"
+    p.scrivi(Keys.TAB)
+    assert p.d.switch_to.active_element.get_attribute("id") == "nuova"
+    p.scrivi(Keys.ENTER)
+    assert p.uscita() == b"\ncodice? "
+
+
+@solo_chromium
+def test_scarica_salva_lo_standard_output_byte_per_byte(pagina, scaricati):
+    p = pagina
+    file = os.path.join(scaricati, "schedario-uscita.txt")
+    if os.path.exists(file):
+        os.unlink(file)
+    p.esempio()
+    p.premi("scarica")
+    # The browser may make the file before it writes it.
+    finche(lambda: os.path.exists(file) and os.path.getsize(file) >= len(ESEMPIO_OUT), 10)
+    with open(file, "rb") as f:
+        assert f.read() == ESEMPIO_OUT
+
+
+@solo_chromium
+def test_un_nome_di_10_mb_da_un_file(pagina, file_temporaneo, cifra):
+    file = file_temporaneo(con_nome_grande(NOME_GRANDE))
+    inizio = time.monotonic()
+    pagina.carica(file)
+    cifra(f"a 10 MB name loaded from a file: its output, in {time.monotonic() - inizio:.1f} s")
+    assert pagina.uscita().endswith(scheda(1, NOME_GRANDE, 30, 100))
+
+
+@solo_chromium
+def test_un_guasto_del_modulo_e_detto_e_la_sessione_dopo_funziona(pagina, file_temporaneo):
+    """A file of 1 GiB is more than the module's memory can grow to hold
+    twice."""
+    p = pagina
+    file = file_temporaneo(b"")
+    os.truncate(file, 1 << 30)
+    p.d.find_element(By.ID, "carica").send_keys(file)
+    assert finche(lambda: "errore interno" in p.stato(), 60), p.stato()
+    p.aspetta()
+    p.nuova()
+    p.esempio()
+    assert p.uscita() == ESEMPIO_OUT
+
+
+def richieste(d):
+    eventi = (json.loads(v["message"])["message"] for v in d.get_log("performance"))
+    return [e["params"]["request"]["url"] for e in eventi if e["method"] == "Network.requestWillBeSent"]
+
+
+@solo_chromium
+def test_nessuna_richiesta_oltre_i_file_della_pagina_e_nessun_errore(pagina, cartella):
+    """Through a session, a file and the laboratory. Compared decoded:
+    browsers and Python percent-encode different sets of a path's
+    characters."""
+    p = pagina
+    p.esempio()
+    p.carica(os.path.join(DIALOGHI, "esempio.in"))
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    p.js("document.getElementById('lab-nome').value = 'Rossi'; document.getElementById('lab-ins').click();")
+    propri = "file://" + os.path.realpath(cartella) + "/"
+    risorse = richieste(p.d)
+    assert [r for r in risorse if not urllib.parse.unquote(r).startswith((propri, "data:", "blob:"))] == []
+    assert [m for m in p.d.get_log("browser") if m["level"] in ("SEVERE", "WARNING")] == []
+
+
+def test_l_introduzione_dice_le_celle_della_tabella_del_programma(pagina):
+    pagina.esempio()
+    celle = pagina.js("return window.schedario.passi()[0].tabella.nCelle")
+    intro = pagina.d.find_element(By.ID, "intro").text
+    assert f"di {celle} celle" in intro and f"mod {celle} + 1" in intro, intro
+
+
+def test_il_laboratorio_dice_e_tiene_il_massimo_del_modulo(pagina, cartella):
+    """Asked for more cells than it allows, the laboratory makes its largest
+    table: the label and the boxes' bounds say that many."""
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    p.js("const c = document.getElementById('lab-celle'); c.value = '999999'; c.dispatchEvent(new Event('change'));"
+         "document.getElementById('lab-nome').value = 'Rossi'; document.getElementById('lab-ins').click();")
+    figure = p.js("return document.getElementById('lab-statistiche').textContent")
+    limiti = p.js("return ['lab-celle', 'lab-quanti'].map(id => document.getElementById(id).max)"
+                  ".concat(document.querySelector('label[for=lab-celle]').textContent)")
+    m = p.js("return document.getElementById('lab-celle').value")
+    assert f"m = {m} celle" in figure and int(m) > 1, figure
+    assert limiti == [m, m, f"Celle (da 1 a {m})"]
