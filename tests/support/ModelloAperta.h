@@ -82,10 +82,12 @@ struct ModelloAperta {
         return 0;
     }
 
-    // A value sought or inserted; negative keys hash near 2^64.
+    // A value sought or inserted, of 16 keys: twice the most slots, so that
+    // a table fills, yet canc often hits and leaves lapidi for the walks to
+    // pass. Negative keys hash near 2^64.
     Contato valore() {
         passo++;
-        return Contato(s.tra(40) - 3, "payload " + std::to_string(passo) + " of a value sought or inserted");
+        return Contato(s.tra(16) - 3, "payload " + std::to_string(passo) + " of a value sought or inserted");
     }
 
     void verifica() {
