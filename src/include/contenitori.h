@@ -3,8 +3,9 @@
 //     #include <schedario/contenitori.h>
 //
 // declares card, the unsigned 64-bit type of the table's hashes and counts,
-// then includes every container header, and Celle.h, the read-only view
-// of a table's cells. Its includes are the library's list of headers: the
+// then includes every container header (TabellaAperta.h, open addressing,
+// is the library's own addition beside the program's), and Celle.h, the
+// read-only view of a table's cells. Its includes are the library's list of headers: the
 // build installs these, and the reference's check reads their members.
 #ifndef CONTENITORI_H
 #define CONTENITORI_H
@@ -18,6 +19,7 @@ typedef std::uint64_t card;
 #include "Lista.h"
 #include "Iteratore.h"
 #include "TabellaHash.h"
+#include "TabellaAperta.h"
 #include "Celle.h"
 
 #endif
