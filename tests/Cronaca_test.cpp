@@ -216,12 +216,15 @@ struct Fuori : Caso {
     const char* ingresso;
     Campo campo;
     const char* estremo;
+    const char* minimo;
+    const char* massimo;
 };
 
 class FuoriIntervallo : public ::testing::TestWithParam<Fuori> {};
 
 // A number out of its field's range fails the stream: the field holds the
-// range's end, and no later read meets the rest of the line.
+// range's end, the step gives the range, and no later read meets the rest
+// of the line. Any white space may stand before the number, and a sign.
 TEST_P(FuoriIntervallo, NessunaLetturaIncontraIlResto) {
     const Corsa c = racconta(GetParam().ingresso, false);
     const auto passo = std::find_if(c.passi.begin(), c.passi.end(), [](const Passo& p) {
@@ -233,16 +236,30 @@ TEST_P(FuoriIntervallo, NessunaLetturaIncontraIlResto) {
     EXPECT_EQ(l.campo, GetParam().campo);
     EXPECT_EQ(l.causa, Causa::intervallo);
     EXPECT_EQ(l.valore, GetParam().estremo);
+    EXPECT_EQ(l.minimo, GetParam().minimo);
+    EXPECT_EQ(l.massimo, GetParam().massimo);
     EXPECT_EQ(l.resto, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, FuoriIntervallo,
-                         ::testing::Values(Fuori{{"codice"}, "18446744073709551616 Rossi 41 950\n", Campo::codice, "18446744073709551615"},
-                                           Fuori{{"eta"}, "2 B 32768 1\n", Campo::eta, "32767"},
-                                           Fuori{{"eta_negativa"}, "2 B -32769 1\n", Campo::eta, "-32768"},
-                                           Fuori{{"salario"}, "7 Rossi 41 99999999999999999999 x\n", Campo::salario,
-                                                 "9223372036854775807"}),
-                         NomeDelCaso());
+const char* const cardMassimo = "18446744073709551615";
+const char* const int64Minimo = "-9223372036854775808";
+const char* const int64Massimo = "9223372036854775807";
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, FuoriIntervallo,
+    ::testing::Values(Fuori{{"codice"}, "18446744073709551616 Rossi 41 950\n", Campo::codice, cardMassimo, "0", cardMassimo},
+                      Fuori{{"codice_con_il_piu"}, "+18446744073709551616 Rossi 41 950\n", Campo::codice, cardMassimo, "0", cardMassimo},
+                      Fuori{{"codice_dopo_tabulazioni"}, "\t\v\f18446744073709551616 Rossi 41 950\n", Campo::codice, cardMassimo, "0",
+                            cardMassimo},
+                      Fuori{{"eta"}, "2 B 32768 1\n", Campo::eta, "32767", "-32768", "32767"},
+                      Fuori{{"eta_con_il_piu"}, "2 B +32768 1\n", Campo::eta, "32767", "-32768", "32767"},
+                      Fuori{{"eta_dopo_una_tabulazione"}, "2 B\t32768 1\n", Campo::eta, "32767", "-32768", "32767"},
+                      Fuori{{"eta_negativa"}, "2 B -32769 1\n", Campo::eta, "-32768", "-32768", "32767"},
+                      Fuori{{"salario"}, "7 Rossi 41 99999999999999999999 x\n", Campo::salario, int64Massimo, int64Minimo,
+                            int64Massimo},
+                      Fuori{{"salario_negativo_dopo_un_a_capo"}, "7 Rossi 41\r\n-99999999999999999999\n", Campo::salario, int64Minimo,
+                            int64Minimo, int64Massimo}),
+    NomeDelCaso());
 
 struct Codice : Caso {
     const char* ingresso;
@@ -268,7 +285,52 @@ INSTANTIATE_TEST_SUITE_P(Casi, CodiceNegativo,
                                            Codice{{"il_piu_negativo"}, "-18446744073709551615 Rossi 41 950\n", "1", true},
                                            Codice{{"meno_zero"}, "-0 Rossi 41 950\n", "0", false},
                                            Codice{{"positivo"}, "7 Rossi 41 950\n", "7", false},
-                                           Codice{{"piu"}, "+7 Rossi 41 950\n", "7", false}),
+                                           Codice{{"piu"}, "+7 Rossi 41 950\n", "7", false},
+                                           // White space of every kind before the sign.
+                                           Codice{{"dopo_tabulazioni"}, "\t\v\f\r-1 Rossi 41 950\n", "18446744073709551615", true},
+                                           Codice{{"piu_dopo_una_tabulazione"}, "\t+7 Rossi 41 950\n", "7", false}),
+                         NomeDelCaso());
+
+struct Lungo : Caso {
+    std::size_t byte;
+    std::size_t mostrati;
+};
+
+class NomeLungo : public ::testing::TestWithParam<Lungo> {};
+
+// A long name is shown by its first byteMostrati bytes, with its whole
+// length, wherever a step shows it: the read, the record offered, the
+// table, and the record that the search found.
+TEST_P(NomeLungo, SiMostraTagliatoConLaSuaLunghezza) {
+    // Three codes of 0 after the record offer it again, refused; then the
+    // search finds it.
+    const std::string nome(GetParam().byte, 'a');
+    const Corsa c = racconta("7 " + nome + " 41 950\n0\n0\n0\n" + nome + "\n", false);
+    const std::size_t mostrati = GetParam().mostrati;
+    const auto mostrato = [mostrati](const std::string& s) { return s.size() == mostrati && s.find_first_not_of('a') == std::string::npos; };
+    const auto& l = std::get<Lettura>(c.passi.at(1).evento);
+    EXPECT_EQ(l.campo, Campo::nome);
+    EXPECT_TRUE(mostrato(l.valore)) << l.valore.size();
+    EXPECT_EQ(l.byteDelValore, GetParam().byte);
+    EXPECT_EQ(l.preso.size(), std::min<std::size_t>(GetParam().byte + 1, byteMostrati));
+    const auto& o = std::get<Offerta>(c.passi.at(4).evento);
+    EXPECT_TRUE(mostrato(o.d1.d.nome)) << o.d1.d.nome.size();
+    EXPECT_EQ(o.d1.byteDelNome, GetParam().byte);
+    const Passo& ultimo = c.passi.at(c.passi.size() - 2);
+    ASSERT_EQ(ultimo.tabella.piene.size(), 1u);
+    const Scheda& nodo = ultimo.tabella.piene[0].nodi.at(0);
+    EXPECT_TRUE(mostrato(nodo.d.nome)) << nodo.d.nome.size();
+    EXPECT_EQ(nodo.byteDelNome, GetParam().byte);
+    const auto& r = std::get<Ricerca>(ultimo.evento);
+    EXPECT_TRUE(r.trovato);
+    EXPECT_TRUE(mostrato(r.trovata.d.nome)) << r.trovata.d.nome.size();
+    EXPECT_EQ(r.trovata.byteDelNome, GetParam().byte);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, NomeLungo,
+                         ::testing::Values(Lungo{{"tutto"}, byteMostrati, byteMostrati},
+                                           Lungo{{"un_byte_in_piu"}, byteMostrati + 1, byteMostrati},
+                                           Lungo{{"tre_volte"}, 3 * byteMostrati, byteMostrati}),
                          NomeDelCaso());
 
 }  // namespace
