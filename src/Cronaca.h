@@ -5,12 +5,12 @@
 // the containers did, and whoever shows the steps only words them.
 //
 // A run reads and writes through a Console, and keys its table with a
-// ChiaveOsservata. An Osservatore turns the key's calls into steps; the
-// Cronista, which watches the console and the two stages of Dialogo.h,
-// turns the reads into steps and puts the story together.
+// ChiaveOsservata, whose Osservatore (Osservatore.h) turns the key's calls
+// into steps; the Cronista, which watches the console and the two stages
+// of Dialogo.h, turns the reads into steps and puts the story together.
+// The steps are those of Passi.h.
 //
-// The steps are Passi.h's. Included after Dipendente.h, TabellaHash.h and
-// Dialogo.h.
+// Included after Dipendente.h, TabellaHash.h and Dialogo.h.
 #ifndef CRONACA_H
 #define CRONACA_H
 
