@@ -93,7 +93,7 @@ std::vector<std::string> dichiarati() {
     return r;
 }
 
-std::string senzaApici(std::string s) {
+std::string senzaApici(const std::string& s) {
     std::string t;
     for (const char c : s) {
         if (c != '`') {

@@ -127,18 +127,18 @@ public:
     template <class T>
     void operator()(const char* nome, const T& x) {
         if (dentro) {
-            *riga += (riga->empty() ? "" : " ") + std::string(nome) + "=" + scritto(x);
+            const std::string v = scritto(x);
+            riga += (riga.empty() ? "" : " ") + std::string(nome) + "=" + v;
         } else {
             delPasso(nome, x);
         }
     }
 
     std::string passo(const Passo& p) {
-        std::string r;
-        riga = &r;
+        riga.clear();
         dopo.clear();
         campi(*this, p);
-        return r + "\n" + dopo;
+        return riga + "\n" + dopo;
     }
 
 private:
@@ -146,21 +146,21 @@ private:
     void delPasso(const char* nome, const T& x) {
         const std::string s = scritto(x);
         if (!s.empty()) {
-            *riga += " " + std::string(nome) + "=" + s;
+            riga += " " + std::string(nome) + "=" + s;
         }
     }
 
     void delPasso(const char* nome, const Testo& x) {
         if (std::string(nome) == "tipo") {
-            *riga += x.s;
+            riga += x.s;
         } else if (!x.s.empty()) {
-            *riga += " " + std::string(nome) + "=" + parola(x.s);
+            riga += " " + std::string(nome) + "=" + parola(x.s);
         }
     }
 
     void delPasso(const char* nome, bool x) {
         if (x) {
-            *riga += " " + std::string(nome);
+            riga += " " + std::string(nome);
         }
     }
 
@@ -200,16 +200,14 @@ private:
 
     template <class T, std::enable_if_t<std::is_class_v<T>, int> = 0>
     std::string scritto(const T& x) {
-        std::string s;
-        std::string* fuori = std::exchange(riga, &s);
+        std::string fuori = std::exchange(riga, std::string());
         const bool prima = std::exchange(dentro, true);
         campi(*this, x);
-        riga = fuori;
         dentro = prima;
-        return "{" + s + "}";
+        return "{" + std::exchange(riga, std::move(fuori)) + "}";
     }
 
-    std::string* riga = nullptr;
+    std::string riga;
     std::string dopo;
     std::string ultima;
     bool dentro = false;
