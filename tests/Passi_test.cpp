@@ -1,7 +1,8 @@
 // The steps' schema, against what depends on it: docs/passi.md, which
-// documents every field that Schema.h lists; and the prompts of the input
+// documents every field that Schema.h lists; the prompts of the input
 // operator and the order of its reads, from which the story works out
-// where each field's bytes begin and end.
+// where each field's bytes begin and end; and text as UTF-8, as every
+// writer shows it.
 #include "Dipendente.h"
 
 #include <cstddef>
@@ -187,6 +188,42 @@ INSTANTIATE_TEST_SUITE_P(Campi, LetturaDelRecord,
                                            Prompt{{"nome"}, Campo::nome, "nome? ", "Rossi"},
                                            Prompt{{"eta"}, Campo::eta, "eta? ", "41"},
                                            Prompt{{"salario"}, Campo::salario, "salario? ", "950"}),
+                         NomeDelCaso());
+
+struct Byte : Caso {
+    std::string byte;
+    std::string testo;
+};
+
+class ComeUtf8 : public ::testing::TestWithParam<Byte> {};
+
+// Text goes as UTF-8: what is well formed as it is, and each maximal part
+// of what is not as one U+FFFD, as a browser's TextDecoder shows it.
+TEST_P(ComeUtf8, OgniParteMalformataDiventaUnaSostituzione) {
+    EXPECT_EQ(comeUtf8(GetParam().byte), GetParam().testo);
+}
+
+// n replacement characters, U+FFFD in UTF-8.
+std::string fffd(int n) {
+    std::string s;
+    for (int k = 0; k < n; k++) {
+        s += "\xEF\xBF\xBD";
+    }
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, ComeUtf8,
+                         ::testing::Values(Byte{{"ascii"}, "Rossi", "Rossi"},
+                                           Byte{{"ben_formato"}, "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+                                           Byte{{"continuazione_sola"}, "a\x80" "b", "a" + fffd(1) + "b"},
+                                           Byte{{"troncato"}, "\xE2\x82", fffd(1)},
+                                           Byte{{"troncato_prima_di_un_altro"}, "\xF0\x9F\x98" "a", fffd(1) + "a"},
+                                           Byte{{"troppo_lungo"}, "\xC0\xAF", fffd(2)},
+                                           Byte{{"troppo_lungo_a_tre"}, "\xE0\x80\xAF", fffd(3)},
+                                           Byte{{"surrogato"}, "\xED\xA0\x80", fffd(3)},
+                                           Byte{{"oltre_10FFFF"}, "\xF4\x90\x80\x80", fffd(4)},
+                                           Byte{{"mai_in_utf8"}, "\xFF\xFE", fffd(2)},
+                                           Byte{{"ultimo_valido"}, "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"}),
                          NomeDelCaso());
 
 }  // namespace
