@@ -5,9 +5,10 @@
 // the containers did, and whoever shows the steps only words them.
 //
 // A run reads and writes through a Console, and keys its table with a
-// ChiaveOsservata. An Osservatore turns the key's calls into steps; the
-// Cronista, which watches the console and the two stages of Dialogo.h,
-// turns the reads into steps and puts the story together.
+// ChiaveOsservata, whose Osservatore (Osservatore.h) turns the key's calls
+// into steps; the Cronista, which watches the console and the two stages
+// of Dialogo.h, turns the reads into steps and puts the story together.
+// The steps are those of Passi.h.
 //
 // Included after Dipendente.h, TabellaHash.h and Dialogo.h.
 #ifndef CRONACA_H
@@ -27,328 +28,8 @@
 #include <vector>
 
 #include "Celle.h"
-
-// --- the steps ---
-
-// How many bytes of a name a step keeps: a 10 MB name is shown by its
-// beginning, with its length.
-const std::size_t byteMostrati = 4096;
-// How many bytes of a name the hash's arithmetic shows one by one.
-const std::size_t addendiMostrati = 64;
-
-// The fields of a record, in the order the input operator reads them, and
-// the name that the search reads.
-enum class Campo { codice, nome, eta, salario, cercato };
-
-// What a read did: it read its field; it failed; or it was skipped, since
-// the stream had failed before it, and extracted nothing. A record's reads
-// that were skipped are no steps: its Offerta lists the fields they left.
-enum class Esito { letto, fallito, saltato };
-
-// Why a read failed: text where a number was expected; a number out of
-// its field's range, which the field then holds clamped to the range's
-// end; or the end of the input, before any digit or letter.
-enum class Causa { nessuna, testo, intervallo, fine };
-
-// A record as a step shows it: its name cut to byteMostrati bytes, and
-// the name's whole length.
-struct Scheda {
-    Dipendente d;
-    std::size_t byteDelNome = 0;
-};
-
-// One non-empty cell, its records from head to tail.
-struct Cella {
-    int n = 0;
-    std::vector<Scheda> nodi;
-};
-
-// The table at a step: the non-empty cells, and what they add up to.
-struct Tabella {
-    card nCelle = 0;
-    card nEl = 0;
-    std::vector<Cella> piene;
-    std::size_t piuLunga = 0;  // the longest chain
-    card collisioni = 0;       // records stored in a cell that held others: nEl minus the non-empty cells
-};
-
-// A field read. The read took the bytes [da, a) of the input, the white
-// space before the field included, and preso shows them. valore is the
-// field as the record now holds it: a number that is not there reads as
-// 0. resto is what a read that succeeded left on its line, from its first
-// byte that is not a space: what the next read meets; after a failed read
-// no read meets anything, and resto is the text that a number's read met
-// in place of digits, or empty. A field out of range gives its range, from
-// minimo to massimo.
-struct Lettura {
-    int scheda = 0;  // 1 to schedeDaLeggere; 0 for the search
-    Campo campo = Campo::codice;
-    Esito esito = Esito::letto;
-    Causa causa = Causa::nessuna;
-    std::size_t da = 0;
-    std::size_t a = 0;
-    std::string preso;
-    std::string valore;
-    std::size_t byteDelValore = 0;  // the whole value's, which valore keeps byteMostrati of
-    std::string resto;
-    std::string minimo;
-    std::string massimo;
-    // A negative code read: the field has no sign, and holds the number
-    // plus 2^64.
-    bool giro = false;
-};
-
-// A record read whole, as it is offered to ins: its fields as d1 holds
-// them, and the fields that still hold the previous record's values, since
-// they were not read (after a code of 0, or after a failed read) or a read
-// that met the end of the input left them as they were.
-struct Offerta {
-    int scheda = 0;
-    Scheda d1;
-    bool codiceZero = false;  // "codice non valido": the other fields were not read
-    bool giaFallita = false;  // the stream had failed before this record
-    std::vector<Campo> ripresi;
-};
-
-// One byte of a name in the hash, as string2hash works it: the byte, its
-// value as a signed 8-bit number, the unsigned 64-bit sum of the running
-// value and that number, which wraps at 2^64 (giro) when the number is
-// negative and larger than the running value, and then the running value
-// after the byte, the remainder of that sum modulo nMax, with ridotto true
-// when the remainder changed the sum.
-struct Addendo {
-    unsigned char byte = 0;
-    int valore = 0;
-    card piena = 0;
-    bool giro = false;
-    card somma = 0;
-    bool ridotto = false;
-};
-
-// Where a hash was asked for: ins's own, for the cell; cerca's inside ins;
-// the search's; canc's.
-enum class Perche { ins, cercaInIns, ricerca, canc };
-
-// The key's hash of a name, and the cell it selects: hash mod nCelle + 1.
-// The first addendiMostrati bytes come one by one; altri says how many
-// follow.
-struct Hash {
-    Perche perche = Perche::ins;
-    Scheda nome;
-    std::vector<Addendo> addendi;
-    std::size_t altri = 0;
-    card hash = 0;
-    card nCelle = 0;
-    int cella = 0;
-};
-
-// A comparison by the key: the stored record at position posizione (from
-// 1) of the cell's chain, against the record sought.
-struct Confronto {
-    Perche perche = Perche::ins;
-    int cella = 0;
-    int posizione = 0;
-    Scheda memorizzata;
-    Scheda cercata;
-    bool uguali = false;
-};
-
-// ins stored the record, as node posizione of its cell: a collision when
-// the cell held others already.
-struct Inserita {
-    int scheda = 0;
-    int cella = 0;
-    int posizione = 0;
-    bool collisione = false;
-};
-
-// ins refused the record, since node posizione of its cell has the same
-// name; d1 now holds that stored record.
-struct Rifiutata {
-    int scheda = 0;
-    int cella = 0;
-    int posizione = 0;
-    Scheda ripresa;
-};
-
-// The search's answer: whether a name was read, and whether a record was
-// found, as node posizione of its cell, which it then shows.
-struct Ricerca {
-    bool letta = false;
-    bool trovato = false;
-    int cella = 0;
-    int posizione = 0;
-    Scheda trovata;
-};
-
-// canc's answer, in the laboratory.
-struct Cancellata {
-    bool tolta = false;
-    int cella = 0;
-};
-
-// The table emptied, in the laboratory.
-struct Svuotata {};
-
-// The run has ended: main returns, and destroying tabDip1 frees every
-// node, so the step's table has its cells, all of them empty.
-struct Fine {};
-
-using Evento = std::variant<Lettura, Offerta, Hash, Confronto, Inserita, Rifiutata, Ricerca, Cancellata, Svuotata, Fine>;
-
-// A step: what happened, how far the run stood then (the bytes of output
-// written, and of input read), and the table as it was.
-struct Passo {
-    std::size_t uscita = 0;
-    std::size_t letto = 0;
-    Evento evento;
-    Tabella tabella;
-};
-
-// --- the table as a step shows it ---
-
-// d as a step shows it.
-inline Scheda mostrata(const Dipendente& d) {
-    Scheda s{d, d.nome.size()};
-    if (s.d.nome.size() > byteMostrati) {
-        s.d.nome.resize(byteMostrati);
-    }
-    return s;
-}
-
-// What t holds now, read through cellaDi.
-inline Tabella fotografa(const TabellaHash<Dipendente>& t) {
-    Tabella f;
-    f.nCelle = t.nCelle();
-    f.nEl = t.n();
-    for (int i = 1; i <= static_cast<int>(t.nCelle()); i++) {
-        Cella c{i, {}};
-        for (const Nodo<Dipendente>* p = cellaDi(t, i).getTesta(); p != nullptr; p = p->getNextNodo()) {
-            c.nodi.push_back(mostrata(p->getValore()));
-        }
-        if (!c.nodi.empty()) {
-            f.piuLunga = std::max(f.piuLunga, c.nodi.size());
-            f.piene.push_back(std::move(c));
-        }
-    }
-    f.collisioni = f.nEl - f.piene.size();
-    return f;
-}
-
-// The number of records in cell i of t.
-inline int lunghezzaDellaCatena(const TabellaHash<Dipendente>& t, int i) {
-    int n = 0;
-    for (const Nodo<Dipendente>* p = cellaDi(t, i).getTesta(); p != nullptr; p = p->getNextNodo()) {
-        n++;
-    }
-    return n;
-}
-
-// --- the key's calls ---
-
-// Turns the key's hashes and comparisons into steps, kept until whoever
-// runs the table takes them. Each hash starts a walk of one cell's chain,
-// so the comparisons after it count the positions from the head.
-class Osservatore {
-public:
-    explicit Osservatore(TabellaHash<Dipendente>& t) : tab(t) {}
-
-    // What the next hashes are for; a hash for ins is followed by cerca's.
-    Perche perche = Perche::ins;
-    std::vector<Passo> passi;
-    // The moment of each step, for whoever cuts the story (see Cronista).
-    unsigned istante = 0;
-    std::vector<unsigned> istanti;
-
-    void hash(const Dipendente& d, card h) {
-        if (zitto) {
-            return;
-        }
-        Hash e{perche, mostrata(d), {}, 0, h, tab.nCelle(), 0};
-        const std::size_t n = d.nome.size();
-        card C = 0;
-        for (std::size_t k = 0; k < n && k < addendiMostrati; k++) {
-            const auto b = static_cast<unsigned char>(d.nome[k]);
-            const int v = b < 0x80 ? b : b - 256;
-            // The sum in unsigned 64-bit arithmetic, which goes round 2^64
-            // below 0; the running value, below nMax, never reaches 2^64
-            // by adding at most 127.
-            const card piena = C + static_cast<card>(static_cast<std::int64_t>(v));
-            const bool giro = v < 0 && C < static_cast<card>(-v);
-            C = passoDelHash(C, b);
-            e.addendi.push_back({b, v, piena, giro, C, piena != C});
-        }
-        e.altri = n > addendiMostrati ? n - addendiMostrati : 0;
-        // The cell by the table's own rule, which hashes once more: that
-        // hash is the table's to give, and no step of the story.
-        zitto = true;
-        e.cella = tab.cella(d);
-        zitto = false;
-        cella = e.cella;
-        posizione = 0;
-        aggiungi(e);
-        if (perche == Perche::ins) {
-            perche = Perche::cercaInIns;
-        }
-    }
-
-    void confronto(const Dipendente& memorizzata, const Dipendente& cercata, bool uguali) {
-        aggiungi(Confronto{perche, cella, ++posizione, mostrata(memorizzata), mostrata(cercata), uguali});
-    }
-
-    // A step of whoever runs the table, among the steps of the key.
-    void aggiungi(Evento e) {
-        passi.push_back(Passo{0, 0, std::move(e), fotografa(tab)});
-        istanti.push_back(istante);
-    }
-
-    // What ins answered for record i, now d: stored at the tail of the
-    // cell that the last hash chose, or refused, since the last comparison
-    // found the name, whose record d now holds.
-    void rispostaDiIns(int i, bool inserita, const Dipendente& d) {
-        if (inserita) {
-            const int nodi = lunghezzaDellaCatena(tab, cella);
-            aggiungi(Inserita{i, cella, nodi, nodi > 1});
-        } else {
-            aggiungi(Rifiutata{i, cella, posizione, mostrata(d)});
-        }
-    }
-
-    // What cerca answered for d: found, as the node of the last
-    // comparison, or not; letta is false when no name was looked up.
-    Ricerca rispostaDiCerca(bool letta, bool trovato, const Dipendente& d) const {
-        return letta ? Ricerca{true, trovato, cella, trovato ? posizione : 0, mostrata(d)} : Ricerca{false, false, 0, 0, mostrata(d)};
-    }
-
-    int ultimaCella() const { return cella; }
-
-private:
-    TabellaHash<Dipendente>& tab;
-    bool zitto = false;
-    int cella = 0;
-    int posizione = 0;
-};
-
-// HashDipN, telling an Osservatore of every hash and comparison it makes.
-class ChiaveOsservata : public HashDipN {
-public:
-    Osservatore* osservatore = nullptr;
-
-    card hash(const Dipendente& d) override {
-        const card h = HashDipN::hash(d);
-        if (osservatore != nullptr) {
-            osservatore->hash(d, h);
-        }
-        return h;
-    }
-    bool equivalenti(const Dipendente& memorizzata, const Dipendente& cercata) override {
-        const bool uguali = HashDipN::equivalenti(memorizzata, cercata);
-        if (osservatore != nullptr) {
-            osservatore->confronto(memorizzata, cercata, uguali);
-        }
-        return uguali;
-    }
-};
+#include "Osservatore.h"
+#include "Passi.h"
 
 // --- the console ---
 
@@ -410,7 +91,7 @@ public:
     Cronista(Console& c, std::istream& i, TabellaHash<Dipendente>& t, ChiaveOsservata& k)
         : console(c), ci(i), tab(t), osservatore(t) {
         console.cronista = this;
-        k.osservatore = &osservatore;
+        k.osservataDa(&osservatore);
     }
 
     // --- the console ---
@@ -420,12 +101,12 @@ public:
         if (nellaLettura) {
             segni.push_back(segno());
         }
-        osservatore.istante = ++istante;
+        osservatore.adesso(++istante);
     }
 
     // The first read past the typed input, with the input still open.
     void attende() {
-        osservatore.istante = ++istante;
+        osservatore.adesso(++istante);
         attesa = istante;
         uscitaInAttesa = console.uscita().size();
     }
@@ -455,7 +136,7 @@ public:
         }
         aggiungi(o, segni.back());
         segni.clear();
-        osservatore.perche = Perche::ins;
+        osservatore.per(Perche::ins);
     }
 
     void offerta(int i, const Dipendente& d1, bool inserita) {
@@ -464,7 +145,7 @@ public:
         if (i == schedeDaLeggere) {
             nellaLettura = false;
             inizioRicerca = segno();
-            osservatore.perche = Perche::ricerca;
+            osservatore.per(Perche::ricerca);
         }
     }
 
@@ -521,14 +202,13 @@ private:
     // where the run stands: the key reads and writes nothing.
     void prendiDallaChiave() {
         const Segno ora = segno();
-        for (std::size_t k = 0; k < osservatore.passi.size(); k++) {
-            osservatore.passi[k].uscita = ora.uscita;
-            osservatore.passi[k].letto = ora.letto;
-            passi.push_back(std::move(osservatore.passi[k]));
-            istanti.push_back(osservatore.istanti[k]);
+        Osservatore::Presi presi = osservatore.prendi();
+        for (std::size_t k = 0; k < presi.passi.size(); k++) {
+            presi.passi[k].uscita = ora.uscita;
+            presi.passi[k].letto = ora.letto;
+            passi.push_back(std::move(presi.passi[k]));
+            istanti.push_back(presi.istanti[k]);
         }
-        osservatore.passi.clear();
-        osservatore.istanti.clear();
     }
 
     static std::string valoreDi(const Dipendente& d, Campo c) {

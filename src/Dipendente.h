@@ -21,6 +21,11 @@ public:
 // from ci. A code of 0 is refused, and the other fields then keep what they
 // held. The stream's state is not tested: after a failed read the remaining
 // reads extract nothing.
+//
+// The story of a run (Cronaca.h) relies on this order: it takes each prompt
+// for the mark between two reads, and the n-th read of a record for the
+// n-th field of its Campo (Passi.h). A prompt or a read moved here must move
+// there too; tests/Passi_test.cpp fails when one changes.
 inline std::istream& operator>>(std::istream& ci, Dipendente& d) {
     std::cout << "\ncodice? ";
     ci >> d.codice;

@@ -1,12 +1,11 @@
 // The story that Cronaca.h tells of a run, against the steps expected of
-// each dialogue case: tests/dialoghi/NAME.passi, a line for each record and
-// one for the search (see riassunto). The web page's module is checked
-// against the same files in node.
+// each dialogue case: tests/dialoghi/NAME.passi, every field of every step
+// (see riassunto, in Racconto.h). The web page's module is checked against
+// the same steps in node, through the passi tool.
 #include "Dipendente.h"
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -20,94 +19,10 @@
 #include "TabellaHash.h"
 #include "Dialogo.h"
 #include "Cronaca.h"
+#include "Schema.h"
+#include "Racconto.h"
 
 namespace {
-
-const char* const campi[] = {"codice", "nome", "eta", "salario", "cercato"};
-const char* const cause[] = {"", "testo", "intervallo", "fine"};
-
-// Bytes as a token: printable ASCII but for the backslash as it is, every
-// other byte as \xHH.
-std::string parola(const std::string& s) {
-    std::string p;
-    for (const char c : s) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b > 0x20 && b < 0x7F && c != '\\') {
-            p += c;
-        } else {
-            char x[5];
-            static_cast<void>(std::snprintf(x, sizeof x, "\\x%02X", b));
-            p += x;
-        }
-    }
-    return p;
-}
-
-// A read as a token: campo=valore when it read, campo!causa=valore when it
-// failed, campo- when it was skipped; ~resto when the read stopped inside
-// a word.
-std::string lettura(const Lettura& l) {
-    std::string t = campi[static_cast<int>(l.campo)];
-    if (l.esito == Esito::saltato) {
-        return t + "-";
-    }
-    if (l.esito == Esito::fallito) {
-        t += std::string("!") + cause[static_cast<int>(l.causa)];
-    }
-    t += "=" + parola(l.valore);
-    if (!l.resto.empty()) {
-        t += "~" + parola(l.resto);
-    }
-    return t;
-}
-
-// The run in short, a line a record, then the search:
-//   1 codice=7 nome=Rossi eta=41 salario=950 +29 c0
-//   2 codice=0 zero ripresi=nome,eta,salario =29 c1
-//   cerca cercato=Rossi trovato 29 c1
-// that is: the reads; zero after a code of 0; gia when the stream had
-// failed before the record; the fields that kept the previous record's
-// values; + stored or = refused, in that cell, after so many comparisons.
-// The search gives its read, then trovato or mancato in its cell, or
-// nessuna when it read no name.
-std::string riassunto(const Corsa& c) {
-    std::string r;
-    std::string riga;
-    int confronti = 0;
-    for (const Passo& p : c.passi) {
-        if (const auto* l = std::get_if<Lettura>(&p.evento)) {
-            riga += (riga.empty() ? (l->scheda == 0 ? "cerca" : std::to_string(l->scheda)) : std::string()) + " " +
-                    lettura(*l);
-        } else if (const auto* o = std::get_if<Offerta>(&p.evento)) {
-            if (riga.empty()) {
-                riga = std::to_string(o->scheda);
-            }
-            riga += o->codiceZero ? " zero" : "";
-            riga += o->giaFallita ? " gia" : "";
-            for (std::size_t k = 0; k < o->ripresi.size(); k++) {
-                riga += (k == 0 ? " ripresi=" : ",") + std::string(campi[static_cast<int>(o->ripresi[k])]);
-            }
-            confronti = 0;
-        } else if (std::holds_alternative<Confronto>(p.evento)) {
-            confronti++;
-        } else if (const auto* i = std::get_if<Inserita>(&p.evento)) {
-            r += riga + " +" + std::to_string(i->cella) + " c" + std::to_string(confronti) + "\n";
-            riga.clear();
-        } else if (const auto* f = std::get_if<Rifiutata>(&p.evento)) {
-            r += riga + " =" + std::to_string(f->cella) + " c" + std::to_string(confronti) + "\n";
-            riga.clear();
-        } else if (const auto* s = std::get_if<Ricerca>(&p.evento)) {
-            r += riga + (s->letta ? std::string(s->trovato ? " trovato " : " mancato ") + std::to_string(s->cella) +
-                                        " c" + std::to_string(confronti)
-                                  : std::string(" nessuna")) +
-                 "\n";
-            riga.clear();
-        } else if (std::holds_alternative<Hash>(p.evento)) {
-            confronti = 0;
-        }
-    }
-    return r;
-}
 
 std::string leggi(const std::filesystem::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -192,15 +107,44 @@ TEST_P(Aperto, LaStoriaSiFermaDoveIlProgrammaAspetta) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Casi, Aperto,
-                         ::testing::Values(Attesa{{"nulla"}, "", "\ncodice? ", ""},
-                                           Attesa{{"un_campo"}, "7\n", "\ncodice? nome? ", ""},
-                                           Attesa{{"una_scheda"}, "7 Rossi 41 950\n",
-                                                  "\ncodice? nome? eta? salario? \ncodice? ",
+                         ::testing::Values(Attesa{{"nulla"}, "", "\ncodice? ",
+                                                  ""},
+                                           Attesa{{"un_campo"}, "7\n", "\ncodice? nome? ",
+                                                  R"(lettura scheda=1 campo=codice esito=letto da=0 a=1 preso=7 valore=7 byteDelValore=1 uscita=9 letto=1
+  tabella: {nCelle=100 nEl=0 piene=[] piuLunga=0 collisioni=0}
+)"},
+                                           Attesa{{"una_scheda"}, "7 Rossi 41 950\n", "\ncodice? nome? eta? salario? \ncodice? ",
                                                   // One line: each read leaves the rest of it.
-                                                  "1 codice=7~Rossi\\x2041\\x20950 nome=Rossi~41\\x20950 "
-                                                  "eta=41~950 salario=950 +29 c0\n"},
+                                                  R"(lettura scheda=1 campo=codice esito=letto da=0 a=1 preso=7 valore=7 byteDelValore=1 resto=Rossi\x2041\x20950 uscita=9 letto=1
+  tabella: {nCelle=100 nEl=0 piene=[] piuLunga=0 collisioni=0}
+lettura scheda=1 campo=nome esito=letto da=1 a=7 preso=\x20Rossi valore=Rossi byteDelValore=5 resto=41\x20950 uscita=15 letto=7
+lettura scheda=1 campo=eta esito=letto da=7 a=10 preso=\x2041 valore=41 byteDelValore=2 resto=950 uscita=20 letto=10
+lettura scheda=1 campo=salario esito=letto da=10 a=14 preso=\x20950 valore=950 byteDelValore=3 uscita=29 letto=14
+offerta scheda=1 d1={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950} ripresi=[] uscita=29 letto=14
+hash perche=ins nome={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950} altri=0 hash=528 nCelle=100 cella=29 uscita=29 letto=14
+  addendi 1: {byte=82 valore=82 piena=82 giro=0 somma=82 ridotto=0}
+  addendi 2: {byte=111 valore=111 piena=193 giro=0 somma=193 ridotto=0}
+  addendi 3: {byte=115 valore=115 piena=308 giro=0 somma=308 ridotto=0}
+  addendi 4: {byte=115 valore=115 piena=423 giro=0 somma=423 ridotto=0}
+  addendi 5: {byte=105 valore=105 piena=528 giro=0 somma=528 ridotto=0}
+hash perche=cercaInIns nome={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950} altri=0 hash=528 nCelle=100 cella=29 uscita=29 letto=14
+  addendi 1: {byte=82 valore=82 piena=82 giro=0 somma=82 ridotto=0}
+  addendi 2: {byte=111 valore=111 piena=193 giro=0 somma=193 ridotto=0}
+  addendi 3: {byte=115 valore=115 piena=308 giro=0 somma=308 ridotto=0}
+  addendi 4: {byte=115 valore=115 piena=423 giro=0 somma=423 ridotto=0}
+  addendi 5: {byte=105 valore=105 piena=528 giro=0 somma=528 ridotto=0}
+inserita scheda=1 cella=29 posizione=1 uscita=29 letto=14
+  tabella: {nCelle=100 nEl=1 piene=[{n=29 nodi=[{codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950}]}] piuLunga=1 collisioni=0}
+)"},
                                            Attesa{{"codice_zero"}, "0\n", "\ncodice? codice non valido\ncodice? ",
-                                                  "1 codice=0 zero ripresi=nome,eta,salario +1 c0\n"}),
+                                                  R"(lettura scheda=1 campo=codice esito=letto da=0 a=1 preso=0 valore=0 byteDelValore=1 uscita=9 letto=1
+  tabella: {nCelle=100 nEl=0 piene=[] piuLunga=0 collisioni=0}
+offerta scheda=1 d1={codice=0 nome= byteDelNome=0 eta=0 salario=0} codiceZero ripresi=[nome eta salario] uscita=26 letto=1
+hash perche=ins nome={codice=0 nome= byteDelNome=0 eta=0 salario=0} altri=0 hash=0 nCelle=100 cella=1 uscita=26 letto=1
+hash perche=cercaInIns nome={codice=0 nome= byteDelNome=0 eta=0 salario=0} altri=0 hash=0 nCelle=100 cella=1 uscita=26 letto=1
+inserita scheda=1 cella=1 posizione=1 uscita=26 letto=1
+  tabella: {nCelle=100 nEl=1 piene=[{n=1 nodi=[{codice=0 nome= byteDelNome=0 eta=0 salario=0}]}] piuLunga=1 collisioni=0}
+)"}),
                          NomeDelCaso());
 
 struct Riga {
@@ -272,12 +216,15 @@ struct Fuori : Caso {
     const char* ingresso;
     Campo campo;
     const char* estremo;
+    const char* minimo;
+    const char* massimo;
 };
 
 class FuoriIntervallo : public ::testing::TestWithParam<Fuori> {};
 
 // A number out of its field's range fails the stream: the field holds the
-// range's end, and no later read meets the rest of the line.
+// range's end, the step gives the range, and no later read meets the rest
+// of the line. Any white space may stand before the number, and a sign.
 TEST_P(FuoriIntervallo, NessunaLetturaIncontraIlResto) {
     const Corsa c = racconta(GetParam().ingresso, false);
     const auto passo = std::find_if(c.passi.begin(), c.passi.end(), [](const Passo& p) {
@@ -289,16 +236,30 @@ TEST_P(FuoriIntervallo, NessunaLetturaIncontraIlResto) {
     EXPECT_EQ(l.campo, GetParam().campo);
     EXPECT_EQ(l.causa, Causa::intervallo);
     EXPECT_EQ(l.valore, GetParam().estremo);
+    EXPECT_EQ(l.minimo, GetParam().minimo);
+    EXPECT_EQ(l.massimo, GetParam().massimo);
     EXPECT_EQ(l.resto, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Casi, FuoriIntervallo,
-                         ::testing::Values(Fuori{{"codice"}, "18446744073709551616 Rossi 41 950\n", Campo::codice, "18446744073709551615"},
-                                           Fuori{{"eta"}, "2 B 32768 1\n", Campo::eta, "32767"},
-                                           Fuori{{"eta_negativa"}, "2 B -32769 1\n", Campo::eta, "-32768"},
-                                           Fuori{{"salario"}, "7 Rossi 41 99999999999999999999 x\n", Campo::salario,
-                                                 "9223372036854775807"}),
-                         NomeDelCaso());
+const char* const cardMassimo = "18446744073709551615";
+const char* const int64Minimo = "-9223372036854775808";
+const char* const int64Massimo = "9223372036854775807";
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, FuoriIntervallo,
+    ::testing::Values(Fuori{{"codice"}, "18446744073709551616 Rossi 41 950\n", Campo::codice, cardMassimo, "0", cardMassimo},
+                      Fuori{{"codice_con_il_piu"}, "+18446744073709551616 Rossi 41 950\n", Campo::codice, cardMassimo, "0", cardMassimo},
+                      Fuori{{"codice_dopo_tabulazioni"}, "\t\v\f18446744073709551616 Rossi 41 950\n", Campo::codice, cardMassimo, "0",
+                            cardMassimo},
+                      Fuori{{"eta"}, "2 B 32768 1\n", Campo::eta, "32767", "-32768", "32767"},
+                      Fuori{{"eta_con_il_piu"}, "2 B +32768 1\n", Campo::eta, "32767", "-32768", "32767"},
+                      Fuori{{"eta_dopo_una_tabulazione"}, "2 B\t32768 1\n", Campo::eta, "32767", "-32768", "32767"},
+                      Fuori{{"eta_negativa"}, "2 B -32769 1\n", Campo::eta, "-32768", "-32768", "32767"},
+                      Fuori{{"salario"}, "7 Rossi 41 99999999999999999999 x\n", Campo::salario, int64Massimo, int64Minimo,
+                            int64Massimo},
+                      Fuori{{"salario_negativo_dopo_un_a_capo"}, "7 Rossi 41\r\n-99999999999999999999\n", Campo::salario, int64Minimo,
+                            int64Minimo, int64Massimo}),
+    NomeDelCaso());
 
 struct Codice : Caso {
     const char* ingresso;
@@ -324,7 +285,52 @@ INSTANTIATE_TEST_SUITE_P(Casi, CodiceNegativo,
                                            Codice{{"il_piu_negativo"}, "-18446744073709551615 Rossi 41 950\n", "1", true},
                                            Codice{{"meno_zero"}, "-0 Rossi 41 950\n", "0", false},
                                            Codice{{"positivo"}, "7 Rossi 41 950\n", "7", false},
-                                           Codice{{"piu"}, "+7 Rossi 41 950\n", "7", false}),
+                                           Codice{{"piu"}, "+7 Rossi 41 950\n", "7", false},
+                                           // White space of every kind before the sign.
+                                           Codice{{"dopo_tabulazioni"}, "\t\v\f\r-1 Rossi 41 950\n", "18446744073709551615", true},
+                                           Codice{{"piu_dopo_una_tabulazione"}, "\t+7 Rossi 41 950\n", "7", false}),
+                         NomeDelCaso());
+
+struct Lungo : Caso {
+    std::size_t byte;
+    std::size_t mostrati;
+};
+
+class NomeLungo : public ::testing::TestWithParam<Lungo> {};
+
+// A long name is shown by its first byteMostrati bytes, with its whole
+// length, wherever a step shows it: the read, the record offered, the
+// table, and the record that the search found.
+TEST_P(NomeLungo, SiMostraTagliatoConLaSuaLunghezza) {
+    // Three codes of 0 after the record offer it again, refused; then the
+    // search finds it.
+    const std::string nome(GetParam().byte, 'a');
+    const Corsa c = racconta("7 " + nome + " 41 950\n0\n0\n0\n" + nome + "\n", false);
+    const std::size_t mostrati = GetParam().mostrati;
+    const auto mostrato = [mostrati](const std::string& s) { return s.size() == mostrati && s.find_first_not_of('a') == std::string::npos; };
+    const auto& l = std::get<Lettura>(c.passi.at(1).evento);
+    EXPECT_EQ(l.campo, Campo::nome);
+    EXPECT_TRUE(mostrato(l.valore)) << l.valore.size();
+    EXPECT_EQ(l.byteDelValore, GetParam().byte);
+    EXPECT_EQ(l.preso.size(), std::min<std::size_t>(GetParam().byte + 1, byteMostrati));
+    const auto& o = std::get<Offerta>(c.passi.at(4).evento);
+    EXPECT_TRUE(mostrato(o.d1.d.nome)) << o.d1.d.nome.size();
+    EXPECT_EQ(o.d1.byteDelNome, GetParam().byte);
+    const Passo& ultimo = c.passi.at(c.passi.size() - 2);
+    ASSERT_EQ(ultimo.tabella.piene.size(), 1u);
+    const Scheda& nodo = ultimo.tabella.piene[0].nodi.at(0);
+    EXPECT_TRUE(mostrato(nodo.d.nome)) << nodo.d.nome.size();
+    EXPECT_EQ(nodo.byteDelNome, GetParam().byte);
+    const auto& r = std::get<Ricerca>(ultimo.evento);
+    EXPECT_TRUE(r.trovato);
+    EXPECT_TRUE(mostrato(r.trovata.d.nome)) << r.trovata.d.nome.size();
+    EXPECT_EQ(r.trovata.byteDelNome, GetParam().byte);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casi, NomeLungo,
+                         ::testing::Values(Lungo{{"tutto"}, byteMostrati, byteMostrati},
+                                           Lungo{{"un_byte_in_piu"}, byteMostrati + 1, byteMostrati},
+                                           Lungo{{"tre_volte"}, 3 * byteMostrati, byteMostrati}),
                          NomeDelCaso());
 
 }  // namespace

@@ -1,22 +1,21 @@
 """The web page's module, schedario.js, run in node with no browser:
 
 - every dialogue case, typeable or not, gives its .out bytes, and its steps
-  give its .passi summary, as the console program's story does;
+  are the native story's, field by field, as the passi tool prints them;
 - every row of every hash of every case is a model's, worked out here;
 - each case cut after every line gives what the console program has
-  written while it waits at the same point;
+  written while it waits at the same point, and the native story's steps;
 - a 10 MB name gives the program's output, and its steps keep the name's
   beginning with its length;
 - the laboratory agrees with a model of the table after random operations.
 
-usage: python3 -m tests.web.modulo SCHEDARIO.js PROGRAM    (from the project's root)
+usage: python3 -m tests.web.modulo SCHEDARIO.js PROGRAM PASSI    (from the project's root)
 
 Needs node."""
 import base64
 import json
 import os
 import random
-import re
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
@@ -53,54 +52,51 @@ class Modulo:
         self.p.wait()
 
 
-# --- the steps in short, as tests/Cronaca_test.cpp writes them ---
+# --- the steps, against the native story's ---
 
-def parola(s):
-    """A name or text as a token: printable ASCII but the backslash as it
-    is, every other byte of its UTF-8 as \\xHH."""
-    return "".join(chr(b) if 0x20 < b < 0x7F and b != 0x5C else f"\\x{b:02X}" for b in s.encode())
-
-
-def lettura(p):
-    if p["esito"] == "saltato":
-        return p["campo"] + "-"
-    t = p["campo"] + ("!" + p["causa"] if p["esito"] == "fallito" else "") + "=" + parola(p["valore"])
-    return t + ("~" + parola(p["resto"]) if p["resto"] else "")
+def passi_nativi(strumento, ingresso, aperto=False):
+    """The steps of a run as the passi tool prints them, from the same
+    fields as the module."""
+    r = subprocess.run([strumento] + (["--aperto"] if aperto else []), input=ingresso,
+                       capture_output=True, check=True)
+    return json.loads(r.stdout)
 
 
-def riassunto(passi):
-    righe, riga, confronti = [], "", 0
-    for p in passi:
-        tipo = p["tipo"]
-        if tipo == "lettura":
-            riga += ("" if riga else ("cerca" if p["scheda"] == 0 else str(p["scheda"]))) + " " + lettura(p)
-        elif tipo == "offerta":
-            riga = riga or str(p["scheda"])
-            riga += (" zero" if p["codiceZero"] else "") + (" gia" if p["giaFallita"] else "")
-            if p["ripresi"]:
-                riga += " ripresi=" + ",".join(p["ripresi"])
-            confronti = 0
-        elif tipo == "hash":
-            confronti = 0
-        elif tipo == "confronto":
-            confronti += 1
-        elif tipo in ("inserita", "rifiutata"):
-            righe.append(f"{riga} {'+' if tipo == 'inserita' else '='}{p['cella']} c{confronti}")
-            riga = ""
-        elif tipo == "ricerca":
-            fine = f" {'trovato' if p['trovato'] else 'mancato'} {p['cella']} c{confronti}" if p["letta"] else " nessuna"
-            righe.append(riga + fine)
-            riga = ""
-    return "".join(r + "\n" for r in righe)
+def dove_differiscono(attesi, dati, via=""):
+    """Where two steps differ: the path of the first field that differs,
+    with both values, or None."""
+    if isinstance(attesi, dict) and isinstance(dati, dict):
+        for campo in list(attesi) + [c for c in dati if c not in attesi]:
+            if campo not in attesi or campo not in dati:
+                return f"{via}.{campo}: only in the {'native' if campo in attesi else 'module'} steps"
+            d = dove_differiscono(attesi[campo], dati[campo], f"{via}.{campo}")
+            if d:
+                return d
+        return None
+    if isinstance(attesi, list) and isinstance(dati, list):
+        for k, (a, b) in enumerate(zip(attesi, dati)):
+            d = dove_differiscono(a, b, f"{via}[{k}]")
+            if d:
+                return d
+        if len(attesi) != len(dati):
+            return f"{via}: {len(attesi)} native, {len(dati)} in the module"
+        return None
+    if attesi != dati or type(attesi) is not type(dati):
+        return f"{via}: native {str(attesi)[:80]!r}, module {str(dati)[:80]!r}"
+    return None
 
 
-def come_in_js(passi):
-    """A .passi summary as the page's steps give it: a name reaches
-    JavaScript decoded as UTF-8, each byte that is not UTF-8 as U+FFFD."""
-    def decodifica(m):
-        byte = bytes(int(x, 16) for x in re.findall(r"\\x([0-9A-F]{2})", m.group(0)))
-        return parola(byte.decode("utf-8", errors="replace"))
-    return re.sub(r"(?:\\x[0-9A-F]{2})+", decodifica, passi)
+def confronta(nativi, r):
+    """The module's run r against the native one: a fault, or None."""
+    if r["terminata"] != nativi["terminata"]:
+        return f"terminata is {r['terminata']}, natively {nativi['terminata']}"
+    for k, (a, b) in enumerate(zip(nativi["passi"], r["passi"])):
+        d = dove_differiscono(a, b)
+        if d:
+            return f"step {k} ({a.get('tipo')}){d}"
+    if len(nativi["passi"]) != len(r["passi"]):
+        return f"{len(nativi['passi'])} steps natively, {len(r['passi'])} in the module"
+    return None
 
 
 def casi():
@@ -113,18 +109,24 @@ def casi():
             yield nome, ingresso, uscita, f.read()
 
 
-def prova_i_casi(m, errori):
+def prova_i_casi(m, strumento, errori):
     n = 0
-    for nome, ingresso, uscita, passi in casi():
+    for nome, ingresso, uscita, _ in casi():
         n += 1
         r = m.esegui(ingresso)
         if r["uscita"] != uscita:
             errori.append(f"{nome}: " + differenza(uscita, r["uscita"]))
         if not r["terminata"]:
             errori.append(f"{nome}: the run did not end")
-        if riassunto(r["passi"]) != come_in_js(passi):
-            errori.append(f"{nome}: the steps are\n{riassunto(r['passi'])}not\n{come_in_js(passi)}")
-    return f"{n} dialogue cases: their .out bytes and their .passi steps"
+        d = confronta(passi_nativi(strumento, ingresso), r)
+        if d:
+            errori.append(f"{nome}: {d}")
+        # The bytes that each read took, decoded here as a browser does,
+        # each byte that is not UTF-8 as U+FFFD.
+        for k, p in enumerate(r["passi"]):
+            if p["tipo"] == "lettura" and p["preso"] != ingresso[p["da"]:p["a"]][:4096].decode(errors="replace"):
+                errori.append(f"{nome}: step {k} took {p['preso'][:40]!r}")
+    return f"{n} dialogue cases: their .out bytes, and every field of their steps as the native story's"
 
 
 def prova_l_aritmetica(m, errori):
@@ -165,11 +167,12 @@ def tagli(ingresso):
         k = ingresso.find(b"\n", k + 1)
 
 
-def prova_i_tagli(m, programma, errori):
+def prova_i_tagli(m, programma, strumento, errori):
     prove = [(nome, t) for nome, ingresso, _, _ in casi() for t in [b""] + list(tagli(ingresso))]
     with ThreadPoolExecutor(max_workers=os.cpu_count()) as pool:
         attese = list(pool.map(lambda p: uscita_in_attesa(programma, p[1]), prove))
-    for (nome, t), attesa in zip(prove, attese):
+        nativi = list(pool.map(lambda p: passi_nativi(strumento, p[1], aperto=True), prove))
+    for (nome, t), attesa, nativo in zip(prove, attese, nativi):
         r = m.esegui(t, aperto=True)
         if r["uscita"] != attesa:
             errori.append(f"{nome}, cut after {t[-40:]!r}: " + differenza(attesa, r["uscita"]))
@@ -177,7 +180,10 @@ def prova_i_tagli(m, programma, errori):
             if p["uscita"] > len(r["uscita"]) or p["letto"] > len(t):
                 errori.append(f"{nome}, cut after {t[-40:]!r}: a step stands past the cut")
                 break
-    return f"{len(prove)} cuts, each as the console program waits there"
+        d = confronta(nativo, r)
+        if d:
+            errori.append(f"{nome}, cut after {t[-40:]!r}: {d}")
+    return f"{len(prove)} cuts, each as the console program waits there, with the native story's steps"
 
 
 def prova_il_nome_grande(m, errori):
@@ -252,14 +258,14 @@ def prova_il_laboratorio(m, errori):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         sys.exit(__doc__)
-    js, programma = sys.argv[1:3]
+    js, programma, strumento = sys.argv[1:4]
     m = Modulo(js)
     errori = []
     try:
-        for prova in (lambda: prova_i_casi(m, errori), lambda: prova_l_aritmetica(m, errori),
-                      lambda: prova_i_tagli(m, programma, errori),
+        for prova in (lambda: prova_i_casi(m, strumento, errori), lambda: prova_l_aritmetica(m, errori),
+                      lambda: prova_i_tagli(m, programma, strumento, errori),
                       lambda: prova_il_nome_grande(m, errori), lambda: prova_il_laboratorio(m, errori)):
             prima = len(errori)
             detto = prova()

@@ -1,0 +1,246 @@
+// Passi: the steps that Cronaca.h tells of a run.
+//
+// Each kind of step is a struct, named by its tipo; a step is one of them,
+// with where the run stood and the table as it was. Schema.h lists their
+// fields, for whoever shows them.
+//
+// Included after Dipendente.h.
+#ifndef PASSI_H
+#define PASSI_H
+
+#include <cstddef>
+#include <cstdint>
+#include <iterator>
+#include <string>
+#include <variant>
+#include <vector>
+
+// --- the steps ---
+
+// The names of an enumeration's values, in their order, as a step shows
+// them.
+template <class E>
+struct Voci;
+
+template <class E>
+const char* nome(E e) {
+    return Voci<E>::nomi[static_cast<std::size_t>(e)];
+}
+
+// How many bytes of a name a step keeps: a 10 MB name is shown by its
+// beginning, with its length.
+const std::size_t byteMostrati = 4096;
+// How many bytes of a name the hash's arithmetic shows one by one.
+const std::size_t addendiMostrati = 64;
+
+// The fields of a record, in the order the input operator reads them, and
+// the name that the search reads.
+enum class Campo { codice, nome, eta, salario, cercato };
+template <>
+struct Voci<Campo> {
+    static constexpr const char* forma = "Campo";
+    static constexpr const char* nomi[] = {"codice", "nome", "eta", "salario", "cercato"};
+};
+static_assert(std::size(Voci<Campo>::nomi) == static_cast<std::size_t>(Campo::cercato) + 1, "a name for each Campo");
+
+// What a read did: it read its field; it failed; or it was skipped, since
+// the stream had failed before it, and extracted nothing. A record's reads
+// that were skipped are no steps: its Offerta lists the fields they left.
+enum class Esito { letto, fallito, saltato };
+template <>
+struct Voci<Esito> {
+    static constexpr const char* forma = "Esito";
+    static constexpr const char* nomi[] = {"letto", "fallito", "saltato"};
+};
+static_assert(std::size(Voci<Esito>::nomi) == static_cast<std::size_t>(Esito::saltato) + 1, "a name for each Esito");
+
+// Why a read failed, named "" when it did not: text where a number was expected; a number out of
+// its field's range, which the field then holds clamped to the range's
+// end; or the end of the input, before any digit or letter.
+enum class Causa { nessuna, testo, intervallo, fine };
+template <>
+struct Voci<Causa> {
+    static constexpr const char* forma = "Causa";
+    static constexpr const char* nomi[] = {"", "testo", "intervallo", "fine"};
+};
+static_assert(std::size(Voci<Causa>::nomi) == static_cast<std::size_t>(Causa::fine) + 1, "a name for each Causa");
+
+// A record as a step shows it: its name cut to byteMostrati bytes, and
+// the name's whole length.
+struct Scheda {
+    static constexpr const char* forma = "record";
+    Dipendente d;
+    std::size_t byteDelNome = 0;
+};
+
+// One non-empty cell, its records from head to tail.
+struct Cella {
+    static constexpr const char* forma = "cell";
+    int n = 0;
+    std::vector<Scheda> nodi;
+};
+
+// The table at a step: the non-empty cells, and what they add up to.
+struct Tabella {
+    static constexpr const char* forma = "table";
+    card nCelle = 0;
+    card nEl = 0;
+    std::vector<Cella> piene;
+    std::size_t piuLunga = 0;  // the longest chain
+    card collisioni = 0;       // records stored in a cell that held others: nEl minus the non-empty cells
+};
+
+// A field read. The read took the bytes [da, a) of the input, the white
+// space before the field included, and preso shows them. valore is the
+// field as the record now holds it: a number that is not there reads as
+// 0. resto is what a read that succeeded left on its line, from its first
+// byte that is not a space: what the next read meets; after a failed read
+// no read meets anything, and resto is the text that a number's read met
+// in place of digits, or empty. A field out of range gives its range, from
+// minimo to massimo.
+struct Lettura {
+    static constexpr const char* tipo = "lettura";
+    int scheda = 0;  // 1 to schedeDaLeggere; 0 for the search
+    Campo campo = Campo::codice;
+    Esito esito = Esito::letto;
+    Causa causa = Causa::nessuna;
+    std::size_t da = 0;
+    std::size_t a = 0;
+    std::string preso;
+    std::string valore;
+    std::size_t byteDelValore = 0;  // the whole value's, which valore keeps byteMostrati of
+    std::string resto;
+    std::string minimo;
+    std::string massimo;
+    // A negative code read: the field has no sign, and holds the number
+    // plus 2^64.
+    bool giro = false;
+};
+
+// A record read whole, as it is offered to ins: its fields as d1 holds
+// them, and the fields that still hold the previous record's values, since
+// they were not read (after a code of 0, or after a failed read) or a read
+// that met the end of the input left them as they were.
+struct Offerta {
+    static constexpr const char* tipo = "offerta";
+    int scheda = 0;
+    Scheda d1;
+    bool codiceZero = false;  // "codice non valido": the other fields were not read
+    bool giaFallita = false;  // the stream had failed before this record
+    std::vector<Campo> ripresi;
+};
+
+// One byte of a name in the hash, as string2hash works it: the byte, its
+// value as a signed 8-bit number, the unsigned 64-bit sum of the running
+// value and that number, which wraps at 2^64 (giro) when the number is
+// negative and larger than the running value, and then the running value
+// after the byte, the remainder of that sum modulo nMax, with ridotto true
+// when the remainder changed the sum.
+struct Addendo {
+    static constexpr const char* forma = "row";
+    unsigned char byte = 0;
+    int valore = 0;
+    card piena = 0;
+    bool giro = false;
+    card somma = 0;
+    bool ridotto = false;
+};
+
+// Where a hash was asked for: ins's own, for the cell; cerca's inside ins;
+// the search's; canc's.
+enum class Perche { ins, cercaInIns, ricerca, canc };
+template <>
+struct Voci<Perche> {
+    static constexpr const char* forma = "Perche";
+    static constexpr const char* nomi[] = {"ins", "cercaInIns", "ricerca", "canc"};
+};
+static_assert(std::size(Voci<Perche>::nomi) == static_cast<std::size_t>(Perche::canc) + 1, "a name for each Perche");
+
+// The key's hash of a name, and the cell it selects: hash mod nCelle + 1.
+// The first addendiMostrati bytes come one by one; altri says how many
+// follow.
+struct Hash {
+    static constexpr const char* tipo = "hash";
+    Perche perche = Perche::ins;
+    Scheda nome;
+    std::vector<Addendo> addendi;
+    std::size_t altri = 0;
+    card hash = 0;
+    card nCelle = 0;
+    int cella = 0;
+};
+
+// A comparison by the key: the stored record at position posizione (from
+// 1) of the cell's chain, against the record sought.
+struct Confronto {
+    static constexpr const char* tipo = "confronto";
+    Perche perche = Perche::ins;
+    int cella = 0;
+    int posizione = 0;
+    Scheda memorizzata;
+    Scheda cercata;
+    bool uguali = false;
+};
+
+// ins stored the record, as node posizione of its cell: a collision when
+// the cell held others already.
+struct Inserita {
+    static constexpr const char* tipo = "inserita";
+    int scheda = 0;
+    int cella = 0;
+    int posizione = 0;
+    bool collisione = false;
+};
+
+// ins refused the record, since node posizione of its cell has the same
+// name; d1 now holds that stored record.
+struct Rifiutata {
+    static constexpr const char* tipo = "rifiutata";
+    int scheda = 0;
+    int cella = 0;
+    int posizione = 0;
+    Scheda ripresa;
+};
+
+// The search's answer: whether a name was read, and whether a record was
+// found, as node posizione of its cell, which it then shows.
+struct Ricerca {
+    static constexpr const char* tipo = "ricerca";
+    bool letta = false;
+    bool trovato = false;
+    int cella = 0;
+    int posizione = 0;
+    Scheda trovata;
+};
+
+// canc's answer, in the laboratory.
+struct Cancellata {
+    static constexpr const char* tipo = "cancellata";
+    bool tolta = false;
+    int cella = 0;
+};
+
+// The table emptied, in the laboratory.
+struct Svuotata {
+    static constexpr const char* tipo = "svuotata";
+};
+
+// The run has ended: main returns, and destroying tabDip1 frees every
+// node, so the step's table has its cells, all of them empty.
+struct Fine {
+    static constexpr const char* tipo = "fine";
+};
+
+using Evento = std::variant<Lettura, Offerta, Hash, Confronto, Inserita, Rifiutata, Ricerca, Cancellata, Svuotata, Fine>;
+
+// A step: what happened, how far the run stood then (the bytes of output
+// written, and of input read), and the table as it was.
+struct Passo {
+    static constexpr const char* forma = "step";
+    std::size_t uscita = 0;
+    std::size_t letto = 0;
+    Evento evento;
+    Tabella tabella;
+};
+
+#endif
