@@ -1,7 +1,8 @@
 // Dipendente: the employee record, and its console form.
 //
 // This header declares card, the unsigned 64-bit type that the container
-// headers use for hashes and counts, so it is included first.
+// headers use for hashes and counts without declaring it, so it is included
+// first, and once: it has no include guard.
 
 #include <cstdint>
 #include <iostream>
