@@ -1,5 +1,5 @@
 """The web page in a browser engine, as a learner uses it: what needs a
-browser, the module itself being tested in node (modulo.py). Each test
+browser, the module itself being tested in node (test_modulo.py). Each test
 opens a page of its own (conftest.py's pagina), in every engine here, or in
 SCHEDARIO_MOTORE alone; the ones marked solo_chromium in Chromium alone.
 Times are printed at the end as figures, never checked.
@@ -26,7 +26,7 @@ from selenium.webdriver.common.keys import Keys
 
 from tests.dialogo_comune import DIALOGHI, ESEMPIO, ESEMPIO_OUT, NOME_GRANDE, con_nome_grande, differenza, scheda
 from tests.web.cromo import Pagina, finche, indirizzo
-from tests.web.modulo import righe_del_hash, string2hash
+from tests.web.test_modulo import righe_del_hash, string2hash
 
 solo_chromium = pytest.mark.solo_chromium
 
