@@ -49,11 +49,34 @@ function casi() {
   });
 }
 
+// The page's width. Firefox ESR 140, which Debian's plain archive has,
+// takes the viewport and then refuses the screen orientation that
+// puppeteer-core sets after it, as a command it does not know: that
+// refusal alone is let go, and the width is checked in its place.
+async function allaLarghezza(p, larghezza) {
+  try {
+    await p.setViewport({ width: larghezza, height: 900 });
+  } catch (e) {
+    if (!/unknown command emulation\.setScreenOrientationOverride/.test(e.message)) throw e;
+  }
+  for (const fine = Date.now() + 5000; ; await new Promise((r) => setTimeout(r, 50))) {
+    const presa = await p.evaluate(() => innerWidth);
+    if (presa === larghezza) break;
+    if (Date.now() > fine) throw new Error(`the page is ${presa} px wide, not ${larghezza}`);
+  }
+}
+
 async function apri(p, frammento, larghezza) {
-  await p.setViewport({ width: larghezza || 1200, height: 900 });
   await p.goto("about:blank");
+  await allaLarghezza(p, larghezza || 1200);
   await p.goto(pagina + "#" + frammento);
-  await p.waitForFunction(() => window.schedario && !window.schedario.inCorso(), { timeout: 30000 });
+  // Polled through evaluate: waitForFunction builds its poller with
+  // Function(), which the page's Content-Security-Policy blocks in Firefox
+  // ESR 140.
+  for (const fine = Date.now() + 30000; ; await new Promise((r) => setTimeout(r, 50))) {
+    if (await p.evaluate(() => Boolean(window.schedario) && !window.schedario.inCorso())) break;
+    if (Date.now() > fine) throw new Error("the program did not load within 30 s");
+  }
 }
 
 const uscita = async (p) => Buffer.from(await p.evaluate(() => window.schedario.byteDellUscita()), "base64");
