@@ -270,6 +270,41 @@
     div.replaceChildren(el("p", null, dire(p, t.citato)));
   }
 
+  // The line of the source that a step runs, with its function's lines:
+  // the module finds it in the file's text (sorgenti.js), once for each
+  // place that steps name.
+  const righe = new Map();
+
+  function rigaDelPasso(p) {
+    if (!p || !p.luogo || !modulo) return null;
+    const l = p.luogo;
+    const chiave = l.file + "\n" + l.funzione + "\n" + l.frammento;
+    if (!righe.has(chiave)) {
+      const testo = window.SORGENTI[l.file];
+      const r = testo === undefined ? null : modulo.rigaDi(testo, l.funzione, l.frammento);
+      righe.set(chiave, r && { file: l.file, riga: r.riga, da: r.da, a: r.a, righe: testo.split("\n") });
+    }
+    return righe.get(chiave);
+  }
+
+  function mostraSorgente(div, p) {
+    const r = rigaDelPasso(p);
+    if (!r) {
+      div.replaceChildren();
+      return;
+    }
+    const ol = el("ol", { start: r.da });
+    for (let n = r.da; n <= r.a; n++) {
+      const acceso = n === r.riga;
+      ol.append(el("li", { value: n, class: acceso ? "corrente" : null, "aria-current": acceso ? "true" : null }, el("code", null, r.righe[n - 1])));
+    }
+    div.replaceChildren(el("p", { class: "dove" }, t.rigaDelSorgente(r.file, r.riga)), ol);
+    // The lit line in view inside the panel's own scrolling.
+    const c = div.getBoundingClientRect();
+    const e = ol.querySelector(".corrente").getBoundingClientRect();
+    if (e.top < c.top || e.bottom > c.bottom) div.scrollTop += e.top - c.top - (c.height - e.height) / 2;
+  }
+
   function mostra() {
     const passi = ultima.passi;
     const p = passi[tempo.indice];
@@ -277,6 +312,7 @@
     mostraConsole(p, ultimo);
     spiega($("spiegazione"), p, false);
     disegnaAritmetica($("aritmetica"), p || {}, t);
+    mostraSorgente($("sorgente"), p);
     // Before the first step, the table is empty: its cells are the
     // program's.
     const tabella = p ? p.tabella : { nCelle: modulo ? modulo.celleDellaTabella : 0, nEl: 0, piene: [], piuLunga: 0, collisioni: 0 };
@@ -458,6 +494,7 @@
     const tabella = p ? p.tabella : lab.tabella();
     spiega($("lab-spiegazione"), p, true);
     disegnaAritmetica($("lab-aritmetica"), p || {}, t);
+    mostraSorgente($("lab-sorgente"), p);
     disegnaTabella($("lab-celle-tabella"), tabella, p ? evidenza(p) : {}, t, false);
     inVista($("lab-sezione-tabella"), $("lab-celle-tabella").querySelector(".corrente"));
     disegnaStatistiche($("lab-statistiche"), tabella, t);
@@ -536,6 +573,13 @@
     // The step shown, and how many there are.
     passo: () => ({ indice: tempo.indice, totale: tempo.totale }),
     violazioni: () => violazioni.slice(),
+    // The line of the source that the step shown runs, in the view shown:
+    // its file from the project's root, its number and its text; or null.
+    riga: () => {
+      const laboratorio = !$("laboratorio").hidden;
+      const r = rigaDelPasso(laboratorio ? labPassi[labTempo.indice] : ultima.passi[tempo.indice]);
+      return r && { file: r.file, riga: r.riga, testo: r.righe[r.riga - 1] };
+    },
   };
 
   // --- start ---

@@ -496,3 +496,39 @@ def test_il_laboratorio_dice_e_tiene_il_massimo_del_modulo(pagina, cartella):
     m = p.js("return document.getElementById('lab-celle').value")
     assert f"m = {m} celle" in figure and int(m) > 1, figure
     assert limiti == [m, m, f"Celle (da 1 a {m})"]
+
+
+def righe_accese(p):
+    """Each step of each scenario and of the laboratory's operations, with the line the page lights (righe.js)."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "righe.js")) as f:
+        return p.js("return (" + f.read() + ")")
+
+
+def riga_del_file(file, n):
+    with open(file, "rb") as f:
+        return f.read().split(b"\n")[n - 1].decode()
+
+
+# What the line of each kind of step holds.
+PAROLE_DELLA_RIGA = {"confronto": "equivalenti", "inserita": "addInCoda", "rifiutata": "return false"}
+
+
+@pytest.mark.parametrize("px", [1200, 360])
+def test_ogni_passo_accende_la_sua_riga_del_sorgente(pagina, cartella, px):
+    """At every step of every scenario and of the laboratory, riga() is a
+    line of the project's files byte for byte, and the code panel lights
+    that line alone, with its file and number, in view inside the panel."""
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it"), px)
+    esiti = righe_accese(p)
+    assert {e["caso"] for e in esiti} >= {s for s in p.js("return window.SCENARI.map(s => s.caso)")}
+    for e in esiti:
+        r = e["riga"]
+        dove = (e["caso"], e["indice"], e["tipo"])
+        assert r is not None, dove
+        assert r["testo"] == riga_del_file(r["file"], r["riga"]), dove
+        assert e["accesi"] == 1 and e["testo"] == r["testo"] and e["numero"] == r["riga"], (dove, e)
+        assert e["dove"] == f"{r['file']}, riga {r['riga']}", (dove, e["dove"])
+        assert e["inVista"], dove
+        if e["tipo"] in PAROLE_DELLA_RIGA:
+            assert PAROLE_DELLA_RIGA[e["tipo"]] in r["testo"], (dove, r["testo"])

@@ -6,6 +6,9 @@
 //   time, the input ended by Ctrl-D, gives its .out bytes; a case is
 //   typeable when it is UTF-8 with no control byte but its line breaks;
 // - a link whose input is not base64 opens the page empty, and says so;
+// - at every step of every scenario and of the laboratory, at 360 and 1200
+//   px, the line that the code panel lights (righe.js) is the line of the
+//   project's file that window.schedario.riga() names, byte for byte;
 // - with AXE, axe-core's axe.min.js, no accessibility violation at 360 and
 //   1200 px, in both languages, at the first, a middle and the last step,
 //   in both views;
@@ -92,6 +95,29 @@ async function provaIlCollegamentoGuasto(p) {
   return "a link with in=%%% opens the page empty, and the status says why";
 }
 
+// What the line of each kind of step holds.
+const PAROLE_DELLA_RIGA = { confronto: "equivalenti", inserita: "addInCoda", rifiutata: "return false" };
+const RADICE = path.join(__dirname, "..", "..");
+
+async function provaLeRighe(p) {
+  const raccogli = fs.readFileSync(path.join(__dirname, "righe.js"), "utf-8");
+  let n = 0;
+  for (const larghezza of [1200, 360]) {
+    await apri(p, "lingua=it", larghezza);
+    for (const e of await p.evaluate(raccogli)) {
+      const r = e.riga;
+      const dove = `${larghezza} px, ${e.caso}, step ${e.indice + 1}`;
+      const nelFile = r && fs.readFileSync(path.join(RADICE, r.file)).toString("utf-8").split("\n")[r.riga - 1];
+      if (!r || r.testo !== nelFile) errori.push(`${dove}: riga() ${JSON.stringify(r)}, the file's line ${JSON.stringify(nelFile)}`);
+      else if (e.accesi !== 1 || e.testo !== r.testo || e.numero !== r.riga || e.dove !== `${r.file}, riga ${r.riga}` || !e.inVista) {
+        errori.push(`${dove}: the panel lights ${JSON.stringify(e)}`);
+      } else if (PAROLE_DELLA_RIGA[e.tipo] && !r.testo.includes(PAROLE_DELLA_RIGA[e.tipo])) errori.push(`${dove}: ${e.tipo} at ${r.testo}`);
+      n++;
+    }
+  }
+  return `${n} steps, each lighting its line of the source`;
+}
+
 async function provaLAccessibilita(p) {
   const sorgente = fs.readFileSync(axe, "utf-8");
   let controlli = 0;
@@ -170,7 +196,7 @@ async function provaLeViolazioni(p) {
     await apri(p, "lingua=it");
     // A figure, not a check.
     console.log(`firefox: the first prompt shows ${Date.now() - inizio} ms after the page is asked for`);
-    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaITempi];
+    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaLeRighe, provaITempi];
     if (axe && fs.existsSync(axe)) prove.push(provaLAccessibilita);
     prove.push(provaLeViolazioni);
     for (const prova of prove) {
