@@ -6,7 +6,7 @@
 // above it moves it with no change here: the fragment must stand on
 // exactly one line of the function.
 //
-// Included after Passi.h.
+// Included after Passi.h and Schema.h.
 #ifndef RIGHE_H
 #define RIGHE_H
 
@@ -86,6 +86,25 @@ inline Luogo luogo(const Fine&) { return {principale, "int main(", "return esito
 
 inline Luogo luogo(const Passo& p) {
     return std::visit([](const auto& e) { return righe::luogo(e); }, p.evento);
+}
+
+// A step as the page's module hands it, through the writers of Schema.h:
+// its fields, then its line's luogo.
+struct PassoNelCodice {
+    const Passo& p;
+};
+
+template <class W>
+void campi(W& w, const Luogo& l) {
+    w("file", Testo{std::string(l.file)});
+    w("funzione", Testo{std::string(l.funzione)});
+    w("frammento", Testo{std::string(l.frammento)});
+}
+
+template <class W>
+void campi(W& w, const PassoNelCodice& x) {
+    campi(w, x.p);
+    w("luogo", luogo(x.p));
 }
 
 // Where a step's line stands in a file's text: its number, from 1, and

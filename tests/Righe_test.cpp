@@ -13,6 +13,7 @@
 #include "TabellaHash.h"
 #include "Dialogo.h"
 #include "Passi.h"
+#include "Schema.h"
 #include "Righe.h"
 
 namespace {

@@ -25,8 +25,8 @@
 #include "Cronaca.h"
 #include "Osservatore.h"
 #include "Passi.h"
-#include "Righe.h"
 #include "Schema.h"
+#include "Righe.h"
 
 using emscripten::val;
 
@@ -120,14 +120,7 @@ val js(const std::vector<Passo>& passi) {
     Oggetti o;
     val a = val::array();
     for (const Passo& p : passi) {
-        val v = o.js(p);
-        const Luogo l = luogo(p);
-        val dove = val::object();
-        dove.set("file", val(l.file));
-        dove.set("funzione", val(l.funzione));
-        dove.set("frammento", val(l.frammento));
-        v.set("luogo", dove);
-        a.call<void>("push", v);
+        a.call<void>("push", o.js(PassoNelCodice{p}));
     }
     return a;
 }
