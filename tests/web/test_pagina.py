@@ -342,13 +342,18 @@ def test_ogni_passo_dell_esempio_si_disegna(pagina, cartella, cifra):
 @pytest.mark.parametrize("larghezza", [1200, 360])
 @pytest.mark.parametrize("lingua", ["it", "en"])
 @pytest.mark.parametrize("vista, passo", [("dialogo", "primo"), ("dialogo", "meta"), ("dialogo", "ultimo"),
-                                          ("laboratorio", "ultimo")])
+                                          ("laboratorio", "ultimo"), ("dialogo", "domanda"), ("laboratorio", "domanda")])
 def test_nessuna_violazione_di_accessibilita(pagina, cartella, axe, larghezza, lingua, vista, passo):
+    """At each width, in each language, in both views, and with a question asked."""
     p = pagina
     p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua={lingua}&vista={vista}"), larghezza)
     if vista == "laboratorio":
         p.js("for (const n of ['Rossi', 'Sorsi', 'Bianchi']) {"
              "document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }")
+        if passo == "domanda":
+            avanti_fino_alla_domanda(p, "lab-")
+    elif passo == "domanda":
+        avanti_fino_alla_domanda(p)
     elif passo == "meta":
         p.js("const n = window.schedario.passo().totale; document.getElementById('primo').click();"
              "for (let i = 0; i < n / 2; i++) document.getElementById('avanti').click();")
@@ -532,3 +537,73 @@ def test_ogni_passo_accende_la_sua_riga_del_sorgente(pagina, cartella, px):
         assert e["inVista"], dove
         if e["tipo"] in PAROLE_DELLA_RIGA:
             assert PAROLE_DELLA_RIGA[e["tipo"]] in r["testo"], (dove, r["testo"])
+
+
+def avanti_fino_alla_domanda(p, prefisso=""):
+    """Forward from the first step until a question is asked: the step it asks of."""
+    p.premi(prefisso + "primo")
+    p.premi("prevedi")
+    for _ in range(p.js("return window.schedario.passo().totale") if not prefisso else 20):
+        p.premi(prefisso + "avanti")
+        if p.js(f"return !document.getElementById('{prefisso}domanda').hidden"):
+            return
+    raise AssertionError("no question asked")
+
+
+@pytest.mark.parametrize("lingua, risposta, esito, detto", [
+    ("it", "29", "giusto", "Giusto. Risposte giuste: 1 su 1."),
+    ("it", "30", "sbagliato", "Sbagliato: era 29. Risposte giuste: 0 su 1."),
+    ("en", "29", "giusto", "Right. Right answers: 1 of 1."),
+    ("en", " 30 ", "sbagliato", "Wrong: it was 29. Right answers: 0 of 1.")])
+def test_la_domanda_sulla_cella_di_rossi(pagina, cartella, lingua, risposta, esito, detto):
+    """At Rossi's hash the question comes before the step, whose
+    arithmetic is not yet shown; Enter alone marks the answer, counts it,
+    shows the step and gives the focus back to the timeline."""
+    p = pagina
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua={lingua}"))
+    avanti_fino_alla_domanda(p)
+    assert "Rossi" in p.d.find_element(By.ID, "testo-domanda").text
+    assert p.js("return document.activeElement.id") == "risposta"
+    assert "528 mod 100" not in p.d.find_element(By.ID, "aritmetica").text
+    p.scrivi(risposta + Keys.ENTER)
+    assert p.js("return document.getElementById('domanda').dataset.esito") == esito
+    assert p.d.find_element(By.ID, "esito").text == detto
+    assert "528 mod 100 + 1 = 29" in p.d.find_element(By.ID, "aritmetica").text
+    assert p.js("return document.getElementById('tempo').contains(document.activeElement)")
+
+
+def test_la_domanda_si_fa_una_volta_e_il_punteggio_conta_le_risposte(pagina, cartella):
+    """Answered once, a step is shown at once when reached again; the score counts right answers of those given."""
+    p = pagina
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua=it"))
+    avanti_fino_alla_domanda(p)
+    p.scrivi("30" + Keys.ENTER)
+    p.premi("indietro")
+    p.premi("avanti")
+    assert p.js("return document.getElementById('domanda').hidden")
+    for _ in range(10):
+        p.premi("avanti")
+        if not p.js("return document.getElementById('domanda').hidden"):
+            break
+    # The next question is the cell of Rossi once more, for cerca inside ins.
+    p.scrivi("29" + Keys.ENTER)
+    assert "1 su 2" in p.d.find_element(By.ID, "esito").text
+
+
+def test_nel_laboratorio_si_prevede_se_il_nome_e_rifiutato(pagina, cartella):
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    p.js("for (const n of ['Rossi', 'Rossi']) { document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }")
+    p.premi("lab-primo")
+    p.premi("prevedi")
+    domande = []
+    for _ in range(10):
+        if p.js("return document.getElementById('lab-avanti').disabled"):
+            break
+        p.premi("lab-avanti")
+        if not p.js("return document.getElementById('lab-domanda').hidden"):
+            domande.append(p.d.find_element(By.ID, "lab-testo-domanda").text)
+            risposta = {"In quale": "9", "Il nome": "si", "«Rossi» sarà": "Rifiutata"}
+            p.d.find_element(By.ID, "lab-risposta").send_keys(next(v for k, v in risposta.items() if domande[-1].startswith(k)) + Keys.ENTER)
+            assert p.js("return document.getElementById('lab-domanda').dataset.esito") == "giusto", domande[-1]
+    assert any("rifiutata" in d for d in domande), domande

@@ -9,9 +9,11 @@
 // - at every step of every scenario and of the laboratory, at 360 and 1200
 //   px, the line that the code panel lights (righe.js) is the line of the
 //   project's file that window.schedario.riga() names, byte for byte;
+// - in question mode, answering 29 at Rossi's hash marks it giusto, and 30
+//   sbagliato, from the keyboard;
 // - with AXE, axe-core's axe.min.js, no accessibility violation at 360 and
 //   1200 px, in both languages, at the first, a middle and the last step,
-//   in both views;
+//   in both views, and with a question asked in each;
 // - no error on the page or in its console, and no breach of its
 //   Content-Security-Policy.
 // It prints, as figures and not as checks, the time to the first prompt
@@ -118,12 +120,34 @@ async function provaLeRighe(p) {
   return `${n} steps, each lighting its line of the source`;
 }
 
+// The timeline at its first step, the question mode on, then forward
+// until a question is asked.
+async function allaDomanda(p, prefisso) {
+  await p.evaluate((prefisso) => {
+    document.getElementById(prefisso + "primo").click();
+    document.getElementById("prevedi").click();
+    for (let i = 0; i < 40 && document.getElementById(prefisso + "domanda").hidden; i++) document.getElementById(prefisso + "avanti").click();
+  }, prefisso);
+}
+
+async function provaLaDomanda(p) {
+  for (const [risposta, atteso] of [["29", "giusto"], ["30", "sbagliato"]]) {
+    await apri(p, `in=${ESEMPIO}&fine=1&lingua=it`);
+    await allaDomanda(p, "");
+    await p.keyboard.type(risposta);
+    await p.keyboard.press("Enter");
+    const esito = await p.$eval("#domanda", (e) => e.dataset.esito);
+    if (esito !== atteso) errori.push(`question mode: ${risposta} at Rossi's hash marks ${esito}, not ${atteso}`);
+  }
+  return "question mode: 29 at Rossi's hash is giusto, 30 sbagliato";
+}
+
 async function provaLAccessibilita(p) {
   const sorgente = fs.readFileSync(axe, "utf-8");
   let controlli = 0;
   for (const larghezza of [1200, 360]) {
     for (const lingua of ["it", "en"]) {
-      for (const [vista, passi] of [["dialogo", ["primo", "meta", "ultimo"]], ["laboratorio", ["ultimo"]]]) {
+      for (const [vista, passi] of [["dialogo", ["primo", "meta", "ultimo", "domanda"]], ["laboratorio", ["ultimo", "domanda"]]]) {
         await apri(p, `in=${ESEMPIO}&lingua=${lingua}&vista=${vista}`, larghezza);
         if (vista === "laboratorio") {
           await p.evaluate(() => {
@@ -134,7 +158,9 @@ async function provaLAccessibilita(p) {
           });
         }
         for (const passo of passi) {
-          if (passo === "meta") {
+          if (passo === "domanda") {
+            await allaDomanda(p, vista === "laboratorio" ? "lab-" : "");
+          } else if (passo === "meta") {
             await p.evaluate(() => {
               const n = window.schedario.passo().totale;
               document.getElementById("primo").click();
@@ -155,7 +181,7 @@ async function provaLAccessibilita(p) {
       }
     }
   }
-  return `axe-core: no violation in ${controlli} checks (360 and 1200 px, both languages, three steps, both views)`;
+  return `axe-core: no violation in ${controlli} checks (360 and 1200 px, both languages, three steps, both views, a question asked)`;
 }
 
 // Figures, not checks: each step of the worked example drawn, laid out.
@@ -196,7 +222,7 @@ async function provaLeViolazioni(p) {
     await apri(p, "lingua=it");
     // A figure, not a check.
     console.log(`firefox: the first prompt shows ${Date.now() - inizio} ms after the page is asked for`);
-    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaLeRighe, provaITempi];
+    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaLeRighe, provaLaDomanda, provaITempi];
     if (axe && fs.existsSync(axe)) prove.push(provaLAccessibilita);
     prove.push(provaLeViolazioni);
     for (const prova of prove) {
