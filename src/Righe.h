@@ -107,10 +107,10 @@ void campi(W& w, const PassoNelCodice& x) {
     w("luogo", luogo(x.p));
 }
 
-// Where a step's line stands in a file's text: its number, from 1, and
-// the function's first and last lines. All three are 0 when the function
-// does not open on exactly one line, or the fragment does not stand on
-// exactly one of its lines.
+// Where the line l names stands in its file's text: its number, from 1,
+// and the function's first and last lines. All three are 0 when the
+// function does not open on exactly one line, or the fragment does not
+// stand on exactly one of its lines.
 struct Riga {
     int riga = 0;
     int da = 0;
@@ -120,7 +120,9 @@ struct Riga {
 // The function runs from the line that opens it to the line where its
 // braces close. No brace of these functions stands in a literal or a
 // comment.
-inline Riga rigaDi(const std::string& testo, const std::string& funzione, const std::string& frammento) {
+inline Riga rigaDi(const std::string& testo, const Luogo& l) {
+    const std::string funzione = l.funzione;
+    const std::string frammento = l.frammento;
     Riga trovata;
     Riga nessuna;
     int n = 0;

@@ -66,28 +66,30 @@ struct Atteso {
 
 // One step of every kind, and of every field, reason and answer that
 // changes its line.
-const std::vector<Atteso> attesi = {
-    {lettura(Campo::codice), "d.codice"},
-    {lettura(Campo::nome), "d.nome"},
-    {lettura(Campo::eta), "d.eta"},
-    {lettura(Campo::salario), "d.salario"},
-    {lettura(Campo::cercato), "buff"},
-    {Offerta{}, "ins(d1)"},
-    {Hash{}, "%"},
-    {confronto(Perche::ins), "equivalenti"},
-    {confronto(Perche::cercaInIns), "equivalenti"},
-    {confronto(Perche::ricerca), "equivalenti"},
-    {confronto(Perche::canc), "equivalenti"},
-    {Inserita{}, "addInCoda"},
-    {Rifiutata{}, "return false"},
-    {ricerca(true, true), "a = it.getCurrentValue()"},
-    {ricerca(true, false), "return trovato"},
-    {ricerca(false, false), "cerca(daCercare)"},
-    {cancellata(true), "CancellaCorrente"},
-    {cancellata(false), "return false"},
-    {Svuotata{}, "svuota"},
-    {Fine{}, "return"},
-};
+std::vector<Atteso> attesi() {
+    return {
+        {lettura(Campo::codice), "d.codice"},
+        {lettura(Campo::nome), "d.nome"},
+        {lettura(Campo::eta), "d.eta"},
+        {lettura(Campo::salario), "d.salario"},
+        {lettura(Campo::cercato), "buff"},
+        {Offerta{}, "ins(d1)"},
+        {Hash{}, "%"},
+        {confronto(Perche::ins), "equivalenti"},
+        {confronto(Perche::cercaInIns), "equivalenti"},
+        {confronto(Perche::ricerca), "equivalenti"},
+        {confronto(Perche::canc), "equivalenti"},
+        {Inserita{}, "addInCoda"},
+        {Rifiutata{}, "return false"},
+        {ricerca(true, true), "a = it.getCurrentValue()"},
+        {ricerca(true, false), "return trovato"},
+        {ricerca(false, false), "cerca(daCercare)"},
+        {cancellata(true), "CancellaCorrente"},
+        {cancellata(false), "return false"},
+        {Svuotata{}, "svuota"},
+        {Fine{}, "return"},
+    };
+}
 
 class OgniPasso : public testing::TestWithParam<Atteso> {};
 
@@ -97,14 +99,14 @@ TEST_P(OgniPasso, itsFragmentStandsOnOneLineOfItsFunction) {
     const Luogo l = luogo(p);
     const std::string testo = leggi(l.file);
     ASSERT_FALSE(testo.empty()) << l.file;
-    const Riga r = rigaDi(testo, l.funzione, l.frammento);
+    const Riga r = rigaDi(testo, l);
     ASSERT_GT(r.riga, 0) << l.file << ": " << l.funzione << " / " << l.frammento;
     EXPECT_LE(r.da, r.riga);
     EXPECT_LE(r.riga, r.a);
     EXPECT_NE(rigaN(testo, r.riga).find(GetParam().parola), std::string::npos) << rigaN(testo, r.riga);
 }
 
-INSTANTIATE_TEST_SUITE_P(Righe, OgniPasso, testing::ValuesIn(attesi));
+INSTANTIATE_TEST_SUITE_P(Righe, OgniPasso, testing::ValuesIn(attesi()));
 
 // The lookup itself, on texts made for it.
 struct Caso {
@@ -117,7 +119,7 @@ struct Caso {
 class Trova : public testing::TestWithParam<Caso> {};
 
 TEST_P(Trova, findsTheFragmentInsideItsFunctionOnly) {
-    const Riga r = rigaDi(GetParam().testo, "int f(", "return x;");
+    const Riga r = rigaDi(GetParam().testo, Luogo{"", "int f(", "return x;"});
     EXPECT_EQ(r.riga, GetParam().riga);
     EXPECT_EQ(r.da, GetParam().da);
     EXPECT_EQ(r.a, GetParam().a);

@@ -126,7 +126,7 @@ val js(const std::vector<Passo>& passi) {
 }
 
 val riga(const std::string& testo, const std::string& funzione, const std::string& frammento) {
-    const Riga r = rigaDi(testo, funzione, frammento);
+    const Riga r = rigaDi(testo, Luogo{"", funzione.c_str(), frammento.c_str()});
     if (r.riga == 0) {
         return val::null();
     }
