@@ -323,6 +323,7 @@
     // program's.
     const tabella = p ? p.tabella : { nCelle: modulo ? modulo.celleDellaTabella : 0, nEl: 0, piene: [], piuLunga: 0, collisioni: 0 };
     if (tabella.nCelle > 0) {
+      anima($("celle"), tempo, true);
       disegnaTabella($("celle"), tabella, p ? evidenza(p) : {}, t, true);
       disegnaStatistiche($("statistiche"), tabella, t);
       inVista($("sezione-tabella"), $("celle").querySelector(".corrente"));
@@ -345,6 +346,13 @@
     if (finito && (nellaCasella || document.activeElement === document.body)) consoleEl.focus();
     // While the learner types, the box stays in view as the console grows.
     if (document.activeElement === ingresso) ingresso.scrollIntoView({ block: "nearest" });
+  }
+
+  // A table drawn as the timeline steps is animated: each change lasts a
+  // third of the speed's interval, 300 ms at most.
+  function anima(ol, tempo, animata) {
+    ol.classList.toggle("animata", animata);
+    ol.style.setProperty("--durata", Math.min(300, Number(tempo.velocita.value) / 3) + "ms");
   }
 
   // The step's cell in view inside the table's own scrolling, which at
@@ -627,6 +635,7 @@
     spiega($("lab-spiegazione"), p, true);
     disegnaAritmetica($("lab-aritmetica"), p || {}, t);
     mostraSorgente($("lab-sorgente"), p);
+    anima($("lab-celle-tabella"), labTempo, true);
     disegnaTabella($("lab-celle-tabella"), tabella, p ? evidenza(p) : {}, t, false);
     inVista($("lab-sezione-tabella"), $("lab-celle-tabella").querySelector(".corrente"));
     disegnaStatistiche($("lab-statistiche"), tabella, t);

@@ -607,3 +607,65 @@ def test_nel_laboratorio_si_prevede_se_il_nome_e_rifiutato(pagina, cartella):
             p.d.find_element(By.ID, "lab-risposta").send_keys(next(v for k, v in risposta.items() if domande[-1].startswith(k)) + Keys.ENTER)
             assert p.js("return document.getElementById('lab-domanda').dataset.esito") == "giusto", domande[-1]
     assert any("rifiutata" in d for d in domande), domande
+
+
+def al_passo(p, tipo, n=1):
+    """The timeline at the n-th step of kind tipo."""
+    p.js("const i = window.schedario.passi().map((s, k) => [s.tipo, k]).filter(([t]) => t === arguments[0])[arguments[1] - 1][1];"
+         "document.getElementById('primo').click(); for (let k = 0; k < i; k++) document.getElementById('avanti').click();", tipo, n)
+
+
+def animazioni(p):
+    """The running animations: [class of their element, duration in ms, element still on the page]."""
+    return p.js("return document.getAnimations().map(a => [a.effect.target.closest('li').className,"
+                " a.effect.getTiming().duration, a.effect.target.isConnected])")
+
+
+@pytest.mark.parametrize("velocita, durata", [("1500", 300), ("800", 800 / 3), ("300", 100)])
+@pytest.mark.parametrize("tipo, classe", [("inserita", "nodo nuovo"), ("hash", "cella corrente")])
+def test_un_passo_si_anima_al_piu_300_ms_secondo_la_velocita(pagina, cartella, velocita, durata, tipo, classe):
+    p = pagina
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua=it"))
+    p.js("const v = document.getElementById('velocita'); v.value = arguments[0]; v.dispatchEvent(new Event('change'));", velocita)
+    al_passo(p, tipo, 2)
+    a = animazioni(p)
+    assert classe in [x[0] for x in a] and all(abs(x[1] - durata) < 0.01 for x in a), a
+
+
+def test_il_cursore_va_al_nodo_dopo_e_un_passo_ferma_l_animazione(pagina, cartella):
+    """In the collisions' scenario a comparison at the second node of a
+    chain moves the cursor there; the next step, taken at once, ends it:
+    no animation is left on an element that the step took away."""
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it"))
+    p.js("document.querySelector('[data-caso=collisioni_anagrammi]').click()")
+    i = p.js("return window.schedario.passi().findIndex(s => s.tipo === 'confronto' && s.posizione === 2)")
+    assert i >= 0
+    p.js("document.getElementById('primo').click(); for (let k = 0; k < arguments[0]; k++) document.getElementById('avanti').click();", i)
+    assert any(x[0] == "nodo diverso" or x[0] == "nodo uguale" for x in animazioni(p)), animazioni(p)
+    p.premi("avanti")
+    assert all(x[2] for x in animazioni(p)), animazioni(p)
+
+
+def violazioni_axe(p, axe):
+    p.js(axe)
+    return p.d.execute_async_script(
+        "const fatto = arguments[arguments.length - 1];"
+        "axe.run(document, {preload: false}).then(r => fatto(r.violations.map(v => v.id + ': ' + v.help"
+        " + ' ' + v.nodes.map(n => n.target).join(', '))));")
+
+
+@solo_chromium
+@pytest.mark.parametrize("larghezza", [1200, 360])
+def test_nessun_movimento_a_chi_lo_chiede_ridotto(pagina, cartella, axe, larghezza):
+    """No animation at any kind of step, and nothing for axe-core to find with the motion off."""
+    p = pagina
+    p.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+    try:
+        p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua=it"), larghezza)
+        for tipo in ["hash", "inserita", "confronto"]:
+            al_passo(p, tipo)
+            assert animazioni(p) == [], tipo
+        assert violazioni_axe(p, axe) == []
+    finally:
+        p.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})

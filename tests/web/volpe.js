@@ -11,6 +11,8 @@
 //   project's file that window.schedario.riga() names, byte for byte;
 // - in question mode, answering 29 at Rossi's hash marks it giusto, and 30
 //   sbagliato, from the keyboard;
+// - an insertion is animated for a third of the speed's interval, 300 ms
+//   at most, and the next step leaves no animation behind;
 // - with AXE, axe-core's axe.min.js, no accessibility violation at 360 and
 //   1200 px, in both languages, at the first, a middle and the last step,
 //   in both views, and with a question asked in each;
@@ -142,6 +144,27 @@ async function provaLaDomanda(p) {
   return "question mode: 29 at Rossi's hash is giusto, 30 sbagliato";
 }
 
+async function provaIlMovimento(p) {
+  await apri(p, `in=${ESEMPIO}&fine=1&lingua=it`);
+  for (const [velocita, durata] of [["1500", 300], ["300", 100]]) {
+    const [prima, dopo] = await p.evaluate((velocita) => {
+      const v = document.getElementById("velocita");
+      v.value = velocita;
+      v.dispatchEvent(new Event("change"));
+      const i = window.schedario.passi().findIndex((s) => s.tipo === "inserita");
+      document.getElementById("primo").click();
+      for (let k = 0; k < i; k++) document.getElementById("avanti").click();
+      const animazioni = () => document.getAnimations().map((a) => [a.effect.getTiming().duration, a.effect.target.isConnected]);
+      const prima = animazioni();
+      document.getElementById("avanti").click();
+      return [prima, animazioni()];
+    }, velocita);
+    if (prima.length === 0 || prima.some(([d]) => Math.abs(d - durata) > 0.01)) errori.push(`motion at ${velocita} ms: ${JSON.stringify(prima)}`);
+    if (dopo.some(([, dentro]) => !dentro)) errori.push(`motion left behind by a step: ${JSON.stringify(dopo)}`);
+  }
+  return "an insertion is animated for 300 ms at the slow speed, 100 ms at the fast one, and a step ends it";
+}
+
 async function provaLAccessibilita(p) {
   const sorgente = fs.readFileSync(axe, "utf-8");
   let controlli = 0;
@@ -222,7 +245,7 @@ async function provaLeViolazioni(p) {
     await apri(p, "lingua=it");
     // A figure, not a check.
     console.log(`firefox: the first prompt shows ${Date.now() - inizio} ms after the page is asked for`);
-    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaLeRighe, provaLaDomanda, provaITempi];
+    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaLeRighe, provaLaDomanda, provaIlMovimento, provaITempi];
     if (axe && fs.existsSync(axe)) prove.push(provaLAccessibilita);
     prove.push(provaLeViolazioni);
     for (const prova of prove) {
