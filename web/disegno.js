@@ -151,7 +151,8 @@
       el("thead", null, el("tr", null, ...[t.carattere, t.byte, t.valore, t.somma, t.ridotto].map((s) => el("th", { scope: "col" }, s)))),
       corpo);
     div.replaceChildren(el("h3", null, t.aritmetica), el("p", { class: "nota" }, t.spiegaByte),
-      el("div", { class: "scorre" }, tabella),
+      // A table wider than a narrow view scrolls, from the keyboard too.
+      el("div", { class: "scorre", tabindex: "0", role: "region", "aria-label": t.aritmetica }, tabella),
       el("p", { class: "formula" }, t.formula(p)), el("p", null, t.formulaLunga(p)));
   }
 

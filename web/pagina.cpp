@@ -26,6 +26,7 @@
 #include "Osservatore.h"
 #include "Passi.h"
 #include "Schema.h"
+#include "Righe.h"
 
 using emscripten::val;
 
@@ -113,13 +114,27 @@ private:
     val tabella = val::undefined();
 };
 
+// Each step with the line of the source that it runs, as Righe.h names
+// it: the page finds its number in the file's text through rigaDi.
 val js(const std::vector<Passo>& passi) {
     Oggetti o;
     val a = val::array();
     for (const Passo& p : passi) {
-        a.call<void>("push", o.js(p));
+        a.call<void>("push", o.js(PassoNelCodice{p}));
     }
     return a;
+}
+
+val riga(const std::string& testo, const std::string& funzione, const std::string& frammento) {
+    const Riga r = rigaDi(testo, Luogo{"", funzione.c_str(), frammento.c_str()});
+    if (r.riga == 0) {
+        return val::null();
+    }
+    val o = val::object();
+    o.set("riga", r.riga);
+    o.set("da", r.da);
+    o.set("a", r.a);
+    return o;
 }
 
 // One run of the dialogue on the bytes given: its output, its steps, and
@@ -213,6 +228,7 @@ private:
 
 EMSCRIPTEN_BINDINGS(schedario) {
     emscripten::function("esegui", &esegui);
+    emscripten::function("rigaDi", &riga);
     emscripten::constant("celleDellaTabella", static_cast<int>(celleDellaTabella));
     emscripten::class_<Laboratorio>("Laboratorio")
         .constructor<int>()

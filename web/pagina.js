@@ -61,6 +61,8 @@
     for (const b of $("scenari").children) b.textContent = t.scenari[b.dataset.caso];
     tempo.parole(t);
     labTempo.parole(t);
+    domande.parole();
+    labDomande.parole();
     mostra();
     mostraLaboratorio();
   }
@@ -138,7 +140,9 @@
     const r = prova(() => modulo.esegui(tutto(), !chiuso));
     if (!r) return;
     ultima = r;
+    daSolo = true;
     tempo.imposta(ultima.passi.length, ultima.passi.length - 1);
+    daSolo = false;
     indirizzo();
   }
 
@@ -165,6 +169,7 @@
   }
 
   function nuovaSessione() {
+    domande.azzera();
     inviati = [];
     chiuso = false;
     ingresso.value = "";
@@ -270,17 +275,55 @@
     div.replaceChildren(el("p", null, dire(p, t.citato)));
   }
 
+  // The line of the source that a step runs, with its function's lines:
+  // the module finds it in the file's text (sorgenti.js), once for each
+  // place that steps name.
+  const righe = new Map();
+
+  function rigaDelPasso(p) {
+    if (!p || !p.luogo || !modulo) return null;
+    const l = p.luogo;
+    const chiave = l.file + "\n" + l.funzione + "\n" + l.frammento;
+    if (!righe.has(chiave)) {
+      const testo = window.SORGENTI[l.file];
+      const r = testo === undefined ? null : modulo.rigaDi(testo, l.funzione, l.frammento);
+      righe.set(chiave, r && { file: l.file, riga: r.riga, da: r.da, a: r.a, righe: testo.split("\n") });
+    }
+    return righe.get(chiave);
+  }
+
+  function mostraSorgente(div, p) {
+    const r = rigaDelPasso(p);
+    if (!r) {
+      div.replaceChildren();
+      return;
+    }
+    const ol = el("ol", { start: r.da });
+    for (let n = r.da; n <= r.a; n++) {
+      const acceso = n === r.riga;
+      ol.append(el("li", { value: n, class: acceso ? "corrente" : null, "aria-current": acceso ? "true" : null }, el("code", null, r.righe[n - 1])));
+    }
+    div.replaceChildren(el("p", { class: "dove" }, t.rigaDelSorgente(r.file, r.riga)), ol);
+    // The lit line in view inside the panel's own scrolling.
+    const c = div.getBoundingClientRect();
+    const e = ol.querySelector(".corrente").getBoundingClientRect();
+    if (e.top < c.top || e.bottom > c.bottom) div.scrollTop += e.top - c.top - (c.height - e.height) / 2;
+  }
+
   function mostra() {
     const passi = ultima.passi;
-    const p = passi[tempo.indice];
-    const ultimo = tempo.indice >= passi.length - 1;
+    const indice = domande.mostrato();
+    const p = passi[indice];
+    const ultimo = indice >= passi.length - 1;
     mostraConsole(p, ultimo);
     spiega($("spiegazione"), p, false);
     disegnaAritmetica($("aritmetica"), p || {}, t);
+    mostraSorgente($("sorgente"), p);
     // Before the first step, the table is empty: its cells are the
     // program's.
     const tabella = p ? p.tabella : { nCelle: modulo ? modulo.celleDellaTabella : 0, nEl: 0, piene: [], piuLunga: 0, collisioni: 0 };
     if (tabella.nCelle > 0) {
+      anima($("celle"), tempo, true);
       disegnaTabella($("celle"), tabella, p ? evidenza(p) : {}, t, true);
       disegnaStatistiche($("statistiche"), tabella, t);
       inVista($("sezione-tabella"), $("celle").querySelector(".corrente"));
@@ -298,11 +341,18 @@
     $("invia").disabled = finito || !modulo;
     // The status speaks of the step shown; back in time, it says where the
     // run stands at its last step.
-    statoEl.textContent = guasto || (!modulo ? t.caricamento : !ultimo ? t.indietroNelTempo(tempo.indice, passi.length, finito)
+    statoEl.textContent = guasto || (!modulo ? t.caricamento : !ultimo ? t.indietroNelTempo(indice, passi.length, finito)
       : finito ? t.terminato : t.aspetta);
     if (finito && (nellaCasella || document.activeElement === document.body)) consoleEl.focus();
     // While the learner types, the box stays in view as the console grows.
     if (document.activeElement === ingresso) ingresso.scrollIntoView({ block: "nearest" });
+  }
+
+  // A table drawn as the timeline steps is animated: each change lasts a
+  // third of the speed's interval, 300 ms at most.
+  function anima(ol, tempo, animata) {
+    ol.classList.toggle("animata", animata);
+    ol.style.setProperty("--durata", Math.min(300, Number(tempo.velocita.value) / 3) + "ms");
   }
 
   // The step's cell in view inside the table's own scrolling, which at
@@ -376,12 +426,129 @@
     }
   }
 
+  // --- the question mode ---
+
+  // With the mode on, a step whose result can be foreseen is asked for as
+  // the timeline reaches it, one step forward: the cell of a hash, whether
+  // ins stores the record or refuses it, a comparison's result. The step
+  // before stays shown until the answer is given with Enter; then the step
+  // is, and the score counts it. Each view has its own questions and score.
+  let prevedi = false;
+
+  // The name that the hash before step i worked on.
+  function nomeDelHash(passi, i) {
+    for (let k = i; k >= 0; k--) if (passi[k].tipo === "hash") return passi[k].nome.nome;
+    return "";
+  }
+
+  // Step i's question, its answer as the learner would type it, and
+  // whether a typed answer is that one; or null.
+  function domandaDi(passi, i) {
+    const p = passi[i];
+    // A word answered as typed, in either case, with or without its accents.
+    const piana = (r) => r.toLowerCase().normalize("NFD").replace(/[\u0300-\u036f]/g, "");
+    const sceglie = (chiave) => ({ attesa: t.risposte[chiave][0], giusta: (r) => t.risposte[chiave].map(piana).includes(piana(r)) });
+    switch (p && p.tipo) {
+      case "hash":
+        return { testo: t.domandaCella(p.nome.nome, p.nCelle), attesa: String(p.cella), giusta: (r) => Number(r) === p.cella };
+      case "inserita":
+      case "rifiutata":
+        return { testo: t.domandaEsito(nomeDelHash(passi, i)), ...sceglie(p.tipo) };
+      case "confronto":
+        return { testo: t.domandaConfronto(p.memorizzata.nome, p.cercata.nome), ...sceglie(p.uguali ? "si" : "no") };
+      default:
+        return null;
+    }
+  }
+
+  // The questions of one view: its timeline, its steps, and what to draw.
+  function Domande(prefisso, tempo, passi, disegna) {
+    this.form = $(prefisso + "domanda");
+    this.testo = $(prefisso + "testo-domanda");
+    this.risposta = $(prefisso + "risposta");
+    this.esito = $(prefisso + "esito");
+    this.tempo = tempo;
+    this.passi = passi;
+    this.disegna = disegna;
+    this.azzera();
+    this.form.addEventListener("submit", (e) => {
+      e.preventDefault();
+      this.rispondi();
+    });
+  }
+
+  // A new run: no question pending, none answered, no score.
+  Domande.prototype.azzera = function () {
+    this.attesa = null;
+    this.ultimo = 0;
+    this.risposte = new Set();
+    this.giuste = 0;
+    this.date = 0;
+    this.form.hidden = true;
+  };
+
+  // The timeline has gone to step i, by the learner when daSolo is false.
+  Domande.prototype.passa = function (i, daSolo) {
+    const avanti = i === this.ultimo + 1;
+    this.ultimo = i;
+    this.attesa = null;
+    this.form.hidden = true;
+    this.form.removeAttribute("data-esito");
+    if (!prevedi || daSolo || !avanti || this.risposte.has(i) || !domandaDi(this.passi(), i)) return;
+    this.attesa = i;
+    this.tempo.ferma();
+    this.risposta.value = "";
+    this.esito.textContent = "";
+    this.form.hidden = false;
+    this.parole();
+    this.risposta.focus();
+  };
+
+  // The step to show: the one before the question pending.
+  Domande.prototype.mostrato = function () {
+    return this.attesa === null ? this.tempo.indice : this.attesa - 1;
+  };
+
+  Domande.prototype.parole = function () {
+    const i = this.attesa === null ? this.ultimo : this.attesa;
+    const d = this.form.hidden ? null : domandaDi(this.passi(), i);
+    if (d) this.testo.textContent = d.testo;
+  };
+
+  Domande.prototype.rispondi = function () {
+    if (this.attesa === null) return;
+    const d = domandaDi(this.passi(), this.attesa);
+    const giusta = d.giusta(this.risposta.value.trim());
+    this.risposte.add(this.attesa);
+    this.date++;
+    if (giusta) this.giuste++;
+    this.form.setAttribute("data-esito", giusta ? "giusto" : "sbagliato");
+    this.esito.textContent = giusta ? t.giusto(this.giuste, this.date) : t.sbagliato(d.attesa, this.giuste, this.date);
+    this.attesa = null;
+    this.disegna();
+    // The timeline takes the focus back, for the next step.
+    this.tempo.contenitore.focus();
+  };
+
+  // The mode turned off lets a pending question go, and shows its step.
+  Domande.prototype.spegni = function () {
+    if (this.attesa === null) return;
+    this.attesa = null;
+    this.form.hidden = true;
+    this.disegna();
+  };
+
   // --- the timeline of the dialogue ---
 
-  const tempo = new Tempo($("tempo"), "", () => {
+  // While a run is being made, the timeline moves by itself.
+  let daSolo = false;
+
+  const tempo = new Tempo($("tempo"), "", (i) => {
+    domande.passa(i, daSolo);
     mostra();
     if (modulo) indirizzo();
   });
+  const domande = new Domande("", tempo, () => ultima.passi, () => mostra());
 
   // --- the laboratory ---
 
@@ -401,7 +568,10 @@
     $("lab-celle").value = String(m);
     lab = new modulo.Laboratorio(m);
     labPassi = [];
+    labDomande.azzera();
+    daSolo = true;
     labTempo.imposta(0, 0);
+    daSolo = false;
     $("lab-stato").textContent = t.labNuova(m);
     mostraLaboratorio();
   }
@@ -421,10 +591,13 @@
     const passi = prova(() => (nome === "svuota" ? lab.svuota() : lab[nome](parola)));
     if (!passi) return;
     labPassi = passi;
+    labDomande.azzera();
     $("lab-stato").textContent = "";
     // After an insertion the box is ready for the next name.
     if (nome === "ins") $("lab-nome").value = "";
+    daSolo = true;
     labTempo.imposta(labPassi.length, labPassi.length - 1);
+    daSolo = false;
   }
 
   // Random names, from syllables: enough alike that some share a cell.
@@ -447,24 +620,33 @@
     const inseriti = prova(() => lab.riempi(nomi));
     if (inseriti === null) return;
     labPassi = [];
+    labDomande.azzera();
+    daSolo = true;
     labTempo.imposta(0, 0);
+    daSolo = false;
     $("lab-stato").textContent = t.labRiempita(n, inseriti);
     mostraLaboratorio();
   }
 
   function mostraLaboratorio() {
     if (!lab) return;
-    const p = labPassi[labTempo.indice];
+    const p = labPassi[labDomande.mostrato()];
     const tabella = p ? p.tabella : lab.tabella();
     spiega($("lab-spiegazione"), p, true);
     disegnaAritmetica($("lab-aritmetica"), p || {}, t);
+    mostraSorgente($("lab-sorgente"), p);
+    anima($("lab-celle-tabella"), labTempo, true);
     disegnaTabella($("lab-celle-tabella"), tabella, p ? evidenza(p) : {}, t, false);
     inVista($("lab-sezione-tabella"), $("lab-celle-tabella").querySelector(".corrente"));
     disegnaStatistiche($("lab-statistiche"), tabella, t);
     disegnaIstogramma($("lab-istogramma"), tabella, t);
   }
 
-  const labTempo = new Tempo($("lab-tempo"), "lab-", mostraLaboratorio);
+  const labTempo = new Tempo($("lab-tempo"), "lab-", (i) => {
+    labDomande.passa(i, daSolo);
+    mostraLaboratorio();
+  });
+  const labDomande = new Domande("lab-", labTempo, () => labPassi, () => mostraLaboratorio());
 
   function vista(laboratorio) {
     $("dialogo").hidden = laboratorio;
@@ -503,6 +685,14 @@
     parole();
     if (modulo) indirizzo();
   });
+  $("prevedi").addEventListener("click", () => {
+    prevedi = !prevedi;
+    $("prevedi").setAttribute("aria-pressed", String(prevedi));
+    if (!prevedi) {
+      domande.spegni();
+      labDomande.spegni();
+    }
+  });
   $("vista-dialogo").addEventListener("click", () => vista(false));
   $("vista-laboratorio").addEventListener("click", () => vista(true));
   $("lab-celle").addEventListener("change", nuovoLaboratorio);
@@ -536,6 +726,13 @@
     // The step shown, and how many there are.
     passo: () => ({ indice: tempo.indice, totale: tempo.totale }),
     violazioni: () => violazioni.slice(),
+    // The line of the source that the step shown runs, in the view shown:
+    // its file from the project's root, its number and its text; or null.
+    riga: () => {
+      const laboratorio = !$("laboratorio").hidden;
+      const r = rigaDelPasso(laboratorio ? labPassi[labDomande.mostrato()] : ultima.passi[domande.mostrato()]);
+      return r && { file: r.file, riga: r.riga, testo: r.righe[r.riga - 1] };
+    },
   };
 
   // --- start ---

@@ -5,7 +5,7 @@
 // - schema, every kind's and struct's fields with their forms, as
 //   docs/passi.md lists them.
 //
-// Included after Cronaca.h and Schema.h.
+// Included after Cronaca.h and Schema.h; the steps' lines are Righe.h's.
 #ifndef RACCONTO_H
 #define RACCONTO_H
 
@@ -16,6 +16,8 @@
 #include <utility>
 #include <variant>
 #include <vector>
+
+#include "Righe.h"
 
 // Bytes as a token: printable ASCII but for the backslash as it is, every
 // other byte as \xHH.
@@ -110,7 +112,7 @@ inline std::string json(const Corsa& c) {
     j.testo = "{\"passi\":[";
     for (std::size_t k = 0; k < c.passi.size(); k++) {
         j.testo += k == 0 ? "" : ",";
-        j.oggetto(c.passi[k]);
+        j.oggetto(PassoNelCodice{c.passi[k]});
     }
     j.testo += std::string("],\"terminata\":") + (c.terminata ? "true" : "false") + "}";
     return j.testo;

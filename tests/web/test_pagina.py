@@ -342,13 +342,18 @@ def test_ogni_passo_dell_esempio_si_disegna(pagina, cartella, cifra):
 @pytest.mark.parametrize("larghezza", [1200, 360])
 @pytest.mark.parametrize("lingua", ["it", "en"])
 @pytest.mark.parametrize("vista, passo", [("dialogo", "primo"), ("dialogo", "meta"), ("dialogo", "ultimo"),
-                                          ("laboratorio", "ultimo")])
+                                          ("laboratorio", "ultimo"), ("dialogo", "domanda"), ("laboratorio", "domanda")])
 def test_nessuna_violazione_di_accessibilita(pagina, cartella, axe, larghezza, lingua, vista, passo):
+    """At each width, in each language, in both views, and with a question asked."""
     p = pagina
     p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua={lingua}&vista={vista}"), larghezza)
     if vista == "laboratorio":
         p.js("for (const n of ['Rossi', 'Sorsi', 'Bianchi']) {"
              "document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }")
+        if passo == "domanda":
+            avanti_fino_alla_domanda(p, "lab-")
+    elif passo == "domanda":
+        avanti_fino_alla_domanda(p)
     elif passo == "meta":
         p.js("const n = window.schedario.passo().totale; document.getElementById('primo').click();"
              "for (let i = 0; i < n / 2; i++) document.getElementById('avanti').click();")
@@ -496,3 +501,171 @@ def test_il_laboratorio_dice_e_tiene_il_massimo_del_modulo(pagina, cartella):
     m = p.js("return document.getElementById('lab-celle').value")
     assert f"m = {m} celle" in figure and int(m) > 1, figure
     assert limiti == [m, m, f"Celle (da 1 a {m})"]
+
+
+def righe_accese(p):
+    """Each step of each scenario and of the laboratory's operations, with the line the page lights (righe.js)."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "righe.js")) as f:
+        return p.js("return (" + f.read() + ")")
+
+
+def riga_del_file(file, n):
+    with open(file, "rb") as f:
+        return f.read().split(b"\n")[n - 1].decode()
+
+
+# What the line of each kind of step holds.
+PAROLE_DELLA_RIGA = {"confronto": "equivalenti", "inserita": "addInCoda", "rifiutata": "return false"}
+
+
+@pytest.mark.parametrize("px", [1200, 360])
+def test_ogni_passo_accende_la_sua_riga_del_sorgente(pagina, cartella, px):
+    """At every step of every scenario and of the laboratory, riga() is a
+    line of the project's files byte for byte, and the code panel lights
+    that line alone, with its file and number, in view inside the panel."""
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it"), px)
+    esiti = righe_accese(p)
+    assert {e["caso"] for e in esiti} >= {s for s in p.js("return window.SCENARI.map(s => s.caso)")}
+    for e in esiti:
+        r = e["riga"]
+        dove = (e["caso"], e["indice"], e["tipo"])
+        assert r is not None, dove
+        assert r["testo"] == riga_del_file(r["file"], r["riga"]), dove
+        assert e["accesi"] == 1 and e["testo"] == r["testo"] and e["numero"] == r["riga"], (dove, e)
+        assert e["dove"] == f"{r['file']}, riga {r['riga']}", (dove, e["dove"])
+        assert e["inVista"], dove
+        if e["tipo"] in PAROLE_DELLA_RIGA:
+            assert PAROLE_DELLA_RIGA[e["tipo"]] in r["testo"], (dove, r["testo"])
+
+
+def avanti_fino_alla_domanda(p, prefisso=""):
+    """Forward from the first step until a question is asked: the step it asks of."""
+    p.premi(prefisso + "primo")
+    p.premi("prevedi")
+    for _ in range(p.js("return window.schedario.passo().totale") if not prefisso else 20):
+        p.premi(prefisso + "avanti")
+        if p.js(f"return !document.getElementById('{prefisso}domanda').hidden"):
+            return
+    raise AssertionError("no question asked")
+
+
+@pytest.mark.parametrize("lingua, risposta, esito, detto", [
+    ("it", "29", "giusto", "Giusto. Risposte giuste: 1 su 1."),
+    ("it", "30", "sbagliato", "Sbagliato: era 29. Risposte giuste: 0 su 1."),
+    ("en", "29", "giusto", "Right. Right answers: 1 of 1."),
+    ("en", " 30 ", "sbagliato", "Wrong: it was 29. Right answers: 0 of 1.")])
+def test_la_domanda_sulla_cella_di_rossi(pagina, cartella, lingua, risposta, esito, detto):
+    """At Rossi's hash the question comes before the step, whose
+    arithmetic is not yet shown; Enter alone marks the answer, counts it,
+    shows the step and gives the focus back to the timeline."""
+    p = pagina
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua={lingua}"))
+    avanti_fino_alla_domanda(p)
+    assert "Rossi" in p.d.find_element(By.ID, "testo-domanda").text
+    assert p.js("return document.activeElement.id") == "risposta"
+    assert "528 mod 100" not in p.d.find_element(By.ID, "aritmetica").text
+    p.scrivi(risposta + Keys.ENTER)
+    assert p.js("return document.getElementById('domanda').dataset.esito") == esito
+    assert p.d.find_element(By.ID, "esito").text == detto
+    assert "528 mod 100 + 1 = 29" in p.d.find_element(By.ID, "aritmetica").text
+    assert p.js("return document.getElementById('tempo').contains(document.activeElement)")
+
+
+def test_la_domanda_si_fa_una_volta_e_il_punteggio_conta_le_risposte(pagina, cartella):
+    """Answered once, a step is shown at once when reached again; the score counts right answers of those given."""
+    p = pagina
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua=it"))
+    avanti_fino_alla_domanda(p)
+    p.scrivi("30" + Keys.ENTER)
+    p.premi("indietro")
+    p.premi("avanti")
+    assert p.js("return document.getElementById('domanda').hidden")
+    for _ in range(10):
+        p.premi("avanti")
+        if not p.js("return document.getElementById('domanda').hidden"):
+            break
+    # The next question is the cell of Rossi once more, for cerca inside ins.
+    p.scrivi("29" + Keys.ENTER)
+    assert "1 su 2" in p.d.find_element(By.ID, "esito").text
+
+
+def test_nel_laboratorio_si_prevede_se_il_nome_e_rifiutato(pagina, cartella):
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    p.js("for (const n of ['Rossi', 'Rossi']) { document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }")
+    p.premi("lab-primo")
+    p.premi("prevedi")
+    domande = []
+    for _ in range(10):
+        if p.js("return document.getElementById('lab-avanti').disabled"):
+            break
+        p.premi("lab-avanti")
+        if not p.js("return document.getElementById('lab-domanda').hidden"):
+            domande.append(p.d.find_element(By.ID, "lab-testo-domanda").text)
+            risposta = {"In quale": "9", "Il nome": "si", "«Rossi» sarà": "Rifiutata"}
+            p.d.find_element(By.ID, "lab-risposta").send_keys(next(v for k, v in risposta.items() if domande[-1].startswith(k)) + Keys.ENTER)
+            assert p.js("return document.getElementById('lab-domanda').dataset.esito") == "giusto", domande[-1]
+    assert any("rifiutata" in d for d in domande), domande
+
+
+def al_passo(p, tipo, n=1):
+    """The timeline at the n-th step of kind tipo."""
+    p.js("const i = window.schedario.passi().map((s, k) => [s.tipo, k]).filter(([t]) => t === arguments[0])[arguments[1] - 1][1];"
+         "document.getElementById('primo').click(); for (let k = 0; k < i; k++) document.getElementById('avanti').click();", tipo, n)
+
+
+def animazioni(p):
+    """The running animations: [class of their element, duration in ms, element still on the page]."""
+    return p.js("return document.getAnimations().map(a => [a.effect.target.closest('li').className,"
+                " a.effect.getTiming().duration, a.effect.target.isConnected])")
+
+
+@pytest.mark.parametrize("velocita, durata", [("1500", 300), ("800", 800 / 3), ("300", 100)])
+@pytest.mark.parametrize("tipo, classe", [("inserita", "nodo nuovo"), ("hash", "cella corrente")])
+def test_un_passo_si_anima_al_piu_300_ms_secondo_la_velocita(pagina, cartella, velocita, durata, tipo, classe):
+    p = pagina
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua=it"))
+    p.js("const v = document.getElementById('velocita'); v.value = arguments[0]; v.dispatchEvent(new Event('change'));", velocita)
+    al_passo(p, tipo, 2)
+    a = animazioni(p)
+    assert classe in [x[0] for x in a] and all(abs(x[1] - durata) < 0.01 for x in a), a
+
+
+def test_il_cursore_va_al_nodo_dopo_e_un_passo_ferma_l_animazione(pagina, cartella):
+    """In the collisions' scenario a comparison at the second node of a
+    chain moves the cursor there; the next step, taken at once, ends it:
+    no animation is left on an element that the step took away."""
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it"))
+    p.js("document.querySelector('[data-caso=collisioni_anagrammi]').click()")
+    i = p.js("return window.schedario.passi().findIndex(s => s.tipo === 'confronto' && s.posizione === 2)")
+    assert i >= 0
+    p.js("document.getElementById('primo').click(); for (let k = 0; k < arguments[0]; k++) document.getElementById('avanti').click();", i)
+    assert any(x[0] == "nodo diverso" or x[0] == "nodo uguale" for x in animazioni(p)), animazioni(p)
+    p.premi("avanti")
+    assert all(x[2] for x in animazioni(p)), animazioni(p)
+
+
+def violazioni_axe(p, axe):
+    p.js(axe)
+    return p.d.execute_async_script(
+        "const fatto = arguments[arguments.length - 1];"
+        "axe.run(document, {preload: false}).then(r => fatto(r.violations.map(v => v.id + ': ' + v.help"
+        " + ' ' + v.nodes.map(n => n.target).join(', '))));")
+
+
+@solo_chromium
+@pytest.mark.parametrize("larghezza", [1200, 360])
+def test_nessun_movimento_a_chi_lo_chiede_ridotto(pagina, cartella, axe, larghezza):
+    """No animation at any kind of step, and nothing for axe-core to find with the motion off."""
+    p = pagina
+    p.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+    try:
+        p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua=it"), larghezza)
+        for tipo in ["hash", "inserita", "confronto"]:
+            al_passo(p, tipo)
+            assert animazioni(p) == [], tipo
+        assert violazioni_axe(p, axe) == []
+    finally:
+        p.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})

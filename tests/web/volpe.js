@@ -6,9 +6,16 @@
 //   time, the input ended by Ctrl-D, gives its .out bytes; a case is
 //   typeable when it is UTF-8 with no control byte but its line breaks;
 // - a link whose input is not base64 opens the page empty, and says so;
+// - at every step of every scenario and of the laboratory, at 360 and 1200
+//   px, the line that the code panel lights (righe.js) is the line of the
+//   project's file that window.schedario.riga() names, byte for byte;
+// - in question mode, answering 29 at Rossi's hash marks it giusto, and 30
+//   sbagliato, from the keyboard;
+// - an insertion is animated for a third of the speed's interval, 300 ms
+//   at most, and the next step leaves no animation behind;
 // - with AXE, axe-core's axe.min.js, no accessibility violation at 360 and
 //   1200 px, in both languages, at the first, a middle and the last step,
-//   in both views;
+//   in both views, and with a question asked in each;
 // - no error on the page or in its console, and no breach of its
 //   Content-Security-Policy.
 // It prints, as figures and not as checks, the time to the first prompt
@@ -115,12 +122,78 @@ async function provaIlCollegamentoGuasto(p) {
   return "a link with in=%%% opens the page empty, and the status says why";
 }
 
+// What the line of each kind of step holds.
+const PAROLE_DELLA_RIGA = { confronto: "equivalenti", inserita: "addInCoda", rifiutata: "return false" };
+const RADICE = path.join(__dirname, "..", "..");
+
+async function provaLeRighe(p) {
+  const raccogli = fs.readFileSync(path.join(__dirname, "righe.js"), "utf-8");
+  let n = 0;
+  for (const larghezza of [1200, 360]) {
+    await apri(p, "lingua=it", larghezza);
+    for (const e of await p.evaluate(raccogli)) {
+      const r = e.riga;
+      const dove = `${larghezza} px, ${e.caso}, step ${e.indice + 1}`;
+      const nelFile = r && fs.readFileSync(path.join(RADICE, r.file)).toString("utf-8").split("\n")[r.riga - 1];
+      if (!r || r.testo !== nelFile) errori.push(`${dove}: riga() ${JSON.stringify(r)}, the file's line ${JSON.stringify(nelFile)}`);
+      else if (e.accesi !== 1 || e.testo !== r.testo || e.numero !== r.riga || e.dove !== `${r.file}, riga ${r.riga}` || !e.inVista) {
+        errori.push(`${dove}: the panel lights ${JSON.stringify(e)}`);
+      } else if (PAROLE_DELLA_RIGA[e.tipo] && !r.testo.includes(PAROLE_DELLA_RIGA[e.tipo])) errori.push(`${dove}: ${e.tipo} at ${r.testo}`);
+      n++;
+    }
+  }
+  return `${n} steps, each lighting its line of the source`;
+}
+
+// The timeline at its first step, the question mode on, then forward
+// until a question is asked.
+async function allaDomanda(p, prefisso) {
+  await p.evaluate((prefisso) => {
+    document.getElementById(prefisso + "primo").click();
+    document.getElementById("prevedi").click();
+    for (let i = 0; i < 40 && document.getElementById(prefisso + "domanda").hidden; i++) document.getElementById(prefisso + "avanti").click();
+  }, prefisso);
+}
+
+async function provaLaDomanda(p) {
+  for (const [risposta, atteso] of [["29", "giusto"], ["30", "sbagliato"]]) {
+    await apri(p, `in=${ESEMPIO}&fine=1&lingua=it`);
+    await allaDomanda(p, "");
+    await p.keyboard.type(risposta);
+    await p.keyboard.press("Enter");
+    const esito = await p.$eval("#domanda", (e) => e.dataset.esito);
+    if (esito !== atteso) errori.push(`question mode: ${risposta} at Rossi's hash marks ${esito}, not ${atteso}`);
+  }
+  return "question mode: 29 at Rossi's hash is giusto, 30 sbagliato";
+}
+
+async function provaIlMovimento(p) {
+  await apri(p, `in=${ESEMPIO}&fine=1&lingua=it`);
+  for (const [velocita, durata] of [["1500", 300], ["300", 100]]) {
+    const [prima, dopo] = await p.evaluate((velocita) => {
+      const v = document.getElementById("velocita");
+      v.value = velocita;
+      v.dispatchEvent(new Event("change"));
+      const i = window.schedario.passi().findIndex((s) => s.tipo === "inserita");
+      document.getElementById("primo").click();
+      for (let k = 0; k < i; k++) document.getElementById("avanti").click();
+      const animazioni = () => document.getAnimations().map((a) => [a.effect.getTiming().duration, a.effect.target.isConnected]);
+      const prima = animazioni();
+      document.getElementById("avanti").click();
+      return [prima, animazioni()];
+    }, velocita);
+    if (prima.length === 0 || prima.some(([d]) => Math.abs(d - durata) > 0.01)) errori.push(`motion at ${velocita} ms: ${JSON.stringify(prima)}`);
+    if (dopo.some(([, dentro]) => !dentro)) errori.push(`motion left behind by a step: ${JSON.stringify(dopo)}`);
+  }
+  return "an insertion is animated for 300 ms at the slow speed, 100 ms at the fast one, and a step ends it";
+}
+
 async function provaLAccessibilita(p) {
   const sorgente = fs.readFileSync(axe, "utf-8");
   let controlli = 0;
   for (const larghezza of [1200, 360]) {
     for (const lingua of ["it", "en"]) {
-      for (const [vista, passi] of [["dialogo", ["primo", "meta", "ultimo"]], ["laboratorio", ["ultimo"]]]) {
+      for (const [vista, passi] of [["dialogo", ["primo", "meta", "ultimo", "domanda"]], ["laboratorio", ["ultimo", "domanda"]]]) {
         await apri(p, `in=${ESEMPIO}&lingua=${lingua}&vista=${vista}`, larghezza);
         if (vista === "laboratorio") {
           await p.evaluate(() => {
@@ -131,7 +204,9 @@ async function provaLAccessibilita(p) {
           });
         }
         for (const passo of passi) {
-          if (passo === "meta") {
+          if (passo === "domanda") {
+            await allaDomanda(p, vista === "laboratorio" ? "lab-" : "");
+          } else if (passo === "meta") {
             await p.evaluate(() => {
               const n = window.schedario.passo().totale;
               document.getElementById("primo").click();
@@ -152,7 +227,7 @@ async function provaLAccessibilita(p) {
       }
     }
   }
-  return `axe-core: no violation in ${controlli} checks (360 and 1200 px, both languages, three steps, both views)`;
+  return `axe-core: no violation in ${controlli} checks (360 and 1200 px, both languages, three steps, both views, a question asked)`;
 }
 
 // Figures, not checks: each step of the worked example drawn, laid out.
@@ -193,7 +268,7 @@ async function provaLeViolazioni(p) {
     await apri(p, "lingua=it");
     // A figure, not a check.
     console.log(`firefox: the first prompt shows ${Date.now() - inizio} ms after the page is asked for`);
-    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaITempi];
+    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaLeRighe, provaLaDomanda, provaIlMovimento, provaITempi];
     if (axe && fs.existsSync(axe)) prove.push(provaLAccessibilita);
     prove.push(provaLeViolazioni);
     for (const prova of prove) {

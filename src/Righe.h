@@ -1,0 +1,168 @@
+// Righe: the line of the project's source that each kind of step runs.
+//
+// A step names its line by the file, from the project's root, a fragment
+// of the line that opens its function, and a fragment of the line itself.
+// The line's number is found in the file's text, so that a line added
+// above it moves it with no change here: the fragment must stand on
+// exactly one line of the function.
+//
+// Included after Passi.h and Schema.h.
+#ifndef RIGHE_H
+#define RIGHE_H
+
+#include <cstddef>
+#include <string>
+#include <variant>
+
+struct Luogo {
+    const char* file;
+    const char* funzione;  // on the line that opens the function
+    const char* frammento;  // on the line that the step runs
+};
+
+namespace righe {
+
+const char* const tabella = "src/include/TabellaHash.h";
+const char* const dialogo = "src/Dialogo.h";
+const char* const record = "src/Dipendente.h";
+const char* const principale = "src/Main.cpp";
+
+// Each field of a record is read on a line of the input operator of its
+// own; the name searched for, by cercaScheda.
+inline Luogo luogo(const Lettura& e) {
+    const char* const op = "operator>>(std::istream& ci, Dipendente& d)";
+    switch (e.campo) {
+        case Campo::codice:
+            return {record, op, "ci >> d.codice;"};
+        case Campo::nome:
+            return {record, op, "ci >> d.nome;"};
+        case Campo::eta:
+            return {record, op, "ci >> d.eta;"};
+        case Campo::salario:
+            return {record, op, "ci >> d.salario;"};
+        case Campo::cercato:
+            break;
+    }
+    return {dialogo, "void cercaScheda(", "ci >> buff"};
+}
+
+inline Luogo luogo(const Offerta&) { return {dialogo, "void leggiSchede(", "tabDip1.ins(d1)"}; }
+
+// Every hash is asked for by cella, which takes its remainder.
+inline Luogo luogo(const Hash&) { return {tabella, "int cella(const T& a)", "% nCelle() + 1"}; }
+
+inline Luogo luogo(const Confronto& e) {
+    if (e.perche == Perche::canc) {
+        return {tabella, "bool canc(const T& a)", "ch.equivalenti("};
+    }
+    return {tabella, "bool cerca(T& a)", "ch.equivalenti("};
+}
+
+inline Luogo luogo(const Inserita&) { return {tabella, "bool ins(T& a)", "addInCoda(a);"}; }
+
+inline Luogo luogo(const Rifiutata&) { return {tabella, "bool ins(T& a)", "return false;"}; }
+
+// A hit copies the stored record into the one searched for; a miss
+// returns; a name that could not be read is never searched for.
+inline Luogo luogo(const Ricerca& e) {
+    if (!e.letta) {
+        return {dialogo, "void cercaScheda(", "letta && tabDip1.cerca(daCercare)"};
+    }
+    if (e.trovato) {
+        return {tabella, "bool cerca(T& a)", "a = it.getCurrentValue();"};
+    }
+    return {tabella, "bool cerca(T& a)", "return trovato;"};
+}
+
+inline Luogo luogo(const Cancellata& e) {
+    return {tabella, "bool canc(const T& a)", e.tolta ? "it.CancellaCorrente();" : "return false;"};
+}
+
+inline Luogo luogo(const Svuotata&) { return {tabella, "void svuota()", "tab[i].svuota();"}; }
+
+inline Luogo luogo(const Fine&) { return {principale, "int main(", "return esito();"}; }
+
+}  // namespace righe
+
+inline Luogo luogo(const Passo& p) {
+    return std::visit([](const auto& e) { return righe::luogo(e); }, p.evento);
+}
+
+// A step as the page's module hands it, through the writers of Schema.h:
+// its fields, then its line's luogo.
+struct PassoNelCodice {
+    const Passo& p;
+};
+
+template <class W>
+void campi(W& w, const Luogo& l) {
+    w("file", Testo{std::string(l.file)});
+    w("funzione", Testo{std::string(l.funzione)});
+    w("frammento", Testo{std::string(l.frammento)});
+}
+
+template <class W>
+void campi(W& w, const PassoNelCodice& x) {
+    campi(w, x.p);
+    w("luogo", luogo(x.p));
+}
+
+// Where the line l names stands in its file's text: its number, from 1,
+// and the function's first and last lines. All three are 0 when the
+// function does not open on exactly one line, or the fragment does not
+// stand on exactly one of its lines.
+struct Riga {
+    int riga = 0;
+    int da = 0;
+    int a = 0;
+};
+
+// The function runs from the line that opens it to the line where its
+// braces close. No brace of these functions stands in a literal or a
+// comment.
+inline Riga rigaDi(const std::string& testo, const Luogo& l) {
+    const std::string funzione = l.funzione;
+    const std::string frammento = l.frammento;
+    Riga trovata;
+    Riga nessuna;
+    int n = 0;
+    int profondita = 0;
+    bool dentro = false;
+    bool aperta = false;
+    std::size_t inizio = 0;
+    while (inizio < testo.size()) {
+        std::size_t fine = testo.find('\n', inizio);
+        if (fine == std::string::npos) {
+            fine = testo.size();
+        }
+        const std::string riga = testo.substr(inizio, fine - inizio);
+        n++;
+        if (riga.find(funzione) != std::string::npos) {
+            if (trovata.da != 0) {
+                return nessuna;
+            }
+            trovata.da = n;
+            dentro = true;
+        }
+        if (dentro) {
+            if (riga.find(frammento) != std::string::npos) {
+                if (trovata.riga != 0) {
+                    return nessuna;
+                }
+                trovata.riga = n;
+            }
+            for (const char c : riga) {
+                profondita += c == '{' ? 1 : c == '}' ? -1 : 0;
+                aperta = aperta || c == '{';
+            }
+            if (aperta && profondita == 0) {
+                trovata.a = n;
+                dentro = false;
+            }
+        }
+        inizio = fine + 1;
+    }
+    return trovata.riga != 0 && trovata.a != 0 ? trovata : nessuna;
+}
+
+#endif

@@ -1,0 +1,148 @@
+// The line that each kind of step lights, against the project's files: its
+// fragment stands on exactly one line of its function, so that a header
+// changed under a step fails here before the page lights a wrong line.
+#include "Dipendente.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "TabellaHash.h"
+#include "Dialogo.h"
+#include "Passi.h"
+#include "Schema.h"
+#include "Righe.h"
+
+namespace {
+
+std::string leggi(const std::string& file) {
+    std::ifstream f(std::string(SCHEDARIO_RADICE) + "/" + file, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+std::string rigaN(const std::string& testo, int n) {
+    std::istringstream s(testo);
+    std::string r;
+    for (int k = 0; k < n; k++) {
+        std::getline(s, r);
+    }
+    return r;
+}
+
+Lettura lettura(Campo c) {
+    Lettura e;
+    e.campo = c;
+    return e;
+}
+
+Confronto confronto(Perche p) {
+    Confronto e;
+    e.perche = p;
+    return e;
+}
+
+Ricerca ricerca(bool letta, bool trovato) {
+    Ricerca e;
+    e.letta = letta;
+    e.trovato = trovato;
+    return e;
+}
+
+Cancellata cancellata(bool tolta) {
+    Cancellata e;
+    e.tolta = tolta;
+    return e;
+}
+
+struct Atteso {
+    Evento evento;
+    const char* parola;  // what the line must hold
+};
+
+// One step of every kind, and of every field, reason and answer that
+// changes its line.
+std::vector<Atteso> attesi() {
+    return {
+        {lettura(Campo::codice), "d.codice"},
+        {lettura(Campo::nome), "d.nome"},
+        {lettura(Campo::eta), "d.eta"},
+        {lettura(Campo::salario), "d.salario"},
+        {lettura(Campo::cercato), "buff"},
+        {Offerta{}, "ins(d1)"},
+        {Hash{}, "%"},
+        {confronto(Perche::ins), "equivalenti"},
+        {confronto(Perche::cercaInIns), "equivalenti"},
+        {confronto(Perche::ricerca), "equivalenti"},
+        {confronto(Perche::canc), "equivalenti"},
+        {Inserita{}, "addInCoda"},
+        {Rifiutata{}, "return false"},
+        {ricerca(true, true), "a = it.getCurrentValue()"},
+        {ricerca(true, false), "return trovato"},
+        {ricerca(false, false), "cerca(daCercare)"},
+        {cancellata(true), "CancellaCorrente"},
+        {cancellata(false), "return false"},
+        {Svuotata{}, "svuota"},
+        {Fine{}, "return"},
+    };
+}
+
+class OgniPasso : public testing::TestWithParam<Atteso> {};
+
+TEST_P(OgniPasso, itsFragmentStandsOnOneLineOfItsFunction) {
+    Passo p;
+    p.evento = GetParam().evento;
+    const Luogo l = luogo(p);
+    const std::string testo = leggi(l.file);
+    ASSERT_FALSE(testo.empty()) << l.file;
+    const Riga r = rigaDi(testo, l);
+    ASSERT_GT(r.riga, 0) << l.file << ": " << l.funzione << " / " << l.frammento;
+    EXPECT_LE(r.da, r.riga);
+    EXPECT_LE(r.riga, r.a);
+    EXPECT_NE(rigaN(testo, r.riga).find(GetParam().parola), std::string::npos) << rigaN(testo, r.riga);
+}
+
+INSTANTIATE_TEST_SUITE_P(Righe, OgniPasso, testing::ValuesIn(attesi()));
+
+// The lookup itself, on texts made for it.
+struct Caso {
+    const char* testo;
+    int riga;
+    int da;
+    int a;
+};
+
+class Trova : public testing::TestWithParam<Caso> {};
+
+TEST_P(Trova, findsTheFragmentInsideItsFunctionOnly) {
+    const Riga r = rigaDi(GetParam().testo, Luogo{"", "int f(", "return x;"});
+    EXPECT_EQ(r.riga, GetParam().riga);
+    EXPECT_EQ(r.da, GetParam().da);
+    EXPECT_EQ(r.a, GetParam().a);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Testi, Trova,
+    testing::Values(
+        // on the third line of a function of four
+        Caso{"// x\nint f(int x) {\n    return x;\n}\nint g() { return x; }\n", 3, 2, 4},
+        // a one-line function
+        Caso{"int f(int x) { return x; }\n", 1, 1, 1},
+        // the opening's braces on a line of their own, and a last line without its line break
+        Caso{"int f(int x)\n{\n    if (x) {\n        return x;\n    }\n    return 0;\n}", 4, 1, 7},
+        // a line added at the top moves everything down by one
+        Caso{"\n// x\nint f(int x) {\n    return x;\n}\n", 4, 3, 5},
+        // the fragment twice in the function
+        Caso{"int f(int x) {\n    return x;\n    return x;\n}\n", 0, 0, 0},
+        // the fragment only outside it
+        Caso{"int f(int x) {\n    return 0;\n}\nint g(int x) { return x; }\n", 0, 0, 0},
+        // two functions that open alike
+        Caso{"int f(int x) { return x; }\nint f(int x, int y) { return y; }\n", 0, 0, 0},
+        // no such function, or a function never closed
+        Caso{"int g(int x) { return x; }\n", 0, 0, 0}, Caso{"int f(int x) {\n    return x;\n", 0, 0, 0}));
+
+}  // namespace

@@ -1,0 +1,44 @@
+// Run in the page, in every engine: each scenario played, then the
+// laboratory's operations, and at every step the line that the page
+// lights, as window.schedario.riga() gives it and as the code panel shows
+// it. The harness compares each with the project's files.
+(() => {
+  const $ = (id) => document.getElementById(id);
+  const esiti = [];
+  function leggi(caso, indice, tipo, pannello) {
+    const accesi = [...$(pannello).querySelectorAll("[aria-current]")];
+    const acceso = accesi[0];
+    const c = $(pannello).getBoundingClientRect();
+    const r = acceso ? acceso.getBoundingClientRect() : null;
+    esiti.push({
+      caso, indice, tipo, riga: window.schedario.riga(), accesi: accesi.length,
+      testo: acceso ? acceso.textContent : null, numero: acceso ? acceso.value : null,
+      dove: acceso ? $(pannello).querySelector(".dove").textContent : null,
+      inVista: r !== null && r.top >= c.top && r.bottom <= c.bottom,
+    });
+  }
+  $("vista-dialogo").click();
+  for (const b of $("scenari").children) {
+    b.click();
+    const n = window.schedario.passo().totale;
+    $("primo").click();
+    for (let i = 0; i < n; i++) {
+      leggi(b.dataset.caso, i, window.schedario.passi()[i].tipo, "sorgente");
+      $("avanti").click();
+    }
+  }
+  $("vista-laboratorio").click();
+  for (const [op, nome] of [["ins", "Rossi"], ["ins", "Sorsi"], ["ins", "Rossi"], ["cerca", "Sorsi"], ["cerca", "Verdi"],
+    ["canc", "Rossi"], ["canc", "Rossi"], ["svuota", ""]]) {
+    $("lab-nome").value = nome;
+    $("lab-" + op).click();
+    $("lab-primo").click();
+    for (let i = 0; ; i++) {
+      leggi("lab " + op + " " + nome, i, null, "lab-sorgente");
+      if ($("lab-avanti").disabled) break;
+      $("lab-avanti").click();
+    }
+  }
+  $("vista-dialogo").click();
+  return esiti;
+})()
