@@ -5,6 +5,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,10 @@ Cancellata cancellata(bool tolta) {
 struct Atteso {
     Evento evento;
     const char* parola;  // what the line must hold
+
+    // Named by its word in the test's output: GoogleTest would otherwise
+    // print the step's raw bytes, its padding too.
+    friend std::ostream& operator<<(std::ostream& os, const Atteso& a) { return os << a.parola; }
 };
 
 // One step of every kind, and of every field, reason and answer that
@@ -109,16 +114,19 @@ TEST_P(OgniPasso, itsFragmentStandsOnOneLineOfItsFunction) {
 INSTANTIATE_TEST_SUITE_P(Righe, OgniPasso, testing::ValuesIn(attesi()));
 
 // The lookup itself, on texts made for it.
-struct Caso {
+struct Testo {
     const char* testo;
     int riga;
     int da;
     int a;
+
+    // Named by the line expected in the test's output, not by raw bytes.
+    friend std::ostream& operator<<(std::ostream& os, const Testo& t) { return os << "line " << t.riga; }
 };
 
-class Trova : public testing::TestWithParam<Caso> {};
+class Trova : public testing::TestWithParam<Testo> {};
 
-TEST_P(Trova, findsTheFragmentInsideItsFunctionOnly) {
+TEST_P(Trova, TrovaIlFrammentoSoloNellaSuaFunzione) {
     const Riga r = rigaDi(GetParam().testo, Luogo{"", "int f(", "return x;"});
     EXPECT_EQ(r.riga, GetParam().riga);
     EXPECT_EQ(r.da, GetParam().da);
@@ -129,20 +137,20 @@ INSTANTIATE_TEST_SUITE_P(
     Testi, Trova,
     testing::Values(
         // on the third line of a function of four
-        Caso{"// x\nint f(int x) {\n    return x;\n}\nint g() { return x; }\n", 3, 2, 4},
+        Testo{"// x\nint f(int x) {\n    return x;\n}\nint g() { return x; }\n", 3, 2, 4},
         // a one-line function
-        Caso{"int f(int x) { return x; }\n", 1, 1, 1},
+        Testo{"int f(int x) { return x; }\n", 1, 1, 1},
         // the opening's braces on a line of their own, and a last line without its line break
-        Caso{"int f(int x)\n{\n    if (x) {\n        return x;\n    }\n    return 0;\n}", 4, 1, 7},
+        Testo{"int f(int x)\n{\n    if (x) {\n        return x;\n    }\n    return 0;\n}", 4, 1, 7},
         // a line added at the top moves everything down by one
-        Caso{"\n// x\nint f(int x) {\n    return x;\n}\n", 4, 3, 5},
+        Testo{"\n// x\nint f(int x) {\n    return x;\n}\n", 4, 3, 5},
         // the fragment twice in the function
-        Caso{"int f(int x) {\n    return x;\n    return x;\n}\n", 0, 0, 0},
+        Testo{"int f(int x) {\n    return x;\n    return x;\n}\n", 0, 0, 0},
         // the fragment only outside it
-        Caso{"int f(int x) {\n    return 0;\n}\nint g(int x) { return x; }\n", 0, 0, 0},
+        Testo{"int f(int x) {\n    return 0;\n}\nint g(int x) { return x; }\n", 0, 0, 0},
         // two functions that open alike
-        Caso{"int f(int x) { return x; }\nint f(int x, int y) { return y; }\n", 0, 0, 0},
+        Testo{"int f(int x) { return x; }\nint f(int x, int y) { return y; }\n", 0, 0, 0},
         // no such function, or a function never closed
-        Caso{"int g(int x) { return x; }\n", 0, 0, 0}, Caso{"int f(int x) {\n    return x;\n", 0, 0, 0}));
+        Testo{"int g(int x) { return x; }\n", 0, 0, 0}, Testo{"int f(int x) {\n    return x;\n", 0, 0, 0}));
 
 }  // namespace
