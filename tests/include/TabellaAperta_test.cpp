@@ -281,9 +281,6 @@ TEST_F(ApertaContato, LeCopieSonoQuelleDette) {
 // the argument too. Three values share one hash (slots 43, 44 and 45 of
 // 100, by lineare), so that each member compares several; the calls of
 // each kind are counted.
-enum class Guasto { copia, hash, confronto };
-enum class Membro { ins, cerca, canc };
-
 struct Fallibile : Caso {
     Membro membro;
     Guasto guasto;
@@ -305,9 +302,7 @@ TEST_P(ApertaFallibile, UnFallimentoLasciaTabellaEArgomentoComErano) {
     Contato c(f.chiave, "argomento");
     bool esito = false;
     const int fallimenti = fallisciOgniVolta(
-        f.guasto == Guasto::copia ? Contato::falliscaAllaCopia
-        : f.guasto == Guasto::hash ? ch.falliscaAlHash
-                                   : ch.falliscaAlConfronto,
+        contatoreDel(f.guasto, ch),
         [&] {
             esito = f.membro == Membro::ins     ? t.ins(c) == fatto
                     : f.membro == Membro::cerca ? t.cerca(c)

@@ -315,9 +315,6 @@ TEST_F(TabellaContato, CancDuranteUnGiroToglieProprioQuelliScelti) {
 // was, since a Contato fails before it changes anything. Once nothing is
 // set to fail, the member does its work as usual. Three values share one
 // chain, so that each member compares several.
-enum class Guasto { copia, hash, confronto };
-enum class Membro { ins, cerca, canc };
-
 struct Fallibile : Caso {
     Membro membro;
     Guasto guasto;
@@ -336,9 +333,7 @@ TEST_P(TabellaFallibile, UnFallimentoLasciaTabellaEArgomentoComErano) {
     Contato c(f.chiave, "argomento");
     bool esito = false;
     const int fallimenti = fallisciOgniVolta(
-        f.guasto == Guasto::copia ? Contato::falliscaAllaCopia
-        : f.guasto == Guasto::hash ? ch.falliscaAlHash
-                                   : ch.falliscaAlConfronto,
+        contatoreDel(f.guasto, ch),
         [&] { esito = f.membro == Membro::ins ? t.ins(c) : f.membro == Membro::cerca ? t.cerca(c) : t.canc(c); },
         [&](int n) {
             EXPECT_EQ(t.n(), 3u) << "failure " << n;

@@ -50,6 +50,18 @@ public:
     }
 };
 
+// What a test of failures makes fail, a copy or a move of a Contato, a
+// hash or a comparison, and the member of a table that it calls.
+enum class Guasto { copia, hash, confronto };
+enum class Membro { ins, cerca, canc };
+
+// The counter that makes the calls of kind g fail, for fallisciOgniVolta.
+inline int& contatoreDel(Guasto g, ChiaveFallibile& ch) {
+    return g == Guasto::copia ? Contato::falliscaAllaCopia
+           : g == Guasto::hash ? ch.falliscaAlHash
+                               : ch.falliscaAlConfronto;
+}
+
 // The values of cell i of t, in chain order.
 template <class T>
 std::vector<T> valoriDellaCella(const TabellaHash<T>& t, int i) {
