@@ -110,9 +110,10 @@ echo "libschedario-dev: the reference and the examples"
 
 # A second build, from the source package unpacked elsewhere, a day later
 # by the clock and under another umask, gives the same bytes. libfaketime
-# moves the clock alone, not the files' times. The tests are left out: they
-# ran in the first build, and libfaketime, preloaded, opens files of its
-# own that take the descriptor of a standard output that a test closes.
+# moves the clock alone, not the files' times. The tests are left out,
+# neither built nor run: they ran in the first build, none of them is in a
+# package, and libfaketime, preloaded, opens files of its own that take the
+# descriptor of a standard output that a test closes.
 mkdir -p "$t/b/altrove"
 dpkg-source -x "$t"/a/schedario_*.dsc "$t/b/altrove/schedario" >/dev/null
 (cd "$t/b/altrove/schedario" && umask 0002 &&
