@@ -26,10 +26,11 @@ fi
 # since the Firefox test needs puppeteer-core. A browser driven from
 # outside can fail for a reason of its own, such as a session that never
 # starts: a failed test runs once more, its first output shown, and a
-# fault of the page fails both runs.
+# fault of the page fails both runs. The three browsers run side by side:
+# each spends much of its time waiting on the page.
 CXXFLAGS=-Werror cmake -S . -B build-web-prova -DSCHEDARIO_PAGINA=ON -DSCHEDARIO_PAGINA_COSTRUITA="$PWD/build-web/web"
 ctest --test-dir build-web-prova -R '^web\.parole$' --output-on-failure --no-tests=error
-ctest --test-dir build-web-prova -L browser --output-on-failure --no-tests=error --repeat until-pass:2
+ctest --test-dir build-web-prova -L browser --output-on-failure --no-tests=error -j 3 --repeat until-pass:2
 
 if [ -x tests/web/node_modules/.bin/lighthouse ]; then
     /usr/bin/python3 -m tests.web.faro build-web/web
