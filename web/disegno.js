@@ -160,18 +160,28 @@
     p.textContent = t.statistiche(tabella);
   }
 
-  // How many cells have chains of each length, empty cells included.
-  function disegnaIstogramma(div, tabella, t) {
-    const conteggi = new Map(tabella.nCelle > tabella.piene.length ? [[0, tabella.nCelle - tabella.piene.length]] : []);
-    for (const c of tabella.piene) conteggi.set(c.nodi.length, (conteggi.get(c.nodi.length) || 0) + 1);
-    const lunghezze = [...conteggi.keys()].sort((a, b) => a - b);
-    const massimo = Math.max(...conteggi.values());
-    const righe = lunghezze.map((n) => {
-      const barra = el("span", { class: "barra", "aria-hidden": "true" });
-      barra.style.width = (100 * conteggi.get(n) / massimo) + "%";
-      return el("li", null, el("span", { class: "etichetta" }, t.celleConCatena(n, conteggi.get(n))), barra);
-    });
-    div.replaceChildren(el("h3", null, t.istogramma), el("ul", { class: "istogramma" }, ...righe));
+  // How many cells have chains of each length, empty cells included; with
+  // prima, the table before the cells changed, its histogram and the
+  // table's now, each named by its cells.
+  function disegnaIstogramma(div, tabella, t, prima) {
+    const barre = (tabella) => {
+      const conteggi = new Map(tabella.nCelle > tabella.piene.length ? [[0, tabella.nCelle - tabella.piene.length]] : []);
+      for (const c of tabella.piene) conteggi.set(c.nodi.length, (conteggi.get(c.nodi.length) || 0) + 1);
+      const lunghezze = [...conteggi.keys()].sort((a, b) => a - b);
+      const massimo = Math.max(...conteggi.values());
+      return el("ul", { class: "istogramma" }, ...lunghezze.map((n) => {
+        const barra = el("span", { class: "barra", "aria-hidden": "true" });
+        barra.style.width = (100 * conteggi.get(n) / massimo) + "%";
+        return el("li", null, el("span", { class: "etichetta" }, t.celleConCatena(n, conteggi.get(n))), barra);
+      }));
+    };
+    if (!prima) {
+      div.replaceChildren(el("h3", null, t.istogramma), barre(tabella));
+      return;
+    }
+    div.replaceChildren(el("h3", null, t.istogramma),
+      el("h4", null, t.istogrammaPrima(prima.nCelle)), barre(prima),
+      el("h4", null, t.istogrammaDopo(tabella.nCelle)), barre(tabella));
   }
 
   function disegnaLegenda(ul, t) {

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -150,40 +151,47 @@ val esegui(std::string ingresso, bool aperto) {
 
 // The laboratory: a TabellaHash<Dipendente> keyed by HashDipN, with from 1
 // to 1,000 cells, and its four operations, each told as the dialogue's
-// steps. A record holds its name, and its code counts the insertions.
+// steps. A record holds its name, and its code counts the insertions. The
+// number of cells can change: a table of the new size then takes the
+// place of the old one, and the records go into it again.
 class Laboratorio {
 public:
     static constexpr int celleMassime = 1000;
 
-    explicit Laboratorio(int n) : tab(celle(n), chiave), osservatore(tab) { chiave.osservataDa(&osservatore); }
+    explicit Laboratorio(int n) { nuovaTabella(n); }
+
+    // The observer points at the table, and the key at the observer.
+    Laboratorio(const Laboratorio&) = delete;
+    Laboratorio& operator=(const Laboratorio&) = delete;
+    ~Laboratorio() = default;
 
     val ins(const std::string& nome) {
         Dipendente d = record(nome);
-        osservatore.per(Perche::ins);
-        const bool inserita = tab.ins(d);
-        osservatore.rispostaDiIns(0, inserita, d);
+        osservatore->per(Perche::ins);
+        const bool inserita = tab->ins(d);
+        osservatore->rispostaDiIns(0, inserita, d);
         return passi();
     }
 
     val cerca(const std::string& nome) {
         Dipendente d = record(nome);
-        osservatore.per(Perche::ricerca);
-        const bool trovato = tab.cerca(d);
-        osservatore.aggiungi(osservatore.rispostaDiCerca(true, trovato, d));
+        osservatore->per(Perche::ricerca);
+        const bool trovato = tab->cerca(d);
+        osservatore->aggiungi(osservatore->rispostaDiCerca(true, trovato, d));
         return passi();
     }
 
     val canc(const std::string& nome) {
         const Dipendente d = record(nome);
-        osservatore.per(Perche::canc);
-        const bool tolta = tab.canc(d);
-        osservatore.aggiungi(Cancellata{tolta, osservatore.ultimaCella()});
+        osservatore->per(Perche::canc);
+        const bool tolta = tab->canc(d);
+        osservatore->aggiungi(Cancellata{tolta, osservatore->ultimaCella()});
         return passi();
     }
 
     val svuota() {
-        tab.svuota();
-        osservatore.aggiungi(Svuotata{});
+        tab->svuota();
+        osservatore->aggiungi(Svuotata{});
         return passi();
     }
 
@@ -195,19 +203,63 @@ public:
         const int n = nomi["length"].as<int>();
         for (int k = 0; k < n; k++) {
             Dipendente d = record(nomi[k].as<std::string>());
-            inseriti += tab.ins(d) ? 1 : 0;
+            inseriti += tab->ins(d) ? 1 : 0;
         }
-        chiave.osservataDa(&osservatore);
+        chiave.osservataDa(osservatore.get());
         return inseriti;
+    }
+
+    // A table of n cells in place of this one, holding the same records,
+    // codes and all, each inserted again, untold, in the order in which
+    // they went in; how many cells the new table has. A chain holds its
+    // records in that order already, their codes rising, so the chains are
+    // merged: each time, the head with the lowest code goes next.
+    int ridimensiona(int n) {
+        std::vector<const Nodo<Dipendente>*> teste;
+        std::vector<card> codici;
+        for (int i = 1; i <= static_cast<int>(tab->nCelle()); i++) {
+            teste.push_back(cellaDi(*tab, i).getTesta());
+            codici.push_back(teste.back() != nullptr ? teste.back()->getValore().codice : nessuno);
+        }
+        // The old table holds the records until each is copied into the new.
+        const std::unique_ptr<TabellaHash<Dipendente>> vecchia = nuovaTabella(n);
+        chiave.osservataDa(nullptr);
+        for (;;) {
+            const std::size_t k = static_cast<std::size_t>(std::min_element(codici.begin(), codici.end()) - codici.begin());
+            if (codici[k] == nessuno) {
+                break;
+            }
+            Dipendente d = teste[k]->getValore();
+            tab->ins(d);
+            teste[k] = teste[k]->getNextNodo();
+            codici[k] = teste[k] != nullptr ? teste[k]->getValore().codice : nessuno;
+        }
+        chiave.osservataDa(osservatore.get());
+        return static_cast<int>(tab->nCelle());
     }
 
     val tabella() const {
         Oggetti o;
-        return o.js(fotografa(tab));
+        return o.js(fotografa(*tab));
     }
 
 private:
     static card celle(int n) { return static_cast<card>(n < 1 ? 1 : n > celleMassime ? celleMassime : n); }
+
+    // A code above every record's: a chain walked to its end.
+    static constexpr card nessuno = ~card{0};
+
+    // An empty table of n cells, and its observer, told by the key; the
+    // old observer goes, and the old table comes back, to go when its
+    // caller is done with it.
+    std::unique_ptr<TabellaHash<Dipendente>> nuovaTabella(int n) {
+        chiave.osservataDa(nullptr);
+        osservatore.reset();
+        std::unique_ptr<TabellaHash<Dipendente>> vecchia = std::exchange(tab, std::make_unique<TabellaHash<Dipendente>>(celle(n), chiave));
+        osservatore = std::make_unique<Osservatore>(*tab);
+        chiave.osservataDa(osservatore.get());
+        return vecchia;
+    }
 
     Dipendente record(const std::string& nome) {
         Dipendente d;
@@ -216,11 +268,11 @@ private:
         return d;
     }
 
-    val passi() { return js(osservatore.prendi().passi); }
+    val passi() { return js(osservatore->prendi().passi); }
 
     ChiaveOsservata chiave;
-    TabellaHash<Dipendente> tab;
-    Osservatore osservatore;
+    std::unique_ptr<TabellaHash<Dipendente>> tab;
+    std::unique_ptr<Osservatore> osservatore;
     card inserimenti = 0;
 };
 
@@ -238,5 +290,6 @@ EMSCRIPTEN_BINDINGS(schedario) {
         .function("canc", &Laboratorio::canc)
         .function("svuota", &Laboratorio::svuota)
         .function("riempi", &Laboratorio::riempi)
+        .function("ridimensiona", &Laboratorio::ridimensiona)
         .function("tabella", &Laboratorio::tabella);
 }

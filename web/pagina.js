@@ -554,6 +554,8 @@
 
   let lab = null;
   let labPassi = [];
+  // The table before the cells last changed, until the next operation.
+  let labPrima = null;
 
   // A whole number from a number box, within the box's own min and max.
   function numeroDa(casella) {
@@ -567,12 +569,20 @@
     const m = numeroDa($("lab-celle"));
     $("lab-celle").value = String(m);
     lab = new modulo.Laboratorio(m);
+    cambiato(t.labNuova(m), null);
+  }
+
+  // The laboratory's table changed at once, with no steps to tell: the
+  // timeline empties and the status says what changed; prima is the
+  // table before its cells changed, or null.
+  function cambiato(stato, prima) {
     labPassi = [];
+    labPrima = prima;
     labDomande.azzera();
     daSolo = true;
     labTempo.imposta(0, 0);
     daSolo = false;
-    $("lab-stato").textContent = t.labNuova(m);
+    $("lab-stato").textContent = stato;
     mostraLaboratorio();
   }
 
@@ -591,6 +601,7 @@
     const passi = prova(() => (nome === "svuota" ? lab.svuota() : lab[nome](parola)));
     if (!passi) return;
     labPassi = passi;
+    labPrima = null;
     labDomande.azzera();
     $("lab-stato").textContent = "";
     // After an insertion the box is ready for the next name.
@@ -619,13 +630,19 @@
     const nomi = nomiACaso(n);
     const inseriti = prova(() => lab.riempi(nomi));
     if (inseriti === null) return;
-    labPassi = [];
-    labDomande.azzera();
-    daSolo = true;
-    labTempo.imposta(0, 0);
-    daSolo = false;
-    $("lab-stato").textContent = t.labRiempita(n, inseriti);
-    mostraLaboratorio();
+    cambiato(t.labRiempita(n, inseriti), null);
+  }
+
+  // Another number of cells: the same names in a table of that many,
+  // shown at once, with the histogram before and after.
+  function ridimensiona() {
+    if (!lab) return;
+    guasto = "";
+    const prima = lab.tabella();
+    const m = prova(() => lab.ridimensiona(numeroDa($("lab-celle"))));
+    if (m === null) return;
+    $("lab-celle").value = String(m);
+    cambiato(t.labRidimensionata(prima.nCelle, m, prima.nEl), prima);
   }
 
   function mostraLaboratorio() {
@@ -639,7 +656,7 @@
     disegnaTabella($("lab-celle-tabella"), tabella, p ? evidenza(p) : {}, t, false);
     inVista($("lab-sezione-tabella"), $("lab-celle-tabella").querySelector(".corrente"));
     disegnaStatistiche($("lab-statistiche"), tabella, t);
-    disegnaIstogramma($("lab-istogramma"), tabella, t);
+    disegnaIstogramma($("lab-istogramma"), tabella, t, labPrima);
   }
 
   const labTempo = new Tempo($("lab-tempo"), "lab-", (i) => {
@@ -695,7 +712,7 @@
   });
   $("vista-dialogo").addEventListener("click", () => vista(false));
   $("vista-laboratorio").addEventListener("click", () => vista(true));
-  $("lab-celle").addEventListener("change", nuovoLaboratorio);
+  $("lab-celle").addEventListener("change", ridimensiona);
   for (const op of ["ins", "cerca", "canc", "svuota"]) $("lab-" + op).addEventListener("click", () => operazione(op));
   $("lab-nome").addEventListener("keydown", (e) => {
     if (e.key === "Enter") operazione("ins");
@@ -732,6 +749,15 @@
       const laboratorio = !$("laboratorio").hidden;
       const r = rigaDelPasso(laboratorio ? labPassi[labDomande.mostrato()] : ultima.passi[domande.mostrato()]);
       return r && { file: r.file, riga: r.riga, testo: r.righe[r.riga - 1] };
+    },
+    // The laboratory's table now: its method, its key, its cells, and
+    // each non-empty cell's names, by the cell's number.
+    laboratorio: () => {
+      if (!lab) return null;
+      const tabella = lab.tabella();
+      const celle = {};
+      for (const c of tabella.piene) celle[c.n] = c.nodi.map((s) => s.nome);
+      return { metodo: "catene", chiave: "somma", nCelle: tabella.nCelle, celle };
     },
   };
 

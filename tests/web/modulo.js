@@ -6,6 +6,8 @@
 //   {"laboratorio": CELLS}               a new laboratory: its table
 //   {"op": "ins"|"cerca"|"canc"|"svuota", "nome": NAME}
 //                                        an operation: {passi, tabella}
+//   {"ridimensiona": CELLS}              the same records in a table of
+//                                        that many cells: {nCelle, tabella}
 //
 // usage: node modulo.js SCHEDARIO.js
 "use strict";
@@ -25,6 +27,9 @@ creaSchedario().then((m) => {
       if (lab) lab.delete();
       lab = new m.Laboratorio(r.laboratorio);
       risposta = lab.tabella();
+    } else if (r.ridimensiona !== undefined) {
+      const nCelle = lab.ridimensiona(r.ridimensiona);
+      risposta = { nCelle, tabella: lab.tabella() };
     } else {
       const passi = r.op === "svuota" ? lab.svuota() : lab[r.op](r.nome);
       risposta = { passi, tabella: lab.tabella() };

@@ -257,3 +257,61 @@ def test_il_laboratorio_e_il_modello_della_tabella(modulo, celle):
             modello = {}
         tabella = {c["n"]: [n["nome"] for n in c["nodi"]] for c in r["tabella"]["piene"]}
         assert tabella == {c: v for c, v in modello.items() if v}, dove
+
+
+def riempi_a_caso(modulo, celle, seme):
+    """A laboratory of celle cells after random ins, cerca and canc, a name
+    deleted sometimes inserted again: the names it holds, as (code, name)
+    in the order they went in. Every operation takes a code, as its
+    record's."""
+    caso = random.Random(seme)
+    modulo.chiedi({"laboratorio": celle})
+    tenuti, codice = [], 0
+    for _ in range(120):
+        op = caso.choices(["ins", "cerca", "canc"], [6, 1, 2])[0]
+        nome = caso.choice(["Rossi", "Sorsi", "Bianchi", "Verdi", "Neri", "Müller", "A", "Zoë"]) + caso.choice(["", "x", "yy", "q"])
+        codice += 1
+        modulo.chiedi({"op": op, "nome": nome})
+        presente = [c for c, n in tenuti if n == nome]
+        if op == "ins" and not presente:
+            tenuti.append((codice, nome))
+        elif op == "canc" and presente:
+            tenuti.remove((presente[0], nome))
+    return tenuti
+
+
+@pytest.mark.parametrize("da,a", [(10, 20), (20, 1), (1, 7), (7, 8), (8, 7), (1000, 3)])
+def test_un_altro_numero_di_celle_tiene_ogni_nome_nella_sua_cella(modulo, da, a):
+    """Each name held, with its code, goes to its cell for the new number
+    of cells, and each chain holds its names in the order they first went
+    in: 20 cells to 1 puts them all in one chain, in that order, which is
+    not the order of their cells before."""
+    tenuti = riempi_a_caso(modulo, da, 31 * da + a)
+    r = modulo.chiedi({"ridimensiona": a})
+    assert (r["nCelle"], r["tabella"]["nCelle"], r["tabella"]["nEl"]) == (a, a, len(tenuti))
+    attesa = {}
+    for codice, nome in tenuti:
+        attesa.setdefault(string2hash(nome) % a + 1, []).append((codice, nome))
+    avuta = {c["n"]: [(int(n["codice"]), n["nome"]) for n in c["nodi"]] for c in r["tabella"]["piene"]}
+    assert avuta == attesa
+
+
+def test_dopo_un_altro_numero_di_celle_ins_cerca_nella_tabella_nuova(modulo):
+    """The steps after the change speak of the new table: the hash's cell
+    is the one for 20 cells, and a name held is refused there."""
+    modulo.chiedi({"laboratorio": 10})
+    modulo.chiedi({"op": "ins", "nome": "Rossi"})
+    modulo.chiedi({"ridimensiona": 20})
+    r = modulo.chiedi({"op": "ins", "nome": "Rossi"})
+    hash_ = next(p for p in r["passi"] if p["tipo"] == "hash")
+    cella = string2hash("Rossi") % 20 + 1
+    assert (hash_["nCelle"], hash_["cella"]) == (20, cella)
+    assert (r["passi"][-1]["tipo"], r["passi"][-1]["cella"]) == ("rifiutata", cella)
+
+
+@pytest.mark.parametrize("chieste,avute", [(0, 1), (-3, 1), (1, 1), (1000, 1000), (1001, 1000)])
+def test_un_altro_numero_di_celle_sta_tra_1_e_mille(modulo, chieste, avute):
+    modulo.chiedi({"laboratorio": 5})
+    modulo.chiedi({"op": "ins", "nome": "Rossi"})
+    r = modulo.chiedi({"ridimensiona": chieste})
+    assert (r["nCelle"], [n["nome"] for c in r["tabella"]["piene"] for n in c["nodi"]]) == (avute, ["Rossi"])

@@ -324,6 +324,45 @@ def test_il_laboratorio_dopo_mille_operazioni_e_il_modello(pagina, cartella, cif
     cifra(f"1,000 names in 1,000 cells inserted and drawn in {ms[0]:.0f} ms, a step among them drawn in {ms[1]:.0f} ms")
 
 
+NOMI_DA_RIPORTARE = ["Rossi", "Sorsi", "Bianchi", "Verdi", "Neri", "Müller", "Rosis", "A", "Ad", "Bc", "Zoë", "Verdix"]
+
+
+# A number typed, or stepped by the box's own arrow key, as a learner does.
+@pytest.mark.parametrize("come,celle", [("scritte", 20), ("freccia", 11), ("scritte", 1)])
+def test_un_altro_numero_di_celle_tiene_ogni_nome_nella_sua_cella(pagina, cartella, come, celle):
+    """10 cells changed to another number: every name is kept, each in its
+    cell for the new number, the chains in the order the names went in;
+    the page draws what laboratorio() says, and the histogram before and
+    after."""
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    p.js("for (const n of arguments[0]) { document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }",
+         NOMI_DA_RIPORTARE)
+    if come == "freccia":
+        p.d.find_element(By.ID, "lab-celle").send_keys(Keys.ARROW_UP)
+    else:
+        p.js("const c = document.getElementById('lab-celle'); c.value = arguments[0]; c.dispatchEvent(new Event('change'));", str(celle))
+    attese = {}
+    for nome in NOMI_DA_RIPORTARE:
+        attese.setdefault(str(string2hash(nome) % celle + 1), []).append(nome)
+    assert finche(lambda: p.celle("#laboratorio") == attese, 5), p.celle("#laboratorio")
+    assert p.js("return window.schedario.laboratorio()") == {"metodo": "catene", "chiave": "somma", "nCelle": celle, "celle": attese}
+    assert p.js("return [...document.querySelectorAll('#lab-istogramma h4')].map(h => h.textContent)") == \
+        ["Prima, con 10 celle", f"Dopo, con {celle} {'cella' if celle == 1 else 'celle'}"]
+
+
+def test_dopo_un_altro_numero_di_celle_l_operazione_toglie_il_prima(pagina, cartella):
+    """The histogram before the change stays until the next operation, whose
+    steps are the new table's."""
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    p.js("document.getElementById('lab-nome').value = 'Rossi'; document.getElementById('lab-ins').click();"
+         "const c = document.getElementById('lab-celle'); c.value = '20'; c.dispatchEvent(new Event('change'));"
+         "document.getElementById('lab-nome').value = 'Rossi'; document.getElementById('lab-cerca').click();")
+    assert p.js("return document.querySelectorAll('#lab-istogramma h4').length") == 0
+    assert p.celle("#laboratorio") == {str(string2hash("Rossi") % 20 + 1): ["Rossi"]}
+
+
 def test_ogni_passo_dell_esempio_si_disegna(pagina, cartella, cifra):
     """Each step of the worked example drawn and laid out at 1200 px, the
     last one showing the program ended; the times are figures."""
@@ -342,9 +381,11 @@ def test_ogni_passo_dell_esempio_si_disegna(pagina, cartella, cifra):
 @pytest.mark.parametrize("larghezza", [1200, 360])
 @pytest.mark.parametrize("lingua", ["it", "en"])
 @pytest.mark.parametrize("vista, passo", [("dialogo", "primo"), ("dialogo", "meta"), ("dialogo", "ultimo"),
-                                          ("laboratorio", "ultimo"), ("dialogo", "domanda"), ("laboratorio", "domanda")])
+                                          ("laboratorio", "ultimo"), ("dialogo", "domanda"), ("laboratorio", "domanda"),
+                                          ("laboratorio", "celle")])
 def test_nessuna_violazione_di_accessibilita(pagina, cartella, axe, larghezza, lingua, vista, passo):
-    """At each width, in each language, in both views, and with a question asked."""
+    """At each width, in each language, in both views, with a question
+    asked, and with the histograms before and after the cells changed."""
     p = pagina
     p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua={lingua}&vista={vista}"), larghezza)
     if vista == "laboratorio":
@@ -352,6 +393,8 @@ def test_nessuna_violazione_di_accessibilita(pagina, cartella, axe, larghezza, l
              "document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }")
         if passo == "domanda":
             avanti_fino_alla_domanda(p, "lab-")
+        elif passo == "celle":
+            p.js("const c = document.getElementById('lab-celle'); c.value = '20'; c.dispatchEvent(new Event('change'));")
     elif passo == "domanda":
         avanti_fino_alla_domanda(p)
     elif passo == "meta":

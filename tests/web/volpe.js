@@ -11,6 +11,9 @@
 //   project's file that window.schedario.riga() names, byte for byte;
 // - in question mode, answering 29 at Rossi's hash marks it giusto, and 30
 //   sbagliato, from the keyboard;
+// - the laboratory's cells stepped from 10 to 11 by the box's arrow key
+//   keep every name, each in its cell for 11, in the order they went in,
+//   as drawn and as window.schedario.laboratorio() says;
 // - an insertion is animated for a third of the speed's interval, 300 ms
 //   at most, and the next step leaves no animation behind;
 // - with AXE, axe-core's axe.min.js, no accessibility violation at 360 and
@@ -167,6 +170,37 @@ async function provaLaDomanda(p) {
   return "question mode: 29 at Rossi's hash is giusto, 30 sbagliato";
 }
 
+// The program's string2hash: each byte signed, summed with 64-bit
+// wrap-around, the remainder modulo nMax taken at every step.
+function string2hash(nome) {
+  const giro = 2n ** 64n;
+  let h = 0n;
+  for (const b of Buffer.from(nome)) h = (((h + BigInt(b >= 128 ? b - 256 : b)) % giro) + giro) % giro % (2n ** 63n - 1n);
+  return h;
+}
+
+async function provaLeCelleCambiate(p) {
+  const nomi = ["Rossi", "Sorsi", "Bianchi", "Müller", "Rosis", "A", "Zoë"];
+  await apri(p, "lingua=it&vista=laboratorio");
+  await p.evaluate((nomi) => {
+    for (const n of nomi) {
+      document.getElementById("lab-nome").value = n;
+      document.getElementById("lab-ins").click();
+    }
+  }, nomi);
+  await p.focus("#lab-celle");
+  await p.keyboard.press("ArrowUp");
+  const attese = {};
+  for (const n of nomi) (attese[String(string2hash(n) % 11n + 1n)] ||= []).push(n);
+  const [disegnate, stato] = await p.evaluate(() => [Object.fromEntries([...document.querySelectorAll("#laboratorio [data-cella]")]
+    .map((c) => [c.dataset.cella, [...c.querySelectorAll("[data-nome]")].map((n) => n.dataset.nome)])), window.schedario.laboratorio()]);
+  const atteso = JSON.stringify({ metodo: "catene", chiave: "somma", nCelle: 11, celle: attese });
+  if (JSON.stringify(disegnate) !== JSON.stringify(attese) || JSON.stringify(stato) !== atteso) {
+    errori.push(`10 cells stepped to 11: drawn ${JSON.stringify(disegnate)}, laboratorio() ${JSON.stringify(stato)}, not ${atteso}`);
+  }
+  return "10 cells stepped to 11 keep every name, each in its cell for 11";
+}
+
 async function provaIlMovimento(p) {
   await apri(p, `in=${ESEMPIO}&fine=1&lingua=it`);
   for (const [velocita, durata] of [["1500", 300], ["300", 100]]) {
@@ -268,7 +302,7 @@ async function provaLeViolazioni(p) {
     await apri(p, "lingua=it");
     // A figure, not a check.
     console.log(`firefox: the first prompt shows ${Date.now() - inizio} ms after the page is asked for`);
-    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaLeRighe, provaLaDomanda, provaIlMovimento, provaITempi];
+    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaLeRighe, provaLaDomanda, provaLeCelleCambiate, provaIlMovimento, provaITempi];
     if (axe && fs.existsSync(axe)) prove.push(provaLAccessibilita);
     prove.push(provaLeViolazioni);
     for (const prova of prove) {
