@@ -17,21 +17,31 @@
 #include <cstdint>
 #include <string>
 
+// One byte of the polynomial hash: h * 31 + b, modulo 2^64.
+inline card passoDelPolinomio(card h, unsigned char b) { return h * 31 + b; }
+
 // The polynomial hash of s: its bytes as the digits of a number in base
 // 31, modulo 2^64.
 inline card polinomio31(const std::string& s) {
     card h = 0;
     for (const char c : s) {
-        h = h * 31 + static_cast<unsigned char>(c);
+        h = passoDelPolinomio(h, static_cast<unsigned char>(c));
     }
     return h;
 }
 
+// FNV-1a's start and its multiplier, the 64-bit FNV prime.
+const card fnvInizio = 14695981039346656037u;
+const card fnvPrimo = 1099511628211u;
+
+// One byte of FNV-1a: (h xor b) * fnvPrimo, modulo 2^64.
+inline card passoDiFnv1a(card h, unsigned char b) { return (h ^ b) * fnvPrimo; }
+
 // The 64-bit FNV-1a hash of s.
 inline card fnv1a(const std::string& s) {
-    card h = 14695981039346656037u;
+    card h = fnvInizio;
     for (const char c : s) {
-        h = (h ^ static_cast<unsigned char>(c)) * 1099511628211u;
+        h = passoDiFnv1a(h, static_cast<unsigned char>(c));
     }
     return h;
 }

@@ -1,5 +1,6 @@
-// Osservatore: the key's calls as steps. A ChiaveOsservata is HashDipN
-// telling an Osservatore of every hash and comparison it makes; the
+// Osservatore: the key's calls as steps. A ChiaveOsservata is a key,
+// HashDipN unless another is chosen, telling an Osservatore of every hash
+// and comparison it makes; the
 // Osservatore turns them into the steps of Passi.h, each with the table as
 // it is then, and keeps them until whoever runs the table takes them: the
 // Cronista of Cronaca.h, or the web page's laboratory.
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -58,12 +60,34 @@ inline int lunghezzaDellaCatena(const TabellaHash<Dipendente>& t, int i) {
 
 // --- the key's calls ---
 
+// The rows of string2hash for the first addendiMostrati bytes of nome.
+inline std::vector<Addendo> addendiDiString2hash(const std::string& nome) {
+    std::vector<Addendo> righe;
+    card C = 0;
+    for (std::size_t k = 0; k < nome.size() && k < addendiMostrati; k++) {
+        const auto b = static_cast<unsigned char>(nome[k]);
+        const int v = b < 0x80 ? b : b - 256;
+        // The sum in unsigned 64-bit arithmetic, which goes round 2^64
+        // below 0; the running value, below nMax, never reaches 2^64
+        // by adding at most 127.
+        const card piena = C + static_cast<card>(static_cast<std::int64_t>(v));
+        const bool giro = v < 0 && C < static_cast<card>(-v);
+        C = passoDelHash(C, b);
+        righe.push_back({b, v, piena, giro, C, piena != C});
+    }
+    return righe;
+}
+
 // Turns the key's hashes and comparisons into steps, kept until whoever
 // runs the table takes them. Each hash starts a walk of one cell's chain,
 // so the comparisons after it count the positions from the head.
 class Osservatore {
 public:
-    explicit Osservatore(TabellaHash<Dipendente>& t) : tab(t) {}
+    // The rows of a hash's arithmetic for the first addendiMostrati bytes
+    // of a name, as its key works it.
+    using Addendi = std::vector<Addendo> (*)(const std::string& nome);
+
+    explicit Osservatore(TabellaHash<Dipendente>& t, Addendi a = addendiDiString2hash) : tab(t), addendi(a) {}
 
     // The steps told since the last were taken, each with its moment, for
     // whoever cuts the story (see Cronista).
@@ -89,20 +113,8 @@ public:
         if (zitto) {
             return;
         }
-        Hash e{perche, mostrata(d), {}, 0, h, tab.nCelle(), 0};
+        Hash e{perche, mostrata(d), addendi(d.nome), 0, h, tab.nCelle(), 0};
         const std::size_t n = d.nome.size();
-        card C = 0;
-        for (std::size_t k = 0; k < n && k < addendiMostrati; k++) {
-            const auto b = static_cast<unsigned char>(d.nome[k]);
-            const int v = b < 0x80 ? b : b - 256;
-            // The sum in unsigned 64-bit arithmetic, which goes round 2^64
-            // below 0; the running value, below nMax, never reaches 2^64
-            // by adding at most 127.
-            const card piena = C + static_cast<card>(static_cast<std::int64_t>(v));
-            const bool giro = v < 0 && C < static_cast<card>(-v);
-            C = passoDelHash(C, b);
-            e.addendi.push_back({b, v, piena, giro, C, piena != C});
-        }
         e.altri = n > addendiMostrati ? n - addendiMostrati : 0;
         // The cell by the table's own rule, which hashes once more: that
         // hash is the table's to give, and no step of the story.
@@ -149,6 +161,7 @@ public:
 
 private:
     TabellaHash<Dipendente>& tab;
+    Addendi addendi;
     Perche perche = Perche::ins;
     std::vector<Passo> passi;
     std::vector<unsigned> istanti;
@@ -158,21 +171,30 @@ private:
     int posizione = 0;
 };
 
-// HashDipN, telling an Osservatore of every hash and comparison it makes.
-class ChiaveOsservata : public HashDipN {
+// A key telling an Osservatore of every hash and comparison it makes: its
+// own HashDipN, or the key chosen with osserva.
+class ChiaveOsservata : public ChiaveHash<Dipendente> {
 public:
+    ChiaveOsservata() = default;
+    // A copy would watch the original's own HashDipN.
+    ChiaveOsservata(const ChiaveOsservata&) = delete;
+    ChiaveOsservata& operator=(const ChiaveOsservata&) = delete;
+    ~ChiaveOsservata() override = default;
+
     // The Osservatore told from now on; none, with nullptr.
     void osservataDa(Osservatore* o) { osservatore = o; }
+    // The key watched from now on, which must outlive this one's use.
+    void osserva(ChiaveHash<Dipendente>& k) { chiave = &k; }
 
     card hash(const Dipendente& d) override {
-        const card h = HashDipN::hash(d);
+        const card h = chiave->hash(d);
         if (osservatore != nullptr) {
             osservatore->hash(d, h);
         }
         return h;
     }
     bool equivalenti(const Dipendente& memorizzata, const Dipendente& cercata) override {
-        const bool uguali = HashDipN::equivalenti(memorizzata, cercata);
+        const bool uguali = chiave->equivalenti(memorizzata, cercata);
         if (osservatore != nullptr) {
             osservatore->confronto(memorizzata, cercata, uguali);
         }
@@ -180,6 +202,8 @@ public:
     }
 
 private:
+    HashDipN propria;
+    ChiaveHash<Dipendente>* chiave = &propria;
     Osservatore* osservatore = nullptr;
 };
 

@@ -125,35 +125,48 @@
   const esadecimale = (b) => b.toString(16).toUpperCase().padStart(2, "0");
   const conSegno = (v) => (v < 0 ? "−" + -v : String(v));
 
-  // The hash of a name, byte by byte, as the program worked it: each
-  // byte's signed value, the unsigned 64-bit sum, with its wrap at 2^64
-  // where the program met one, and the remainder modulo nMax, marked where
-  // it changed the sum; then the cell: hash mod nCelle + 1. A character of
-  // several bytes spans their rows.
-  function disegnaAritmetica(div, p, t) {
+  // The columns of a key's rows after the byte: each with its heading, its
+  // class, what a row shows there, and, on the column whose value can
+  // wrap at 2^64, what a wrap is called.
+  const colonne = {
+    somma: (t) => [[t.valore, "valore", (a) => conSegno(a.valore)], [t.somma, "piena", (a) => a.piena, t.giro], [t.ridotto, "resto", (a) => a.somma]],
+    polinomio: (t) => [[t.valore, "valore", (a) => a.valore], [t.perTrentuno, "resto", (a) => a.somma, t.giroProdotto]],
+    fnv1a: (t) => [[t.valore, "valore", (a) => a.valore], ["h xor b", "piena", (a) => a.piena], [t.perPrimo, "resto", (a) => a.somma, t.giroProdotto]],
+  };
+  const spiegazioni = { somma: "spiegaByte", polinomio: "spiegaPolinomio", fnv1a: "spiegaFnv1a" };
+
+  // The hash of a name, byte by byte, as the key worked it, string2hash
+  // unless chiave names another: for string2hash, each byte's signed
+  // value, the unsigned 64-bit sum, with its wrap at 2^64 where the
+  // program met one, and the remainder modulo nMax, marked where it
+  // changed the sum; for the other keys, the values that each step takes.
+  // Then the cell: hash mod nCelle + 1. A character of several bytes spans
+  // their rows.
+  function disegnaAritmetica(div, p, t, chiave = "somma") {
     if (p.tipo !== "hash") {
       div.replaceChildren();
       return;
     }
+    const cc = colonne[chiave](t);
     const corpo = el("tbody");
     for (const g of caratteri(p.addendi)) {
       g.forEach((a, k) => corpo.append(el("tr", { class: a.ridotto ? "ridotto" : null },
         k === 0 ? el("th", { scope: "row", rowspan: g.length > 1 ? String(g.length) : null }, carattere(g)) : null,
         el("td", { class: "byte" }, esadecimale(a.byte)),
-        el("td", { class: "valore" }, conSegno(a.valore)),
-        el("td", { class: "piena" }, a.piena + (a.giro ? " (" + t.giro + ")" : "")),
-        el("td", { class: "resto" }, a.somma))));
+        ...cc.map(([, classe, valore, giro]) => el("td", { class: classe }, valore(a) + (giro && a.giro ? " (" + giro + ")" : ""))))));
     }
-    if (p.altri > 0) corpo.append(el("tr", null, el("td", { colspan: "5" }, t.altriByte(p.altri))));
-    if (p.addendi.length === 0) corpo.append(el("tr", null, el("td", { colspan: "5" }, t.nessunByte)));
+    const tutte = String(cc.length + 2);
+    if (p.altri > 0) corpo.append(el("tr", null, el("td", { colspan: tutte }, t.altriByte(p.altri))));
+    if (p.addendi.length === 0) corpo.append(el("tr", null, el("td", { colspan: tutte }, t.nessunByte)));
+    const funzione = t.funzioni[chiave];
     const tabella = el("table", null,
-      el("caption", null, "string2hash(" + t.citato(p.nome.nome, p.nome.byteDelNome) + ")"),
-      el("thead", null, el("tr", null, ...[t.carattere, t.byte, t.valore, t.somma, t.ridotto].map((s) => el("th", { scope: "col" }, s)))),
+      el("caption", null, funzione + "(" + t.citato(p.nome.nome, p.nome.byteDelNome) + ")"),
+      el("thead", null, el("tr", null, ...[t.carattere, t.byte, ...cc.map(([titolo]) => titolo)].map((s) => el("th", { scope: "col" }, s)))),
       corpo);
-    div.replaceChildren(el("h3", null, t.aritmetica), el("p", { class: "nota" }, t.spiegaByte),
+    div.replaceChildren(el("h3", null, t.aritmetica(funzione)), el("p", { class: "nota" }, t[spiegazioni[chiave]]),
       // A table wider than a narrow view scrolls, from the keyboard too.
-      el("div", { class: "scorre", tabindex: "0", role: "region", "aria-label": t.aritmetica }, tabella),
-      el("p", { class: "formula" }, t.formula(p)), el("p", null, t.formulaLunga(p)));
+      el("div", { class: "scorre", tabindex: "0", role: "region", "aria-label": t.aritmetica(funzione) }, tabella),
+      el("p", { class: "formula" }, t.formula(p)), el("p", null, t.formulaLunga(p, funzione)));
   }
 
   function disegnaStatistiche(p, tabella, t) {
@@ -161,9 +174,10 @@
   }
 
   // How many cells have chains of each length, empty cells included; with
-  // prima, the table before the cells changed, its histogram and the
-  // table's now, each named by its cells.
-  function disegnaIstogramma(div, tabella, t, prima) {
+  // prima, {tabella, funzione}, the table before its cells or key changed,
+  // its histogram and the table's now, under funzione, each named by its
+  // cells and its key.
+  function disegnaIstogramma(div, tabella, t, prima, funzione) {
     const barre = (tabella) => {
       const conteggi = new Map(tabella.nCelle > tabella.piene.length ? [[0, tabella.nCelle - tabella.piene.length]] : []);
       for (const c of tabella.piene) conteggi.set(c.nodi.length, (conteggi.get(c.nodi.length) || 0) + 1);
@@ -180,8 +194,8 @@
       return;
     }
     div.replaceChildren(el("h3", null, t.istogramma),
-      el("h4", null, t.istogrammaPrima(prima.nCelle)), barre(prima),
-      el("h4", null, t.istogrammaDopo(tabella.nCelle)), barre(tabella));
+      el("h4", null, t.istogrammaPrima(prima.tabella.nCelle, prima.funzione)), barre(prima.tabella),
+      el("h4", null, t.istogrammaDopo(tabella.nCelle, funzione)), barre(tabella));
   }
 
   function disegnaLegenda(ul, t) {

@@ -24,6 +24,7 @@
 #include "Celle.h"
 #include "Dialogo.h"
 #include "Cronaca.h"
+#include "Chiavi.h"
 #include "Osservatore.h"
 #include "Passi.h"
 #include "Schema.h"
@@ -149,11 +150,44 @@ val esegui(std::string ingresso, bool aperto) {
     return o;
 }
 
+// The rows of the two other keys, for the first addendiMostrati bytes of
+// nome: each byte, as unsigned; the value that the step multiplies, its
+// product's wrap at 2^64, and the hash after the byte.
+// - polinomio31 multiplies h and adds the byte: piena is h * 31 + b,
+//   which giro says wrapped, and somma the same;
+// - fnv1a takes piena = h xor b, and multiplies it: somma is piena *
+//   fnvPrimo, which giro says wrapped.
+// ridotto is false: neither takes a remainder.
+std::vector<Addendo> addendiDelPolinomio(const std::string& nome) {
+    std::vector<Addendo> righe;
+    card h = 0;
+    for (std::size_t k = 0; k < nome.size() && k < addendiMostrati; k++) {
+        const auto b = static_cast<unsigned char>(nome[k]);
+        const bool giro = h > (~card{0} - b) / 31;
+        h = passoDelPolinomio(h, b);
+        righe.push_back({b, b, h, giro, h, false});
+    }
+    return righe;
+}
+
+std::vector<Addendo> addendiDiFnv1a(const std::string& nome) {
+    std::vector<Addendo> righe;
+    card h = fnvInizio;
+    for (std::size_t k = 0; k < nome.size() && k < addendiMostrati; k++) {
+        const auto b = static_cast<unsigned char>(nome[k]);
+        const card x = h ^ b;
+        h = passoDiFnv1a(h, b);
+        righe.push_back({b, b, x, x > ~card{0} / fnvPrimo, h, false});
+    }
+    return righe;
+}
+
 // The laboratory: a TabellaHash<Dipendente> keyed by HashDipN, with from 1
 // to 1,000 cells, and its four operations, each told as the dialogue's
 // steps. A record holds its name, and its code counts the insertions. The
-// number of cells can change: a table of the new size then takes the
-// place of the old one, and the records go into it again.
+// number of cells can change, and the key, HashDipN, HashDipPolinomio or
+// HashDipFnv1a: a new table then takes the place of the old one, and the
+// records go into it again.
 class Laboratorio {
 public:
     static constexpr int celleMassime = 1000;
@@ -198,14 +232,14 @@ public:
     // Each name of nomi inserted, untold but for the table after them all:
     // how many went in.
     int riempi(const val& nomi) {
-        chiave.osservataDa(nullptr);
+        osservata.osservataDa(nullptr);
         int inseriti = 0;
         const int n = nomi["length"].as<int>();
         for (int k = 0; k < n; k++) {
             Dipendente d = record(nomi[k].as<std::string>());
             inseriti += tab->ins(d) ? 1 : 0;
         }
-        chiave.osservataDa(osservatore.get());
+        osservata.osservataDa(osservatore.get());
         return inseriti;
     }
 
@@ -214,7 +248,40 @@ public:
     // they went in; how many cells the new table has. A chain holds its
     // records in that order already, their codes rising, so the chains are
     // merged: each time, the head with the lowest code goes next.
-    int ridimensiona(int n) {
+    int ridimensiona(int n) { return riporta(n, scelta); }
+
+    // The key named nome, "somma", "polinomio" or "fnv1a", in place of this
+    // one, with the same cells and records, as ridimensiona does; false,
+    // with nothing changed, for another name.
+    bool scegliChiave(const std::string& nome) {
+        for (std::size_t k = 0; k < std::size(chiavi); k++) {
+            if (nome == chiavi[k].nome) {
+                riporta(static_cast<int>(tab->nCelle()), k);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::string chiave() const { return chiavi[scelta].nome; }
+
+    val tabella() const {
+        Oggetti o;
+        return o.js(fotografa(*tab));
+    }
+
+private:
+    // A key that the laboratory offers: its name, and its arithmetic's rows.
+    struct Chiave {
+        const char* nome;
+        ChiaveHash<Dipendente>& chiave;
+        Osservatore::Addendi addendi;
+    };
+
+    static card celle(int n) { return static_cast<card>(n < 1 ? 1 : n > celleMassime ? celleMassime : n); }
+
+    // The records in a table of n cells keyed by key k.
+    int riporta(int n, std::size_t k) {
         std::vector<const Nodo<Dipendente>*> teste;
         std::vector<card> codici;
         for (int i = 1; i <= static_cast<int>(tab->nCelle()); i++) {
@@ -222,8 +289,9 @@ public:
             codici.push_back(teste.back() != nullptr ? teste.back()->getValore().codice : nessuno);
         }
         // The old table holds the records until each is copied into the new.
+        scelta = k;
         const std::unique_ptr<TabellaHash<Dipendente>> vecchia = nuovaTabella(n);
-        chiave.osservataDa(nullptr);
+        osservata.osservataDa(nullptr);
         for (;;) {
             const std::size_t k = static_cast<std::size_t>(std::min_element(codici.begin(), codici.end()) - codici.begin());
             if (codici[k] == nessuno) {
@@ -234,30 +302,23 @@ public:
             teste[k] = teste[k]->getNextNodo();
             codici[k] = teste[k] != nullptr ? teste[k]->getValore().codice : nessuno;
         }
-        chiave.osservataDa(osservatore.get());
+        osservata.osservataDa(osservatore.get());
         return static_cast<int>(tab->nCelle());
     }
-
-    val tabella() const {
-        Oggetti o;
-        return o.js(fotografa(*tab));
-    }
-
-private:
-    static card celle(int n) { return static_cast<card>(n < 1 ? 1 : n > celleMassime ? celleMassime : n); }
 
     // A code above every record's: a chain walked to its end.
     static constexpr card nessuno = ~card{0};
 
-    // An empty table of n cells, and its observer, told by the key; the
-    // old observer goes, and the old table comes back, to go when its
-    // caller is done with it.
+    // An empty table of n cells under the key chosen, and its observer,
+    // told by the key; the old observer goes, and the old table comes
+    // back, to go when its caller is done with it.
     std::unique_ptr<TabellaHash<Dipendente>> nuovaTabella(int n) {
-        chiave.osservataDa(nullptr);
+        osservata.osservataDa(nullptr);
         osservatore.reset();
-        std::unique_ptr<TabellaHash<Dipendente>> vecchia = std::exchange(tab, std::make_unique<TabellaHash<Dipendente>>(celle(n), chiave));
-        osservatore = std::make_unique<Osservatore>(*tab);
-        chiave.osservataDa(osservatore.get());
+        osservata.osserva(chiavi[scelta].chiave);
+        std::unique_ptr<TabellaHash<Dipendente>> vecchia = std::exchange(tab, std::make_unique<TabellaHash<Dipendente>>(celle(n), osservata));
+        osservatore = std::make_unique<Osservatore>(*tab, chiavi[scelta].addendi);
+        osservata.osservataDa(osservatore.get());
         return vecchia;
     }
 
@@ -270,7 +331,14 @@ private:
 
     val passi() { return js(osservatore->prendi().passi); }
 
-    ChiaveOsservata chiave;
+    HashDipN somma;
+    HashDipPolinomio polinomio;
+    HashDipFnv1a fnv;
+    const Chiave chiavi[3] = {{"somma", somma, addendiDiString2hash},
+                              {"polinomio", polinomio, addendiDelPolinomio},
+                              {"fnv1a", fnv, addendiDiFnv1a}};
+    std::size_t scelta = 0;
+    ChiaveOsservata osservata;
     std::unique_ptr<TabellaHash<Dipendente>> tab;
     std::unique_ptr<Osservatore> osservatore;
     card inserimenti = 0;
@@ -291,5 +359,7 @@ EMSCRIPTEN_BINDINGS(schedario) {
         .function("svuota", &Laboratorio::svuota)
         .function("riempi", &Laboratorio::riempi)
         .function("ridimensiona", &Laboratorio::ridimensiona)
+        .function("scegliChiave", &Laboratorio::scegliChiave)
+        .function("chiave", &Laboratorio::chiave)
         .function("tabella", &Laboratorio::tabella);
 }

@@ -266,13 +266,15 @@
     consoleEl.scrollTop = consoleEl.scrollHeight;
   }
 
-  function spiega(div, p, lab) {
+  // Step p told, in the laboratory with its own words, its hash named by
+  // the key's function.
+  function spiega(div, p, laboratorio, funzione) {
     if (!p) {
       div.replaceChildren();
       return;
     }
-    const dire = lab && t.laboratorio[p.tipo] ? t.laboratorio[p.tipo] : t.passo[p.tipo].bind(t);
-    div.replaceChildren(el("p", null, dire(p, t.citato)));
+    const dire = laboratorio && t.laboratorio[p.tipo] ? t.laboratorio[p.tipo] : t.passo[p.tipo].bind(t);
+    div.replaceChildren(el("p", null, dire(p, t.citato, funzione)));
   }
 
   // The line of the source that a step runs, with its function's lines:
@@ -554,7 +556,8 @@
 
   let lab = null;
   let labPassi = [];
-  // The table before the cells last changed, until the next operation.
+  // The table before its cells or its key last changed, with its key's
+  // function, until the next operation: {tabella, funzione}.
   let labPrima = null;
 
   // A whole number from a number box, within the box's own min and max.
@@ -569,12 +572,13 @@
     const m = numeroDa($("lab-celle"));
     $("lab-celle").value = String(m);
     lab = new modulo.Laboratorio(m);
+    lab.scegliChiave($("lab-chiave").value);
     cambiato(t.labNuova(m), null);
   }
 
   // The laboratory's table changed at once, with no steps to tell: the
   // timeline empties and the status says what changed; prima is the
-  // table before its cells changed, or null.
+  // table before its cells or key changed, or null.
   function cambiato(stato, prima) {
     labPassi = [];
     labPrima = prima;
@@ -633,30 +637,35 @@
     cambiato(t.labRiempita(n, inseriti), null);
   }
 
-  // Another number of cells: the same names in a table of that many,
-  // shown at once, with the histogram before and after.
-  function ridimensiona() {
+  // Another number of cells, or another key: the same names in a table
+  // of that many cells under that key, shown at once, with the histogram
+  // before and after.
+  function riporta() {
     if (!lab) return;
     guasto = "";
-    const prima = lab.tabella();
-    const m = prova(() => lab.ridimensiona(numeroDa($("lab-celle"))));
+    const prima = { tabella: lab.tabella(), funzione: t.funzioni[lab.chiave()] };
+    const m = prova(() => {
+      if (lab.chiave() !== $("lab-chiave").value) lab.scegliChiave($("lab-chiave").value);
+      return lab.ridimensiona(numeroDa($("lab-celle")));
+    });
     if (m === null) return;
     $("lab-celle").value = String(m);
-    cambiato(t.labRidimensionata(prima.nCelle, m, prima.nEl), prima);
+    cambiato(t.labRiportata(m, t.funzioni[lab.chiave()], prima.tabella.nEl), prima);
   }
 
   function mostraLaboratorio() {
     if (!lab) return;
     const p = labPassi[labDomande.mostrato()];
     const tabella = p ? p.tabella : lab.tabella();
-    spiega($("lab-spiegazione"), p, true);
-    disegnaAritmetica($("lab-aritmetica"), p || {}, t);
+    const chiave = lab.chiave();
+    spiega($("lab-spiegazione"), p, true, t.funzioni[chiave]);
+    disegnaAritmetica($("lab-aritmetica"), p || {}, t, chiave);
     mostraSorgente($("lab-sorgente"), p);
     anima($("lab-celle-tabella"), labTempo, true);
     disegnaTabella($("lab-celle-tabella"), tabella, p ? evidenza(p) : {}, t, false);
     inVista($("lab-sezione-tabella"), $("lab-celle-tabella").querySelector(".corrente"));
     disegnaStatistiche($("lab-statistiche"), tabella, t);
-    disegnaIstogramma($("lab-istogramma"), tabella, t, labPrima);
+    disegnaIstogramma($("lab-istogramma"), tabella, t, labPrima, t.funzioni[chiave]);
   }
 
   const labTempo = new Tempo($("lab-tempo"), "lab-", (i) => {
@@ -712,7 +721,8 @@
   });
   $("vista-dialogo").addEventListener("click", () => vista(false));
   $("vista-laboratorio").addEventListener("click", () => vista(true));
-  $("lab-celle").addEventListener("change", ridimensiona);
+  $("lab-celle").addEventListener("change", riporta);
+  $("lab-chiave").addEventListener("change", riporta);
   for (const op of ["ins", "cerca", "canc", "svuota"]) $("lab-" + op).addEventListener("click", () => operazione(op));
   $("lab-nome").addEventListener("keydown", (e) => {
     if (e.key === "Enter") operazione("ins");
@@ -757,7 +767,7 @@
       const tabella = lab.tabella();
       const celle = {};
       for (const c of tabella.piene) celle[c.n] = c.nodi.map((s) => s.nome);
-      return { metodo: "catene", chiave: "somma", nCelle: tabella.nCelle, celle };
+      return { metodo: "catene", chiave: lab.chiave(), nCelle: tabella.nCelle, celle };
     },
   };
 

@@ -60,21 +60,22 @@
     indietroNelTempo: (i, n, finito) => "Passo " + (i + 1) + " di " + n + ": il programma, all'ultimo passo, " + (finito ? "è terminato." : "aspetta una riga."),
     nessunByte: "nessun byte: la somma resta 0",
     titoloLab: "Il laboratorio",
-    introLab: "La stessa <code>TabellaHash&lt;Dipendente&gt;</code> con la stessa chiave <code>HashDipN</code>, con quanti nomi e quante celle si vuole: così le catene crescono.",
+    introLab: "La stessa <code>TabellaHash&lt;Dipendente&gt;</code>, con la chiave <code>HashDipN</code> del programma o con un'altra, con quanti nomi e quante celle si vuole: così le catene crescono.",
     labCelle: (n) => "Celle (da 1 a " + n.celleMassime + ")",
     labNome: "Nome",
     labQuanti: "Nomi a caso",
     labRiempi: "Inserisci",
     labTabella: "La tabella del laboratorio",
     labNuova: (m) => "Una tabella nuova, vuota, di " + m + (m === 1 ? " cella" : " celle") + ".",
-    labRidimensionata: (da, a, n) => "Da " + da + " a " + a + (a === 1 ? " cella" : " celle") + ": " + (n === 1 ? "il nome torna" : "gli " + n + " nomi tornano") +
-      " in una tabella nuova, ciascuno con il suo codice, nell'ordine in cui era entrato, e ciascuno va nella cella che il suo hash dà per " + a + ".",
+    labRiportata: (m, funzione, n) => "Una tabella nuova di " + m + (m === 1 ? " cella" : " celle") + " con " + funzione + ": " +
+      (n === 1 ? "il nome vi torna" : "gli " + n + " nomi vi tornano") + ", ciascuno con il suo codice, nell'ordine in cui era entrato, nella cella che il suo hash dà.",
+    labChiave: "Chiave",
     labUnaParola: "Un nome è una parola, senza spazi, come la legge il programma.",
     labRiempita: (n, k) => n + " nomi a caso offerti a ins: " + k + " inseriti, " + (n - k) + " già presenti.",
     labNomeVuoto: "Scrivi un nome, una parola.",
     istogramma: "Lunghezza delle catene",
-    istogrammaPrima: (m) => "Prima, con " + m + (m === 1 ? " cella" : " celle"),
-    istogrammaDopo: (m) => "Dopo, con " + m + (m === 1 ? " cella" : " celle"),
+    istogrammaPrima: (m, funzione) => "Prima: " + m + (m === 1 ? " cella" : " celle") + ", " + funzione,
+    istogrammaDopo: (m, funzione) => "Dopo: " + m + (m === 1 ? " cella" : " celle") + ", " + funzione,
     celleConCatena: (n, k) => k + (k === 1 ? " cella" : " celle") + " con " + n + (n === 1 ? " nodo" : " nodi"),
     primo: "Primo passo",
     indietro: "Passo indietro",
@@ -116,13 +117,18 @@
       ["uguale", "il nodo sotto il cursore, dello stesso nome (blu, «cursore =»)"],
     ],
     campi: { codice: "codice", nome: "nome", eta: "eta", salario: "salario", cercato: "il nome da cercare" },
-    aritmetica: "L'aritmetica di string2hash",
+    aritmetica: (funzione) => "L'aritmetica di " + funzione,
     carattere: "carattere",
     byte: "byte (esadecimale)",
     valore: "valore",
     somma: "somma a 64 bit",
     giro: "sotto lo 0: + 2⁶⁴",
     ridotto: "resto modulo nMax",
+    perTrentuno: "h = h · 31 + b, modulo 2⁶⁴",
+    perPrimo: "h = (h xor b) · 1099511628211, modulo 2⁶⁴",
+    giroProdotto: "oltre 2⁶⁴: ne resta il resto",
+    spiegaPolinomio: "Ogni byte conta come numero senza segno, da 0 a 255. Da h = 0, il valore di prima va per 31 e vi si somma il byte, in aritmetica senza segno a 64 bit: ciò che passa 2⁶⁴ ne lascia il resto modulo 2⁶⁴. Così un byte pesa secondo il suo posto, e due anagrammi non danno lo stesso hash.",
+    spiegaFnv1a: "Ogni byte conta come numero senza segno, da 0 a 255. Da h = 14695981039346656037, il byte va in xor con il valore di prima, e il risultato va per 1099511628211, il primo di FNV a 64 bit, in aritmetica senza segno a 64 bit: ciò che passa 2⁶⁴ ne lascia il resto modulo 2⁶⁴.",
     altriByte: (n) => "… e altri " + n.toLocaleString("it") + " byte",
     spiegaByte: "Ogni byte conta come numero a 8 bit con segno: da 0x80 in su è negativo (byte − 256). Il programma lo somma al valore di prima in aritmetica senza segno a 64 bit: una somma che scende sotto lo 0 gira a 2⁶⁴, cioè vale 2⁶⁴ = 18446744073709551616 in più. Poi prende il resto di quella somma modulo nMax = 9223372036854775807, il più grande intero con segno a 64 bit, e va al byte dopo.",
     formulaDaUno: (n) => ", e le celle contano da 1: + 1 = cella " + n + ".",
@@ -221,21 +227,22 @@
     indietroNelTempo: (i, n, finito) => "Step " + (i + 1) + " of " + n + ": at the last step, the program " + (finito ? "has ended." : "waits for a line."),
     nessunByte: "no byte: the sum stays 0",
     titoloLab: "The laboratory",
-    introLab: "The same <code>TabellaHash&lt;Dipendente&gt;</code> with the same key <code>HashDipN</code>, with as many names and cells as you like, so that chains grow.",
+    introLab: "The same <code>TabellaHash&lt;Dipendente&gt;</code>, with the program's key <code>HashDipN</code> or another, with as many names and cells as you like, so that chains grow.",
     labCelle: (n) => "Cells (1 to " + n.celleMassime + ")",
     labNome: "Name",
     labQuanti: "Random names",
     labRiempi: "Insert",
     labTabella: "The laboratory's table",
     labNuova: (m) => "A new, empty table of " + m + (m === 1 ? " cell" : " cells") + ".",
-    labRidimensionata: (da, a, n) => "From " + da + " to " + a + (a === 1 ? " cell" : " cells") + ": " + (n === 1 ? "the name goes" : "the " + n + " names go") +
-      " into a new table, each with its code, in the order it first went in, and each into the cell that its hash gives for " + a + ".",
+    labRiportata: (m, funzione, n) => "A new table of " + m + (m === 1 ? " cell" : " cells") + " with " + funzione + ": " +
+      (n === 1 ? "the name goes" : "the " + n + " names go") + " into it, each with its code, in the order it first went in, into the cell that its hash gives.",
+    labChiave: "Key",
     labUnaParola: "A name is one word, without spaces, as the program reads it.",
     labRiempita: (n, k) => n + " random names offered to ins: " + k + " inserted, " + (n - k) + " there already.",
     labNomeVuoto: "Type a name, one word.",
     istogramma: "Chain lengths",
-    istogrammaPrima: (m) => "Before, with " + m + (m === 1 ? " cell" : " cells"),
-    istogrammaDopo: (m) => "After, with " + m + (m === 1 ? " cell" : " cells"),
+    istogrammaPrima: (m, funzione) => "Before: " + m + (m === 1 ? " cell" : " cells") + ", " + funzione,
+    istogrammaDopo: (m, funzione) => "After: " + m + (m === 1 ? " cell" : " cells") + ", " + funzione,
     celleConCatena: (n, k) => k + (k === 1 ? " cell" : " cells") + " with " + n + (n === 1 ? " node" : " nodes"),
     primo: "First step",
     indietro: "Step back",
@@ -277,13 +284,18 @@
       ["uguale", "the node under the cursor, of the same name (blue, «cursor =»)"],
     ],
     campi: { codice: "codice", nome: "nome", eta: "eta", salario: "salario", cercato: "the name to look up" },
-    aritmetica: "The arithmetic of string2hash",
+    aritmetica: (funzione) => "The arithmetic of " + funzione,
     carattere: "character",
     byte: "byte (hex)",
     valore: "value",
     somma: "64-bit sum",
     giro: "below 0: + 2⁶⁴",
     ridotto: "remainder modulo nMax",
+    perTrentuno: "h = h · 31 + b, modulo 2⁶⁴",
+    perPrimo: "h = (h xor b) · 1099511628211, modulo 2⁶⁴",
+    giroProdotto: "past 2⁶⁴: its remainder stays",
+    spiegaPolinomio: "Each byte counts as an unsigned number, 0 to 255. From h = 0, the value before is multiplied by 31 and the byte added, in unsigned 64-bit arithmetic: what goes past 2⁶⁴ leaves its remainder modulo 2⁶⁴. So a byte weighs by its place, and two anagrams do not give the same hash.",
+    spiegaFnv1a: "Each byte counts as an unsigned number, 0 to 255. From h = 14695981039346656037, the byte is xored into the value before, and the result multiplied by 1099511628211, the 64-bit FNV prime, in unsigned 64-bit arithmetic: what goes past 2⁶⁴ leaves its remainder modulo 2⁶⁴.",
     altriByte: (n) => "… and " + n.toLocaleString("en") + " more bytes",
     spiegaByte: "Each byte counts as a signed 8-bit number: from 0x80 up it is negative (byte − 256). The program adds it to the value before in unsigned 64-bit arithmetic: a sum that goes below 0 wraps round 2⁶⁴, so that it is 2⁶⁴ = 18446744073709551616 more. Then it takes that sum's remainder modulo nMax = 9223372036854775807, the largest signed 64-bit integer, and goes on to the next byte.",
     formulaDaUno: (n) => ", and cells count from 1: + 1 = cell " + n + ".",
@@ -380,8 +392,8 @@
         }
         return s;
       },
-      hash(p) {
-        let s = f.calcola[p.perche] + citato(p.nome.nome, p.nome.byteDelNome) + ": string2hash = " + p.hash + ", " + formula(p) + ".";
+      hash(p, citato, funzione = "string2hash") {
+        let s = f.calcola[p.perche] + citato(p.nome.nome, p.nome.byteDelNome) + ": " + funzione + " = " + p.hash + ", " + formula(p) + ".";
         const n = p.tabella.piene.find((x) => x.n === p.cella);
         if (p.perche !== "ins") s += n ? f.percorre(f.nodi(n.nodi.length)) : f.cellaVuota;
         return s;
@@ -414,8 +426,10 @@
       ricerca: (p) => (p.trovato ? f.trovatoNelLab(p.trovata.codice) : f.nessunNodo(p.cella) + f.nonTrovato),
       rifiutata: (p) => f.rifiutaIlNome + f.stessoNome(p.posizione, p.cella),
     };
-    const formulaLunga = (h) => "string2hash = " + h.hash + "; " + h.hash + " mod " + h.nCelle + " = " + (h.cella - 1) + f.formulaDaUno(h.cella);
-    return { ...f, citato, nomeMostrato, scheda, formula, formulaLunga, passo, laboratorio };
+    const formulaLunga = (h, funzione) => funzione + " = " + h.hash + "; " + h.hash + " mod " + h.nCelle + " = " + (h.cella - 1) + f.formulaDaUno(h.cella);
+    // The C++ function of each key of the laboratory.
+    const funzioni = { somma: "string2hash", polinomio: "polinomio31", fnv1a: "fnv1a" };
+    return { ...f, citato, nomeMostrato, scheda, formula, formulaLunga, passo, laboratorio, funzioni };
   }
 
   window.TESTI = { it: detto(frasi.it), en: detto(frasi.en) };

@@ -4,6 +4,8 @@
 //   {"esegui": BASE64, "aperto": BOOL}   a run of the dialogue on those
 //                                        bytes: {uscita: BASE64, passi, terminata}
 //   {"laboratorio": CELLS}               a new laboratory: its table
+//   {"chiave": NAME}                     the laboratory's key chosen, its
+//                                        records kept: {scelta, chiave, tabella}
 //   {"op": "ins"|"cerca"|"canc"|"svuota", "nome": NAME}
 //                                        an operation: {passi, tabella}
 //   {"ridimensiona": CELLS}              the same records in a table of
@@ -27,6 +29,9 @@ creaSchedario().then((m) => {
       if (lab) lab.delete();
       lab = new m.Laboratorio(r.laboratorio);
       risposta = lab.tabella();
+    } else if (r.chiave !== undefined) {
+      const scelta = lab.scegliChiave(r.chiave);
+      risposta = { scelta, chiave: lab.chiave(), tabella: lab.tabella() };
     } else if (r.ridimensiona !== undefined) {
       const nCelle = lab.ridimensiona(r.ridimensiona);
       risposta = { nCelle, tabella: lab.tabella() };

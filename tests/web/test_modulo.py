@@ -315,3 +315,107 @@ def test_un_altro_numero_di_celle_sta_tra_1_e_mille(modulo, chieste, avute):
     modulo.chiedi({"op": "ins", "nome": "Rossi"})
     r = modulo.chiedi({"ridimensiona": chieste})
     assert (r["nCelle"], [n["nome"] for c in r["tabella"]["piene"] for n in c["nodi"]]) == (avute, ["Rossi"])
+
+
+# --- the laboratory's three keys ---
+
+def righe_del_polinomio(byte):
+    """The model's h <- h*31 + b, row by row: each byte unsigned, h*31 + b
+    in integers that never wrap, which wrapped when it reached 2^64, taken
+    to 64 bits; no remainder."""
+    h, righe = 0, []
+    for b in byte:
+        intera = h * 31 + b
+        h = intera % 2**64
+        righe.append({"byte": b, "valore": b, "piena": str(h), "giro": intera >= 2**64, "somma": str(h), "ridotto": False})
+    return righe
+
+
+def righe_di_fnv1a(byte):
+    """The model's 64-bit FNV-1a, row by row: h xor b, then its product by
+    the FNV prime in integers that never wrap, which wrapped when it
+    reached 2^64, taken to 64 bits; no remainder."""
+    h, righe = 14695981039346656037, []
+    for b in byte:
+        x = h ^ b
+        intero = x * 1099511628211
+        h = intero % 2**64
+        righe.append({"byte": b, "valore": b, "piena": str(x), "giro": intero >= 2**64, "somma": str(h), "ridotto": False})
+    return righe
+
+
+RIGHE = {"somma": righe_del_hash, "polinomio": righe_del_polinomio, "fnv1a": righe_di_fnv1a}
+INIZIO = {"somma": 0, "polinomio": 0, "fnv1a": 14695981039346656037}
+
+
+def hash_di(chiave, nome):
+    righe = RIGHE[chiave](nome.encode())
+    return int(righe[-1]["somma"]) if righe else INIZIO[chiave]
+
+
+# Bytes from 0x80, a name past the 64 bytes shown one by one, and a name
+# that wraps the polynomial round 2^64.
+@pytest.mark.parametrize("nome", ["a", "Rossi", "Müller", "N" * 70, "ÿ" * 20])
+@pytest.mark.parametrize("chiave", sorted(RIGHE))
+def test_ogni_riga_del_hash_di_ogni_chiave_e_quella_del_modello(modulo, chiave, nome):
+    modulo.chiedi({"laboratorio": 7})
+    assert modulo.chiedi({"chiave": chiave})["scelta"]
+    p = modulo.chiedi({"op": "ins", "nome": nome})["passi"][0]
+    byte = nome.encode()
+    assert p["tipo"] == "hash"
+    assert p["addendi"] == RIGHE[chiave](byte[:64])
+    assert (p["altri"], p["hash"], p["cella"]) == (max(0, len(byte) - 64), str(hash_di(chiave, nome)), hash_di(chiave, nome) % 7 + 1)
+
+
+@pytest.mark.parametrize("celle", [7, 8])
+@pytest.mark.parametrize("chiave", sorted(RIGHE))
+def test_il_laboratorio_e_il_modello_sotto_ogni_chiave(modulo, chiave, celle):
+    """300 random ins, cerca and canc: each answer and the table after it
+    are the model's, each name in the cell that the key's hash gives."""
+    caso = random.Random(f"{chiave}{celle}")
+    nomi = ["Rossi", "Sorsi", "Rosis", "Bianchi", "Verdi", "Neri", "Müller", "A", "Ad", "Bc", "Zoë"]
+    modulo.chiedi({"laboratorio": celle})
+    modulo.chiedi({"chiave": chiave})
+    modello = {}
+    for passo in range(300):
+        op = caso.choice(["ins", "ins", "cerca", "canc"])
+        nome = caso.choice(nomi) + caso.choice(["", "x"])
+        cella = hash_di(chiave, nome) % celle + 1
+        r = modulo.chiedi({"op": op, "nome": nome})
+        esito, catena = r["passi"][-1], modello.setdefault(cella, [])
+        dove = f"step {passo}: {op} {nome!r}"
+        if op == "ins":
+            assert (esito["tipo"], esito["cella"]) == ("inserita" if nome not in catena else "rifiutata", cella), dove
+            if nome not in catena:
+                catena.append(nome)
+        elif op == "cerca":
+            assert (esito["trovato"], esito["cella"]) == (nome in catena, cella), dove
+        else:
+            assert (esito["tolta"], esito["cella"]) == (nome in catena, cella), dove
+            if nome in catena:
+                catena.remove(nome)
+        assert {c["n"]: [n["nome"] for n in c["nodi"]] for c in r["tabella"]["piene"]} == {c: v for c, v in modello.items() if v}, dove
+
+
+@pytest.mark.parametrize("prima,dopo", [("somma", "polinomio"), ("polinomio", "fnv1a"), ("fnv1a", "somma"), ("somma", "somma")])
+def test_un_altra_chiave_tiene_ogni_nome_nella_sua_cella(modulo, prima, dopo):
+    """Each name held, with its code, goes to its cell under the new key,
+    in the order the names went in."""
+    tenuti = riempi_a_caso(modulo, 7, prima + dopo)
+    modulo.chiedi({"chiave": prima})
+    r = modulo.chiedi({"chiave": dopo})
+    assert (r["scelta"], r["chiave"], r["tabella"]["nCelle"]) == (True, dopo, 7)
+    attesa = {}
+    for codice, nome in tenuti:
+        attesa.setdefault(hash_di(dopo, nome) % 7 + 1, []).append((codice, nome))
+    assert {c["n"]: [(int(n["codice"]), n["nome"]) for n in c["nodi"]] for c in r["tabella"]["piene"]} == attesa
+
+
+@pytest.mark.parametrize("nome", ["", "Somma", "fnv", "polinomio31"])
+def test_una_chiave_che_non_c_e_non_cambia_nulla(modulo, nome):
+    modulo.chiedi({"laboratorio": 7})
+    modulo.chiedi({"chiave": "polinomio"})
+    modulo.chiedi({"op": "ins", "nome": "Rossi"})
+    r = modulo.chiedi({"chiave": nome})
+    assert (r["scelta"], r["chiave"]) == (False, "polinomio")
+    assert {c["n"]: [n["nome"] for n in c["nodi"]] for c in r["tabella"]["piene"]} == {hash_di("polinomio", "Rossi") % 7 + 1: ["Rossi"]}

@@ -26,7 +26,7 @@ from selenium.webdriver.common.keys import Keys
 
 from tests.dialogo_comune import DIALOGHI, ESEMPIO, ESEMPIO_OUT, NOME_GRANDE, con_nome_grande, differenza, scheda
 from tests.web.cromo import Pagina, finche, indirizzo
-from tests.web.test_modulo import righe_del_hash, string2hash
+from tests.web.test_modulo import RIGHE, hash_di, righe_del_hash, string2hash
 
 solo_chromium = pytest.mark.solo_chromium
 
@@ -348,7 +348,7 @@ def test_un_altro_numero_di_celle_tiene_ogni_nome_nella_sua_cella(pagina, cartel
     assert finche(lambda: p.celle("#laboratorio") == attese, 5), p.celle("#laboratorio")
     assert p.js("return window.schedario.laboratorio()") == {"metodo": "catene", "chiave": "somma", "nCelle": celle, "celle": attese}
     assert p.js("return [...document.querySelectorAll('#lab-istogramma h4')].map(h => h.textContent)") == \
-        ["Prima, con 10 celle", f"Dopo, con {celle} {'cella' if celle == 1 else 'celle'}"]
+        ["Prima: 10 celle, string2hash", f"Dopo: {celle} {'cella' if celle == 1 else 'celle'}, string2hash"]
 
 
 def test_dopo_un_altro_numero_di_celle_l_operazione_toglie_il_prima(pagina, cartella):
@@ -361,6 +361,59 @@ def test_dopo_un_altro_numero_di_celle_l_operazione_toglie_il_prima(pagina, cart
          "document.getElementById('lab-nome').value = 'Rossi'; document.getElementById('lab-cerca').click();")
     assert p.js("return document.querySelectorAll('#lab-istogramma h4').length") == 0
     assert p.celle("#laboratorio") == {str(string2hash("Rossi") % 20 + 1): ["Rossi"]}
+
+
+def scegli_chiave(p, chiave):
+    p.js("const c = document.getElementById('lab-chiave'); c.value = arguments[0]; c.dispatchEvent(new Event('change'));", chiave)
+
+
+@pytest.mark.parametrize("chiave", ["polinomio", "fnv1a", "somma"])
+def test_un_altra_chiave_tiene_ogni_nome_nella_sua_cella(pagina, cartella, chiave):
+    """The key chosen in #lab-chiave: every name is kept, each in its cell
+    under that key, in the order the names went in; the histograms name
+    the key before and after."""
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    p.js("for (const n of arguments[0]) { document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }",
+         NOMI_DA_RIPORTARE)
+    scegli_chiave(p, chiave)
+    attese = {}
+    for nome in NOMI_DA_RIPORTARE:
+        attese.setdefault(str(hash_di(chiave, nome) % 10 + 1), []).append(nome)
+    assert p.celle("#laboratorio") == attese
+    assert p.js("return window.schedario.laboratorio()") == {"metodo": "catene", "chiave": chiave, "nCelle": 10, "celle": attese}
+    funzione = {"somma": "string2hash", "polinomio": "polinomio31", "fnv1a": "fnv1a"}[chiave]
+    assert p.js("return [...document.querySelectorAll('#lab-istogramma h4')].map(h => h.textContent)") == \
+        ["Prima: 10 celle, string2hash", f"Dopo: 10 celle, {funzione}"]
+
+
+# Bytes from 0x80, and twenty of 0xC3 0xBF, which wrap the polynomial.
+@pytest.mark.parametrize("nome", ["Müller", "ÿ" * 20])
+@pytest.mark.parametrize("chiave,funzione,colonne,giro", [
+    ("polinomio", "polinomio31", ["byte", "valore", "resto"], "resto"),
+    ("fnv1a", "fnv1a", ["byte", "valore", "piena", "resto"], "resto")])
+def test_l_aritmetica_delle_altre_chiavi_e_quella_del_modello(pagina, cartella, nome, chiave, funzione, colonne, giro):
+    """Row by row against the key's model, in the laboratory: the byte,
+    its unsigned value, what the step multiplies, the hash after it with
+    its wrap at 2^64; then the cell, and the step's words name the key's
+    function."""
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    scegli_chiave(p, chiave)
+    p.js("document.getElementById('lab-nome').value = arguments[0]; document.getElementById('lab-ins').click();"
+         "document.getElementById('lab-primo').click();", nome)
+    righe = p.js("return [...document.querySelectorAll('#lab-aritmetica tbody tr')].map(r =>"
+                 " arguments[0].map(c => r.querySelector('td.' + c).textContent))", colonne)
+    attese = []
+    for r in RIGHE[chiave](nome.encode()):
+        valori = {"byte": f"{r['byte']:02X}", "valore": str(r["valore"]), "piena": r["piena"], "resto": r["somma"]}
+        valori[giro] += " (oltre 2⁶⁴: ne resta il resto)" if r["giro"] else ""
+        attese.append([valori[c] for c in colonne])
+    assert righe == attese
+    h = hash_di(chiave, nome)
+    assert p.js("return document.querySelector('#lab-aritmetica caption').textContent").startswith(funzione + "(")
+    assert p.js("return document.querySelector('#lab-aritmetica .formula').textContent") == f"{h} mod 10 + 1 = {h % 10 + 1}"
+    assert f"{funzione} = {h}," in p.js("return document.getElementById('lab-spiegazione').textContent")
 
 
 def test_ogni_passo_dell_esempio_si_disegna(pagina, cartella, cifra):

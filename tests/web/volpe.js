@@ -11,9 +11,10 @@
 //   project's file that window.schedario.riga() names, byte for byte;
 // - in question mode, answering 29 at Rossi's hash marks it giusto, and 30
 //   sbagliato, from the keyboard;
-// - the laboratory's cells stepped from 10 to 11 by the box's arrow key
-//   keep every name, each in its cell for 11, in the order they went in,
-//   as drawn and as window.schedario.laboratorio() says;
+// - the laboratory's cells stepped from 10 to 11 by the box's arrow key,
+//   then its key changed to polinomio, keep every name, each in its cell
+//   for 11 under the key, in the order they went in, as drawn and as
+//   window.schedario.laboratorio() says;
 // - an insertion is animated for a third of the speed's interval, 300 ms
 //   at most, and the next step leaves no animation behind;
 // - with AXE, axe-core's axe.min.js, no accessibility violation at 360 and
@@ -179,6 +180,13 @@ function string2hash(nome) {
   return h;
 }
 
+// polinomio31: h <- h * 31 + b for each byte, modulo 2^64.
+function polinomio31(nome) {
+  let h = 0n;
+  for (const b of Buffer.from(nome)) h = (h * 31n + BigInt(b)) % 2n ** 64n;
+  return h;
+}
+
 async function provaLeCelleCambiate(p) {
   const nomi = ["Rossi", "Sorsi", "Bianchi", "Müller", "Rosis", "A", "Zoë"];
   await apri(p, "lingua=it&vista=laboratorio");
@@ -190,15 +198,18 @@ async function provaLeCelleCambiate(p) {
   }, nomi);
   await p.focus("#lab-celle");
   await p.keyboard.press("ArrowUp");
-  const attese = {};
-  for (const n of nomi) (attese[String(string2hash(n) % 11n + 1n)] ||= []).push(n);
-  const [disegnate, stato] = await p.evaluate(() => [Object.fromEntries([...document.querySelectorAll("#laboratorio [data-cella]")]
-    .map((c) => [c.dataset.cella, [...c.querySelectorAll("[data-nome]")].map((n) => n.dataset.nome)])), window.schedario.laboratorio()]);
-  const atteso = JSON.stringify({ metodo: "catene", chiave: "somma", nCelle: 11, celle: attese });
-  if (JSON.stringify(disegnate) !== JSON.stringify(attese) || JSON.stringify(stato) !== atteso) {
-    errori.push(`10 cells stepped to 11: drawn ${JSON.stringify(disegnate)}, laboratorio() ${JSON.stringify(stato)}, not ${atteso}`);
+  for (const [chiave, hash] of [["somma", string2hash], ["polinomio", polinomio31]]) {
+    if (chiave !== "somma") await p.select("#lab-chiave", chiave);
+    const attese = {};
+    for (const n of nomi) (attese[String(hash(n) % 11n + 1n)] ||= []).push(n);
+    const [disegnate, stato] = await p.evaluate(() => [Object.fromEntries([...document.querySelectorAll("#laboratorio [data-cella]")]
+      .map((c) => [c.dataset.cella, [...c.querySelectorAll("[data-nome]")].map((n) => n.dataset.nome)])), window.schedario.laboratorio()]);
+    const atteso = JSON.stringify({ metodo: "catene", chiave, nCelle: 11, celle: attese });
+    if (JSON.stringify(disegnate) !== JSON.stringify(attese) || JSON.stringify(stato) !== atteso) {
+      errori.push(`11 cells under ${chiave}: drawn ${JSON.stringify(disegnate)}, laboratorio() ${JSON.stringify(stato)}, not ${atteso}`);
+    }
   }
-  return "10 cells stepped to 11 keep every name, each in its cell for 11";
+  return "10 cells stepped to 11, then the key changed to polinomio, keep every name, each in its cell";
 }
 
 async function provaIlMovimento(p) {
