@@ -173,29 +173,46 @@
     p.textContent = t.statistiche(tabella);
   }
 
-  // How many cells have chains of each length, empty cells included; with
-  // prima, {tabella, funzione}, the table before its cells or key changed,
-  // its histogram and the table's now, under funzione, each named by its
-  // cells and its key.
-  function disegnaIstogramma(div, tabella, t, prima, funzione) {
-    const barre = (tabella) => {
-      const conteggi = new Map(tabella.nCelle > tabella.piene.length ? [[0, tabella.nCelle - tabella.piene.length]] : []);
-      for (const c of tabella.piene) conteggi.set(c.nodi.length, (conteggi.get(c.nodi.length) || 0) + 1);
-      const lunghezze = [...conteggi.keys()].sort((a, b) => a - b);
-      const massimo = Math.max(...conteggi.values());
-      return el("ul", { class: "istogramma" }, ...lunghezze.map((n) => {
-        const barra = el("span", { class: "barra", "aria-hidden": "true" });
-        barra.style.width = (100 * conteggi.get(n) / massimo) + "%";
-        return el("li", null, el("span", { class: "etichetta" }, t.celleConCatena(n, conteggi.get(n))), barra);
-      }));
-    };
-    if (!prima) {
-      div.replaceChildren(el("h3", null, t.istogramma), barre(tabella));
+  // How many cells of tabella have chains of each length, empty cells
+  // included.
+  function barre(tabella, t) {
+    const conteggi = new Map(tabella.nCelle > tabella.piene.length ? [[0, tabella.nCelle - tabella.piene.length]] : []);
+    for (const c of tabella.piene) conteggi.set(c.nodi.length, (conteggi.get(c.nodi.length) || 0) + 1);
+    const lunghezze = [...conteggi.keys()].sort((a, b) => a - b);
+    const massimo = Math.max(...conteggi.values());
+    return el("ul", { class: "istogramma" }, ...lunghezze.map((n) => {
+      const barra = el("span", { class: "barra", "aria-hidden": "true" });
+      barra.style.width = (100 * conteggi.get(n) / massimo) + "%";
+      return el("li", null, el("span", { class: "etichetta" }, t.celleConCatena(n, conteggi.get(n))), barra);
+    }));
+  }
+
+  // The histogram of the table; with prima, {tabella, funzione}, the table
+  // before its cells or key changed, its histogram and the table's now,
+  // under funzione, each named by its cells and its key.
+  function disegnaIstogramma(div, tabella, t, prima, funzione) {    if (!prima) {
+      div.replaceChildren(el("h3", null, t.istogramma), barre(tabella, t));
       return;
     }
     div.replaceChildren(el("h3", null, t.istogramma),
-      el("h4", null, t.istogrammaPrima(prima.tabella.nCelle, prima.funzione)), barre(prima.tabella),
-      el("h4", null, t.istogrammaDopo(tabella.nCelle, funzione)), barre(tabella));
+      el("h4", null, t.istogrammaPrima(prima.tabella.nCelle, prima.funzione)), barre(prima.tabella, t),
+      el("h4", null, t.istogrammaDopo(tabella.nCelle, funzione)), barre(tabella, t));
+  }
+
+  // The same names under each key, [{chiave, tabella}]: for each, its
+  // empty cells beside the m(1 - 1/m)^n that a key spreading n names
+  // evenly over m cells leaves empty on average, its longest chain, its
+  // collisions, and its histogram; the figures in data- attributes too.
+  function disegnaConfronto(div, sotto, t) {
+    div.replaceChildren(...sotto.map(({ chiave, tabella }) => {
+      const m = tabella.nCelle;
+      const vuote = m - tabella.piene.length;
+      const attese = m * Math.pow(1 - 1 / m, tabella.nEl);
+      return el("section", { "data-chiave": chiave, "data-vuote": vuote, "data-attese": attese, "data-piu-lunga": tabella.piuLunga,
+        "data-collisioni": tabella.collisioni },
+      el("h3", null, t.funzioni[chiave]), el("p", null, t.cifreDelConfronto(vuote, attese, tabella.piuLunga, tabella.collisioni)),
+      barre(tabella, t));
+    }));
   }
 
   function disegnaLegenda(ul, t) {
@@ -321,5 +338,5 @@
     if (this.t) this.parole(this.t);
   };
 
-  window.disegno = { el, evidenza, disegnaTabella, disegnaAritmetica, disegnaStatistiche, disegnaIstogramma, disegnaLegenda, Tempo };
+  window.disegno = { el, evidenza, disegnaTabella, disegnaAritmetica, disegnaStatistiche, disegnaIstogramma, disegnaConfronto, disegnaLegenda, Tempo };
 })();

@@ -245,9 +245,7 @@ public:
 
     // A table of n cells in place of this one, holding the same records,
     // codes and all, each inserted again, untold, in the order in which
-    // they went in; how many cells the new table has. A chain holds its
-    // records in that order already, their codes rising, so the chains are
-    // merged: each time, the head with the lowest code goes next.
+    // they went in; how many cells the new table has.
     int ridimensiona(int n) { return riporta(n, scelta); }
 
     // The key named nome, "somma", "polinomio" or "fnv1a", in place of this
@@ -264,6 +262,20 @@ public:
     }
 
     std::string chiave() const { return chiavi[scelta].nome; }
+
+    // The table that the same records would make under the key named nome,
+    // with as many cells, as ridimensiona fills it; this one's, for a name
+    // that is no key.
+    val sotto(const std::string& nome) const {
+        for (const Chiave& c : chiavi) {
+            if (nome == c.nome) {
+                TabellaHash<Dipendente> t(tab->nCelle(), c.chiave);
+                copia(*tab, t);
+                return Oggetti().js(fotografa(t));
+            }
+        }
+        return tabella();
+    }
 
     val tabella() const {
         Oggetti o;
@@ -282,28 +294,35 @@ private:
 
     // The records in a table of n cells keyed by key k.
     int riporta(int n, std::size_t k) {
-        std::vector<const Nodo<Dipendente>*> teste;
-        std::vector<card> codici;
-        for (int i = 1; i <= static_cast<int>(tab->nCelle()); i++) {
-            teste.push_back(cellaDi(*tab, i).getTesta());
-            codici.push_back(teste.back() != nullptr ? teste.back()->getValore().codice : nessuno);
-        }
-        // The old table holds the records until each is copied into the new.
         scelta = k;
         const std::unique_ptr<TabellaHash<Dipendente>> vecchia = nuovaTabella(n);
         osservata.osservataDa(nullptr);
+        copia(*vecchia, *tab);
+        osservata.osservataDa(osservatore.get());
+        return static_cast<int>(tab->nCelle());
+    }
+
+    // Each record of da inserted into a, in the order in which they went
+    // in. A chain holds its records in that order already, their codes
+    // rising, so the chains are merged: each time, the head with the
+    // lowest code goes next.
+    static void copia(const TabellaHash<Dipendente>& da, TabellaHash<Dipendente>& a) {
+        std::vector<const Nodo<Dipendente>*> teste;
+        std::vector<card> codici;
+        for (int i = 1; i <= static_cast<int>(da.nCelle()); i++) {
+            teste.push_back(cellaDi(da, i).getTesta());
+            codici.push_back(teste.back() != nullptr ? teste.back()->getValore().codice : nessuno);
+        }
         for (;;) {
             const std::size_t k = static_cast<std::size_t>(std::min_element(codici.begin(), codici.end()) - codici.begin());
             if (codici[k] == nessuno) {
                 break;
             }
             Dipendente d = teste[k]->getValore();
-            tab->ins(d);
+            a.ins(d);
             teste[k] = teste[k]->getNextNodo();
             codici[k] = teste[k] != nullptr ? teste[k]->getValore().codice : nessuno;
         }
-        osservata.osservataDa(osservatore.get());
-        return static_cast<int>(tab->nCelle());
     }
 
     // A code above every record's: a chain walked to its end.
@@ -361,5 +380,6 @@ EMSCRIPTEN_BINDINGS(schedario) {
         .function("ridimensiona", &Laboratorio::ridimensiona)
         .function("scegliChiave", &Laboratorio::scegliChiave)
         .function("chiave", &Laboratorio::chiave)
+        .function("sotto", &Laboratorio::sotto)
         .function("tabella", &Laboratorio::tabella);
 }

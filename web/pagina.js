@@ -17,7 +17,7 @@
 "use strict";
 
 (function () {
-  const { el, evidenza, disegnaTabella, disegnaAritmetica, disegnaStatistiche, disegnaIstogramma, disegnaLegenda, Tempo } = window.disegno;
+  const { el, evidenza, disegnaTabella, disegnaAritmetica, disegnaStatistiche, disegnaIstogramma, disegnaConfronto, disegnaLegenda, Tempo } = window.disegno;
   const codifica = new TextEncoder();
   const decodifica = new TextDecoder("utf-8");
   const $ = (id) => document.getElementById(id);
@@ -65,6 +65,7 @@
     labDomande.parole();
     mostra();
     mostraLaboratorio();
+    confronta();
   }
 
   // --- the module ---
@@ -588,6 +589,21 @@
     daSolo = false;
     $("lab-stato").textContent = stato;
     mostraLaboratorio();
+    confronta();
+  }
+
+  // The same names under the three keys, while the comparison is open.
+  function confronta() {
+    if (!lab || !$("lab-confronto").open) return;
+    disegnaConfronto($("lab-confronti"), ["somma", "polinomio", "fnv1a"].map((chiave) => ({ chiave, tabella: lab.sotto(chiave) })), t);
+  }
+
+  // Eight names of the same bytes, which string2hash puts in one cell, in
+  // the table emptied, with the comparison open.
+  function anagrammi() {
+    if (!lab || prova(() => lab.svuota() && lab.riempi(["Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"])) === null) return;
+    $("lab-confronto").open = true;
+    cambiato(t.labAnagrammiDentro, null);
   }
 
   function operazione(nome) {
@@ -613,6 +629,7 @@
     daSolo = true;
     labTempo.imposta(labPassi.length, labPassi.length - 1);
     daSolo = false;
+    confronta();
   }
 
   // Random names, from syllables: enough alike that some share a cell.
@@ -728,6 +745,8 @@
     if (e.key === "Enter") operazione("ins");
   });
   $("lab-riempi").addEventListener("click", riempi);
+  $("lab-anagrammi").addEventListener("click", anagrammi);
+  $("lab-confronto").addEventListener("toggle", confronta);
 
   // The scenarios: cases of the dialogue tests, typed a line at a time.
   for (const s of window.SCENARI) {

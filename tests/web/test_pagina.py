@@ -416,6 +416,52 @@ def test_l_aritmetica_delle_altre_chiavi_e_quella_del_modello(pagina, cartella, 
     assert f"{funzione} = {h}," in p.js("return document.getElementById('lab-spiegazione').textContent")
 
 
+# In 10 cells the polynomial crowds them as the sum does: 31 is 1 modulo
+# 10, so h mod 10 is the bytes' sum mod 10.
+@pytest.mark.parametrize("celle,sparsi_dal_polinomio", [(7, True), (1000, True), (10, False)])
+def test_gli_anagrammi_stanno_in_una_cella_sotto_la_somma(pagina, cartella, celle, sparsi_dal_polinomio):
+    """The ready fill of eight anagrams, in an emptied table: the byte sum
+    puts them all in one cell, FNV-1a in more than one."""
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    p.js("const c = document.getElementById('lab-celle'); c.value = arguments[0]; c.dispatchEvent(new Event('change'));"
+         "document.getElementById('lab-nome').value = 'Verdi'; document.getElementById('lab-ins').click();"
+         "document.getElementById('lab-anagrammi').click();", str(celle))
+    occupate = p.js("return Object.fromEntries([...document.querySelectorAll('#lab-confronti [data-chiave]')]"
+                    ".map(s => [s.dataset.chiave, " + str(celle) + " - Number(s.dataset.vuote)]))")
+    assert (occupate["somma"], occupate["polinomio"] > 1, occupate["fnv1a"] > 1) == (1, sparsi_dal_polinomio, True), occupate
+    stato = p.js("return window.schedario.laboratorio()")
+    assert [len(v) for v in stato["celle"].values()] == [8]
+
+
+def test_il_confronto_e_quello_del_modello_e_segue_le_operazioni(pagina, cartella, cifra):
+    """1,000 random names in 1,000 cells, and then one more inserted: under
+    each key, the empty cells beside m(1 - 1/m)^n, the longest chain and
+    the collisions are the model's, worked out here from the names the
+    table holds. The redraw's time is a figure."""
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    ms = p.js("document.getElementById('lab-confronto').open = true;"
+              "const c = document.getElementById('lab-celle'); c.value = '1000'; c.dispatchEvent(new Event('change'));"
+              "document.getElementById('lab-quanti').value = '1000'; document.getElementById('lab-riempi').click();"
+              "document.getElementById('lab-nome').value = 'Zzzzz'; const t = performance.now();"
+              "document.getElementById('lab-ins').click(); document.body.offsetHeight; return performance.now() - t;")
+    nomi = [n for v in p.js("return window.schedario.laboratorio()")["celle"].values() for n in v]
+    assert "Zzzzz" in nomi
+    cifre = p.js("return [...document.querySelectorAll('#lab-confronti [data-chiave]')].map(s => [s.dataset.chiave,"
+                 " Number(s.dataset.vuote), Number(s.dataset.attese), Number(s.dataset.piuLunga), Number(s.dataset.collisioni)])")
+    attese = []
+    for chiave in ["somma", "polinomio", "fnv1a"]:
+        lunghezze = {}
+        for n in nomi:
+            c = hash_di(chiave, n) % 1000 + 1
+            lunghezze[c] = lunghezze.get(c, 0) + 1
+        attese.append([chiave, 1000 - len(lunghezze), pytest.approx(1000 * (1 - 1 / 1000) ** len(nomi)), max(lunghezze.values()),
+                       len(nomi) - len(lunghezze)])
+    assert cifre == attese
+    cifra(f"an insertion among {len(nomi)} names in 1,000 cells, with the three keys side by side, drawn in {ms:.0f} ms")
+
+
 def test_ogni_passo_dell_esempio_si_disegna(pagina, cartella, cifra):
     """Each step of the worked example drawn and laid out at 1200 px, the
     last one showing the program ended; the times are figures."""
@@ -435,10 +481,11 @@ def test_ogni_passo_dell_esempio_si_disegna(pagina, cartella, cifra):
 @pytest.mark.parametrize("lingua", ["it", "en"])
 @pytest.mark.parametrize("vista, passo", [("dialogo", "primo"), ("dialogo", "meta"), ("dialogo", "ultimo"),
                                           ("laboratorio", "ultimo"), ("dialogo", "domanda"), ("laboratorio", "domanda"),
-                                          ("laboratorio", "celle")])
+                                          ("laboratorio", "celle"), ("laboratorio", "confronto")])
 def test_nessuna_violazione_di_accessibilita(pagina, cartella, axe, larghezza, lingua, vista, passo):
     """At each width, in each language, in both views, with a question
-    asked, and with the histograms before and after the cells changed."""
+    asked, with the histograms before and after the cells changed, and
+    with the three keys side by side."""
     p = pagina
     p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua={lingua}&vista={vista}"), larghezza)
     if vista == "laboratorio":
@@ -448,6 +495,8 @@ def test_nessuna_violazione_di_accessibilita(pagina, cartella, axe, larghezza, l
             avanti_fino_alla_domanda(p, "lab-")
         elif passo == "celle":
             p.js("const c = document.getElementById('lab-celle'); c.value = '20'; c.dispatchEvent(new Event('change'));")
+        elif passo == "confronto":
+            p.premi("lab-anagrammi")
     elif passo == "domanda":
         avanti_fino_alla_domanda(p)
     elif passo == "meta":

@@ -15,6 +15,8 @@
 //   then its key changed to polinomio, keep every name, each in its cell
 //   for 11 under the key, in the order they went in, as drawn and as
 //   window.schedario.laboratorio() says;
+// - the ready fill of eight anagrams puts them in one cell under the byte
+//   sum, and in more than one under FNV-1a, side by side;
 // - an insertion is animated for a third of the speed's interval, 300 ms
 //   at most, and the next step leaves no animation behind;
 // - with AXE, axe-core's axe.min.js, no accessibility violation at 360 and
@@ -212,6 +214,17 @@ async function provaLeCelleCambiate(p) {
   return "10 cells stepped to 11, then the key changed to polinomio, keep every name, each in its cell";
 }
 
+async function provaGliAnagrammi(p) {
+  await apri(p, "lingua=it&vista=laboratorio");
+  // The fill's button is inside the comparison, opened first.
+  await p.click("#lab-confronto summary");
+  await p.click("#lab-anagrammi");
+  const occupate = await p.evaluate(() => Object.fromEntries([...document.querySelectorAll("#lab-confronti [data-chiave]")]
+    .map((s) => [s.dataset.chiave, window.schedario.laboratorio().nCelle - Number(s.dataset.vuote)])));
+  if (occupate.somma !== 1 || !(occupate.fnv1a > 1)) errori.push(`eight anagrams side by side take ${JSON.stringify(occupate)} cells`);
+  return "eight anagrams side by side: one cell under the byte sum, " + occupate.fnv1a + " under FNV-1a";
+}
+
 async function provaIlMovimento(p) {
   await apri(p, `in=${ESEMPIO}&fine=1&lingua=it`);
   for (const [velocita, durata] of [["1500", 300], ["300", 100]]) {
@@ -313,7 +326,7 @@ async function provaLeViolazioni(p) {
     await apri(p, "lingua=it");
     // A figure, not a check.
     console.log(`firefox: the first prompt shows ${Date.now() - inizio} ms after the page is asked for`);
-    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaLeRighe, provaLaDomanda, provaLeCelleCambiate, provaIlMovimento, provaITempi];
+    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaLeRighe, provaLaDomanda, provaLeCelleCambiate, provaGliAnagrammi, provaIlMovimento, provaITempi];
     if (axe && fs.existsSync(axe)) prove.push(provaLAccessibilita);
     prove.push(provaLeViolazioni);
     for (const prova of prove) {
