@@ -363,6 +363,34 @@ def test_dopo_un_altro_numero_di_celle_l_operazione_toglie_il_prima(pagina, cart
     assert p.celle("#laboratorio") == {str(string2hash("Rossi") % 20 + 1): ["Rossi"]}
 
 
+# The byte sum in 7 cells is the thousand operations' test above; the node
+# tests on the module take every key in both.
+@pytest.mark.parametrize("chiave,celle", [("somma", 8), ("polinomio", 7), ("fnv1a", 8)])
+def test_il_laboratorio_dopo_300_operazioni_e_il_modello_sotto_ogni_chiave(pagina, cartella, chiave, celle):
+    """Random ins, cerca and canc under the key chosen: the table drawn at
+    the last step, and laboratorio(), are the model's."""
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    caso = random.Random(f"{chiave}{celle}")
+    nomi = ["Rossi", "Sorsi", "Rosis", "Bianchi", "Verdi", "Neri", "Müller", "A", "Ad", "Bc", "Zoë"]
+    ops = [(caso.choice(["ins", "ins", "cerca", "canc"]), caso.choice(nomi) + caso.choice(["", "x"])) for _ in range(300)]
+    scegli_chiave(p, chiave)
+    p.js("const c = document.getElementById('lab-celle'); c.value = arguments[1]; c.dispatchEvent(new Event('change'));"
+         "for (const [op, nome] of arguments[0]) {"
+         "  document.getElementById('lab-nome').value = nome; document.getElementById('lab-' + op).click(); }"
+         "document.getElementById('lab-ultimo').click();", ops, str(celle))
+    modello = {}
+    for op, nome in ops:
+        catena = modello.setdefault(str(hash_di(chiave, nome) % celle + 1), [])
+        if op == "ins" and nome not in catena:
+            catena.append(nome)
+        elif op == "canc" and nome in catena:
+            catena.remove(nome)
+    attese = {c: v for c, v in modello.items() if v}
+    assert p.celle("#laboratorio") == attese
+    assert p.js("return window.schedario.laboratorio()") == {"metodo": "catene", "chiave": chiave, "nCelle": celle, "celle": attese}
+
+
 def scegli_chiave(p, chiave):
     p.js("const c = document.getElementById('lab-chiave'); c.value = arguments[0]; c.dispatchEvent(new Event('change'));", chiave)
 
@@ -481,11 +509,11 @@ def test_ogni_passo_dell_esempio_si_disegna(pagina, cartella, cifra):
 @pytest.mark.parametrize("lingua", ["it", "en"])
 @pytest.mark.parametrize("vista, passo", [("dialogo", "primo"), ("dialogo", "meta"), ("dialogo", "ultimo"),
                                           ("laboratorio", "ultimo"), ("dialogo", "domanda"), ("laboratorio", "domanda"),
-                                          ("laboratorio", "celle"), ("laboratorio", "confronto")])
+                                          ("laboratorio", "confronto")])
 def test_nessuna_violazione_di_accessibilita(pagina, cartella, axe, larghezza, lingua, vista, passo):
     """At each width, in each language, in both views, with a question
-    asked, with the histograms before and after the cells changed, and
-    with the three keys side by side."""
+    asked, and in the laboratory with the three keys side by side and the
+    histograms before and after the cells changed."""
     p = pagina
     p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua={lingua}&vista={vista}"), larghezza)
     if vista == "laboratorio":
@@ -493,10 +521,11 @@ def test_nessuna_violazione_di_accessibilita(pagina, cartella, axe, larghezza, l
              "document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }")
         if passo == "domanda":
             avanti_fino_alla_domanda(p, "lab-")
-        elif passo == "celle":
-            p.js("const c = document.getElementById('lab-celle'); c.value = '20'; c.dispatchEvent(new Event('change'));")
         elif passo == "confronto":
-            p.premi("lab-anagrammi")
+            p.js("document.getElementById('lab-anagrammi').click();"
+                 "const c = document.getElementById('lab-celle'); c.value = '20'; c.dispatchEvent(new Event('change'));")
+            assert p.js("return [document.querySelectorAll('#lab-confronti [data-chiave]').length,"
+                        " document.querySelectorAll('#lab-istogramma h4').length]") == [3, 2]
     elif passo == "domanda":
         avanti_fino_alla_domanda(p)
     elif passo == "meta":
