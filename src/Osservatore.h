@@ -1,9 +1,9 @@
 // Osservatore: the key's calls as steps. A ChiaveOsservata is a key,
 // HashDipN unless another is chosen, telling an Osservatore of every hash
-// and comparison it makes; the
-// Osservatore turns them into the steps of Passi.h, each with the table as
-// it is then, and keeps them until whoever runs the table takes them: the
-// Cronista of Cronaca.h, or the web page's laboratory.
+// and comparison it makes; the Osservatore turns them into the steps of
+// Passi.h, each with the table as it is then, and keeps them until whoever
+// runs the table takes them: the Cronista of Cronaca.h, or the web page's
+// laboratory.
 //
 // Included after Dipendente.h and TabellaHash.h.
 #ifndef OSSERVATORE_H
