@@ -105,7 +105,8 @@ struct NessunoGuarda {
     // ins has answered for record i; d1 is as ins left it.
     void offerta(int /*i*/, const Dipendente& /*d1*/, bool /*inserita*/) {}
     // The search has answered: letta is false when no name could be read.
-    void cercata(const Dipendente& /*daCercare*/, bool /*letta*/, bool /*trovato*/) {}
+    // d1 has lent its name's room to the word read.
+    void cercata(const Dipendente& /*d1*/, const Dipendente& /*daCercare*/, bool /*letta*/, bool /*trovato*/) {}
 };
 
 // Reads the records from ci into d1, one after another, and offers each to
@@ -136,7 +137,7 @@ void cercaScheda(std::istream& ci, TabellaHash<Dipendente>& tabDip1, Dipendente&
         daCercare.nome = std::move(buff);
     }
     const bool trovato = letta && tabDip1.cerca(daCercare);
-    guarda.cercata(daCercare, letta, trovato);
+    guarda.cercata(d1, daCercare, letta, trovato);
     if (trovato) {
         std::cout << "Scheda del dipendente cercato:" << std::endl;
         std::cout << daCercare;

@@ -81,12 +81,14 @@ void tipi(std::vector<std::string>& righe, std::index_sequence<I...> /*i*/) {
 // of a step, a kind or a struct, "ENUMERATION NAME" for a name.
 std::vector<std::string> dichiarati() {
     std::vector<std::string> r;
-    sezione(r, Passo::forma, Passo{0, 0, Fine{}, {}});
+    sezione(r, Passo::forma, Passo{0, 0, Fine{}, {}, {}});
     tipi(r, std::make_index_sequence<std::variant_size_v<Evento>>());
     sezione(r, Scheda::forma, Scheda{});
     sezione(r, Tabella::forma, Tabella{});
     sezione(r, Cella::forma, Cella{});
     sezione(r, Addendo::forma, Addendo{});
+    sezione(r, Variabili::forma, Variabili{});
+    sezione(r, Cursore::forma, Cursore{});
     voci<Campo>(r);
     voci<Esito>(r);
     voci<Causa>(r);
