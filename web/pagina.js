@@ -310,6 +310,47 @@
     if (e.top < c.top || e.bottom > c.bottom) div.scrollTop += e.top - c.top - (c.height - e.height) / 2;
   }
 
+  // main's variables at step p, as the program holds them then: d1, and
+  // daCercare once main has declared it, each a box of its fields, a field
+  // marked where it differs from the step before, prima; and while a walk
+  // compares, its cursor it, on its node.
+  function mostraVariabili(div, p, prima) {
+    const v = p && p.variabili;
+    if (!v || !v.conD1) {
+      div.replaceChildren();
+      return;
+    }
+    const w = prima && prima.variabili;
+    const scatole = [record("d1", v.d1, w && w.d1, v.conDaCercare ? t.nomePrestato : null)];
+    scatole.push(v.conDaCercare ? record("daCercare", v.daCercare, w && w.conDaCercare ? w.daCercare : null, null)
+      : variabile("daCercare", "daCercare", "Dipendente", el("p", { class: "nota" }, t.nonDichiarata)));
+    const k = v.cursore;
+    if (k.cella > 0) {
+      const nodo = p.tabella.piene.find((c) => c.n === k.cella).nodi[k.posizione - 1];
+      const dove = t.cursoreSu(k.posizione, k.cella, t.citato(nodo.nome, nodo.byteDelNome));
+      scatole.push(variabile("cursore", "it", "Iteratore<Dipendente>", el("p", null, dove)));
+    }
+    div.replaceChildren(...scatole);
+  }
+
+  // A variable's box, by the name that the tests know it by: its name in
+  // the code and its type, then what it holds.
+  function variabile(chiave, nome, tipo, ...dentro) {
+    const testa = el("p", { class: "testa" }, el("code", null, nome), " ", el("span", { class: "tipo" }, tipo));
+    return el("div", { class: "variabile", "data-variabile": chiave }, testa, ...dentro);
+  }
+
+  // A record's box: its four fields, each marked where prima held it
+  // otherwise, and a note.
+  function record(nome, s, prima, nota) {
+    const dl = el("dl");
+    for (const [campo, valore] of [["codice", s.codice], ["nome", t.citato(s.nome, s.byteDelNome)], ["eta", String(s.eta)], ["salario", s.salario]]) {
+      const cambiato = prima && prima[campo] !== s[campo];
+      dl.append(el("div", { "data-campo": campo, class: cambiato ? "cambiato" : null }, el("dt", null, campo), el("dd", null, valore)));
+    }
+    return variabile(nome, nome, "Dipendente", dl, nota && el("p", { class: "nota" }, nota));
+  }
+
   function mostra() {
     const passi = ultima.passi;
     const indice = domande.mostrato();
@@ -317,6 +358,7 @@
     const ultimo = indice >= passi.length - 1;
     mostraConsole(p, ultimo);
     spiega($("spiegazione"), p, false);
+    mostraVariabili($("variabili"), p, passi[indice - 1]);
     disegnaAritmetica($("aritmetica"), p || {}, t);
     mostraSorgente($("sorgente"), p);
     // Before the first step, the table is empty: its cells are the

@@ -9,6 +9,10 @@
 // - at every step of every scenario and of the laboratory, at 360 and 1200
 //   px, the line that the code panel lights (righe.js) is the line of the
 //   project's file that window.schedario.riga() names, byte for byte;
+// - at every step of every scenario, the boxes of main's variables
+//   (variabili.js) hold the fields that the step tells; at a code of 0 d1
+//   holds Rossi, after the hit daCercare holds 7 and Rossi, and a read
+//   that fails leaves its field as operator>> does;
 // - in question mode, answering 29 at Rossi's hash marks it giusto, and 30
 //   sbagliato, from the keyboard;
 // - an insertion is animated for a third of the speed's interval, 300 ms
@@ -145,6 +149,52 @@ async function provaLeRighe(p) {
   return `${n} steps, each lighting its line of the source`;
 }
 
+// A record's fields as its box shows them: the name quoted, the empty
+// name said so.
+const testiDelRecord = (r) => ({ codice: r.codice, nome: r.nome ? `«${r.nome}»` : "«» (il nome vuoto)", eta: String(r.eta), salario: r.salario });
+const soloTesti = (s) => s && Object.fromEntries(Object.entries(s).map(([k, c]) => [k, c.testo]));
+
+// The first step of kind tipo whose fields are campi, shown; then the
+// fields of the box of variabile.
+async function campiAlPasso(p, tipo, campi, variabile) {
+  return p.evaluate((tipo, campi, variabile) => {
+    const i = window.schedario.passi().findIndex((s) => s.tipo === tipo && Object.entries(campi).every(([k, v]) => s[k] === v));
+    document.getElementById("primo").click();
+    for (let k = 0; k < i; k++) document.getElementById("avanti").click();
+    return Object.fromEntries([...document.querySelectorAll(`[data-variabile="${variabile}"] [data-campo]`)].map((c) => [c.dataset.campo, c.querySelector("dd").textContent]));
+  }, tipo, campi, variabile);
+}
+
+async function provaLeVariabili(p) {
+  await apri(p, "lingua=it");
+  let n = 0;
+  for (const e of await p.evaluate(fs.readFileSync(path.join(__dirname, "variabili.js"), "utf-8"))) {
+    const v = e.variabili;
+    const dove = `${e.caso}, step ${e.indice + 1}`;
+    const d1 = JSON.stringify(soloTesti(e.d1));
+    const daCercare = v.conDaCercare ? JSON.stringify(soloTesti(e.daCercare)) : e.daCercare && e.daCercare.testo;
+    if (d1 !== JSON.stringify(testiDelRecord(v.d1))) errori.push(`${dove}: d1's box ${d1}, the step's ${JSON.stringify(v.d1)}`);
+    else if (v.conDaCercare ? daCercare !== JSON.stringify(testiDelRecord(v.daCercare)) : !/Non ancora dichiarata/.test(daCercare)) {
+      errori.push(`${dove}: daCercare's box ${daCercare}, the step's ${JSON.stringify(v.daCercare)}`);
+    } else if ((e.tipo === "confronto") !== (e.cursore !== null) || (e.cursore && !e.cursore.includes(`Sul nodo ${v.cursore.posizione} della cella ${v.cursore.cella}`))) {
+      errori.push(`${dove}: the cursor's box ${e.cursore} at a step ${e.tipo}`);
+    }
+    n++;
+  }
+  const attesi = [
+    [ESEMPIO, "lettura", { scheda: 2 }, "d1", { codice: "0", nome: "«Rossi»", eta: "41", salario: "950" }],
+    [ESEMPIO, "ricerca", {}, "daCercare", { codice: "7", nome: "«Rossi»", eta: "41", salario: "950" }],
+    [Buffer.from("7 Rossi 41 950\n8 Bianchi xx\n").toString("base64url"), "lettura", { scheda: 2, esito: "fallito" }, "d1",
+      { codice: "8", nome: "«Bianchi»", eta: "0", salario: "950" }],
+  ];
+  for (const [ingresso, tipo, campi, variabile, atteso] of attesi) {
+    await apri(p, `in=${ingresso}&fine=1&lingua=it`);
+    const visto = await campiAlPasso(p, tipo, campi, variabile);
+    if (JSON.stringify(visto) !== JSON.stringify(atteso)) errori.push(`${variabile} at ${tipo} ${JSON.stringify(campi)}: ${JSON.stringify(visto)}`);
+  }
+  return `${n} steps, each drawing main's variables as the program holds them; d1 keeps Rossi at a code of 0, daCercare holds 7 and Rossi after the hit, a failed read leaves 0`;
+}
+
 // The timeline at its first step, the question mode on, then forward
 // until a question is asked.
 async function allaDomanda(p, prefisso) {
@@ -268,7 +318,7 @@ async function provaLeViolazioni(p) {
     await apri(p, "lingua=it");
     // A figure, not a check.
     console.log(`firefox: the first prompt shows ${Date.now() - inizio} ms after the page is asked for`);
-    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaLeRighe, provaLaDomanda, provaIlMovimento, provaITempi];
+    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaLeRighe, provaLeVariabili, provaLaDomanda, provaIlMovimento, provaITempi];
     if (axe && fs.existsSync(axe)) prove.push(provaLAccessibilita);
     prove.push(provaLeViolazioni);
     for (const prova of prove) {
