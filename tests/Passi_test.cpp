@@ -1,8 +1,8 @@
 // The steps' schema, against what depends on it: docs/passi.md, which
-// documents every field that Schema.h lists; the prompts of the input
-// operator and the order of its reads, from which the story works out
-// where each field's bytes begin and end; and text as UTF-8, as every
-// writer shows it.
+// documents every field that Schema.h lists, and the luogo that Righe.h
+// adds to each step; the prompts of the input operator and the order of
+// its reads, from which the story works out where each field's bytes
+// begin and end; and text as UTF-8, as every writer shows it.
 #include "Dipendente.h"
 
 #include <cstddef>
@@ -20,6 +20,7 @@
 #include "Dialogo.h"
 #include "Cronaca.h"
 #include "Schema.h"
+#include "Righe.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ void tipi(std::vector<std::string>& righe, std::index_sequence<I...> /*i*/) {
 std::vector<std::string> dichiarati() {
     std::vector<std::string> r;
     sezione(r, Passo::forma, Passo{0, 0, Fine{}, {}, {}});
+    sezione(r, "luogo", Luogo{"", "", ""});
     tipi(r, std::make_index_sequence<std::variant_size_v<Evento>>());
     sezione(r, Scheda::forma, Scheda{});
     sezione(r, Tabella::forma, Tabella{});
