@@ -351,7 +351,7 @@
     return variabile(nome, nome, "Dipendente", dl, nota && el("p", { class: "nota" }, nota));
   }
 
-  function mostra() {
+  function mostra(allaVista) {
     const passi = ultima.passi;
     const indice = domande.mostrato();
     const p = passi[indice];
@@ -388,6 +388,16 @@
     if (finito && (nellaCasella || document.activeElement === document.body)) consoleEl.focus();
     // While the learner types, the box stays in view as the console grows.
     if (document.activeElement === ingresso) ingresso.scrollIntoView({ block: "nearest" });
+    else if (allaVista) allaVistaDelCodice($("sorgente"));
+  }
+
+  // The learner has stepped: the code panel, and so its lit line, comes
+  // into the page's view, below the table where it sticks at the top of a
+  // narrow page; once all is drawn, since the table above it may have
+  // grown. The panel is as tall from step to step as its room allows, so
+  // that once in view it stays put, and so do the timeline's buttons.
+  function allaVistaDelCodice(div) {
+    if (div.firstChild) div.scrollIntoView({ block: "nearest" });
   }
 
   // A table drawn as the timeline steps is animated: each change lasts a
@@ -587,7 +597,7 @@
 
   const tempo = new Tempo($("tempo"), "", (i) => {
     domande.passa(i, daSolo);
-    mostra();
+    mostra(!daSolo);
     if (modulo) indirizzo();
   });
   const domande = new Domande("", tempo, () => ultima.passi, () => mostra());
@@ -670,7 +680,7 @@
     mostraLaboratorio();
   }
 
-  function mostraLaboratorio() {
+  function mostraLaboratorio(allaVista) {
     if (!lab) return;
     const p = labPassi[labDomande.mostrato()];
     const tabella = p ? p.tabella : lab.tabella();
@@ -682,11 +692,12 @@
     inVista($("lab-sezione-tabella"), $("lab-celle-tabella").querySelector(".corrente"));
     disegnaStatistiche($("lab-statistiche"), tabella, t);
     disegnaIstogramma($("lab-istogramma"), tabella, t);
+    if (allaVista) allaVistaDelCodice($("lab-sorgente"));
   }
 
   const labTempo = new Tempo($("lab-tempo"), "lab-", (i) => {
     labDomande.passa(i, daSolo);
-    mostraLaboratorio();
+    mostraLaboratorio(!daSolo);
   });
   const labDomande = new Domande("lab-", labTempo, () => labPassi, () => mostraLaboratorio());
 

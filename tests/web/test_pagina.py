@@ -522,7 +522,8 @@ PAROLE_DELLA_RIGA = {"confronto": "equivalenti", "inserita": "addInCoda", "rifiu
 def test_ogni_passo_accende_la_sua_riga_del_sorgente(pagina, cartella, px):
     """At every step of every scenario and of the laboratory, riga() is a
     line of the project's files byte for byte, and the code panel lights
-    that line alone, with its file and number, in view inside the panel."""
+    that line alone, with its file and number, in view inside the panel
+    and in the page, below the table where it sticks at 360 px."""
     p = pagina
     p.apri(indirizzo(cartella, "lingua=it"), px)
     esiti = righe_accese(p)
@@ -535,6 +536,7 @@ def test_ogni_passo_accende_la_sua_riga_del_sorgente(pagina, cartella, px):
         assert e["accesi"] == 1 and e["testo"] == r["testo"] and e["numero"] == r["riga"], (dove, e)
         assert e["dove"] == f"{r['file']}, riga {r['riga']}", (dove, e["dove"])
         assert e["inVista"], dove
+        assert e["inPagina"], dove
         if e["tipo"] in PAROLE_DELLA_RIGA:
             assert PAROLE_DELLA_RIGA[e["tipo"]] in r["testo"], (dove, r["testo"])
 
@@ -569,8 +571,8 @@ def test_ogni_passo_disegna_le_variabili_del_programma(pagina, cartella):
         dove = (e["caso"], e["indice"], e["tipo"])
         assert {k: c["testo"] for k, c in e["d1"].items()} == come_lo_mostra_la_scatola(v["d1"]), dove
         if e["indice"] > 0:
-            cambiati = [k for k in CAMPI if prima["d1"][k] != v["d1"][k]]
-            assert [k for k, c in e["d1"].items() if c["cambiato"]] == cambiati, dove
+            cambiati = {k for k in CAMPI if prima["d1"][k] != v["d1"][k]}
+            assert {k for k, c in e["d1"].items() if c["cambiato"]} == cambiati, dove
         if v["conDaCercare"]:
             assert {k: c["testo"] for k, c in e["daCercare"].items()} == come_lo_mostra_la_scatola(v["daCercare"]), dove
         else:

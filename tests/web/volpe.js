@@ -8,7 +8,8 @@
 // - a link whose input is not base64 opens the page empty, and says so;
 // - at every step of every scenario and of the laboratory, at 360 and 1200
 //   px, the line that the code panel lights (righe.js) is the line of the
-//   project's file that window.schedario.riga() names, byte for byte;
+//   project's file that window.schedario.riga() names, byte for byte, in
+//   view in the panel and in the page;
 // - at every step of every scenario, the boxes of main's variables
 //   (variabili.js) hold the fields that the step tells; at a code of 0 d1
 //   holds Rossi, after the hit daCercare holds 7 and Rossi, and a read
@@ -140,7 +141,7 @@ async function provaLeRighe(p) {
       const dove = `${larghezza} px, ${e.caso}, step ${e.indice + 1}`;
       const nelFile = r && fs.readFileSync(path.join(RADICE, r.file)).toString("utf-8").split("\n")[r.riga - 1];
       if (!r || r.testo !== nelFile) errori.push(`${dove}: riga() ${JSON.stringify(r)}, the file's line ${JSON.stringify(nelFile)}`);
-      else if (e.accesi !== 1 || e.testo !== r.testo || e.numero !== r.riga || e.dove !== `${r.file}, riga ${r.riga}` || !e.inVista) {
+      else if (e.accesi !== 1 || e.testo !== r.testo || e.numero !== r.riga || e.dove !== `${r.file}, riga ${r.riga}` || !e.inVista || !e.inPagina) {
         errori.push(`${dove}: the panel lights ${JSON.stringify(e)}`);
       } else if (PAROLE_DELLA_RIGA[e.tipo] && !r.testo.includes(PAROLE_DELLA_RIGA[e.tipo])) errori.push(`${dove}: ${e.tipo} at ${r.testo}`);
       n++;
