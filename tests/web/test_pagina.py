@@ -737,17 +737,17 @@ def violazioni_axe(p, axe):
         " + ' ' + v.nodes.map(n => n.target).join(', '))));")
 
 
-@solo_chromium
 @pytest.mark.parametrize("larghezza", [1200, 360])
-def test_nessun_movimento_a_chi_lo_chiede_ridotto(pagina, cartella, axe, larghezza):
-    """No animation at any kind of step, and nothing for axe-core to find with the motion off."""
-    p = pagina
-    p.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
-    try:
-        p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua=it"), larghezza)
-        for tipo in ["hash", "inserita", "confronto"]:
-            al_passo(p, tipo)
-            assert animazioni(p) == [], tipo
-        assert violazioni_axe(p, axe) == []
-    finally:
-        p.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+@pytest.mark.parametrize("lingua", ["it", "en"])
+def test_nessun_movimento_a_chi_lo_chiede_ridotto(pagina_ferma, cartella, axe, larghezza, lingua):
+    """No animation at any kind of step, and nothing for axe-core to find
+    with the motion off, at a step and with a question asked."""
+    p = pagina_ferma
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua={lingua}"), larghezza)
+    assert p.js("return matchMedia('(prefers-reduced-motion: reduce)').matches")
+    for tipo in ["hash", "inserita", "confronto"]:
+        al_passo(p, tipo)
+        assert animazioni(p) == [], tipo
+    assert violazioni_axe(p, axe) == []
+    avanti_fino_alla_domanda(p)
+    assert violazioni_axe(p, axe) == []

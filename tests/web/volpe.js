@@ -20,7 +20,8 @@
 //   at most, and the next step leaves no animation behind;
 // - with AXE, axe-core's axe.min.js, no accessibility violation at 360 and
 //   1200 px, in both languages, at the first, a middle and the last step,
-//   in both views, and with a question asked in each;
+//   in both views, and with a question asked in each; and none in a
+//   Firefox that asks for less motion, where nothing moves;
 // - no error on the page or in its console, and no breach of its
 //   Content-Security-Policy.
 // It prints, as figures and not as checks, the time to the first prompt
@@ -239,6 +240,15 @@ async function provaIlMovimento(p) {
   return "an insertion is animated for 300 ms at the slow speed, 100 ms at the fast one, and a step ends it";
 }
 
+// What axe-core finds on the page. The script goes in through the driver,
+// which the page's policy does not bind; without preload, axe reads the
+// style sheets from the page instead of fetching them again.
+async function violazioni(p, sorgente) {
+  await p.evaluate(sorgente);
+  return p.evaluate(() => axe.run(document, { preload: false }).then((r) =>
+    r.violations.map((v) => v.id + ": " + v.help + " " + v.nodes.map((n) => n.target).join(", "))));
+}
+
 async function provaLAccessibilita(p) {
   const sorgente = fs.readFileSync(axe, "utf-8");
   let controlli = 0;
@@ -266,12 +276,7 @@ async function provaLAccessibilita(p) {
           } else if (vista === "dialogo") {
             await p.evaluate((id) => document.getElementById(id).click(), passo);
           }
-          // The script goes in through the driver, which the page's policy
-          // does not bind; without preload, axe reads the style sheets
-          // from the page instead of fetching them again.
-          await p.evaluate(sorgente);
-          const esito = await p.evaluate(() => axe.run(document, { preload: false }).then((r) =>
-            r.violations.map((v) => v.id + ": " + v.help + " " + v.nodes.map((n) => n.target).join(", "))));
+          const esito = await violazioni(p, sorgente);
           controlli++;
           if (esito.length > 0) errori.push(`axe at ${larghezza} px, ${lingua}, ${vista}, step ${passo}: ${esito.join("; ")}`);
         }
@@ -279,6 +284,45 @@ async function provaLAccessibilita(p) {
     }
   }
   return `axe-core: no violation in ${controlli} checks (360 and 1200 px, both languages, three steps, both views, a question asked)`;
+}
+
+// With the motion off, in a Firefox of its own whose ui.prefersReducedMotion
+// asks for it: no animation at any kind of step, and nothing for axe-core
+// to find at 360 and 1200 px, in both languages, at a step and with a
+// question asked.
+async function provaSenzaMovimento() {
+  const sorgente = fs.readFileSync(axe, "utf-8");
+  const fermo = await puppeteer.launch({ browser: "firefox", executablePath: firefox, headless: true, extraPrefsFirefox: { "ui.prefersReducedMotion": 1 } });
+  let controlli = 0;
+  try {
+    const p = await fermo.newPage();
+    for (const larghezza of [1200, 360]) {
+      for (const lingua of ["it", "en"]) {
+        await apri(p, `in=${ESEMPIO}&fine=1&lingua=${lingua}`, larghezza);
+        const [ridotto, mosse] = await p.evaluate(() => {
+          const mosse = [];
+          for (const tipo of ["hash", "inserita", "confronto"]) {
+            const i = window.schedario.passi().findIndex((s) => s.tipo === tipo);
+            document.getElementById("primo").click();
+            for (let k = 0; k < i; k++) document.getElementById("avanti").click();
+            if (document.getAnimations().length > 0) mosse.push(tipo);
+          }
+          return [matchMedia("(prefers-reduced-motion: reduce)").matches, mosse];
+        });
+        if (!ridotto || mosse.length > 0) errori.push(`motion off at ${larghezza} px: reduced ${ridotto}, animated at ${mosse}`);
+        const aUnPasso = await violazioni(p, sorgente);
+        await allaDomanda(p, "");
+        const allaDomandaFatta = await violazioni(p, sorgente);
+        controlli += 2;
+        for (const v of [aUnPasso, allaDomandaFatta]) {
+          if (v.length > 0) errori.push(`axe with the motion off at ${larghezza} px, ${lingua}: ${v.join("; ")}`);
+        }
+      }
+    }
+  } finally {
+    await fermo.close();
+  }
+  return `the motion off: no animation, and axe-core finds nothing in ${controlli} checks (360 and 1200 px, both languages, a step and a question asked)`;
 }
 
 // Figures, not checks: each step of the worked example drawn, laid out.
@@ -320,7 +364,7 @@ async function provaLeViolazioni(p) {
     // A figure, not a check.
     console.log(`firefox: the first prompt shows ${Date.now() - inizio} ms after the page is asked for`);
     const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaLeRighe, provaLeVariabili, provaLaDomanda, provaIlMovimento, provaITempi];
-    if (axe && fs.existsSync(axe)) prove.push(provaLAccessibilita);
+    if (axe && fs.existsSync(axe)) prove.push(provaLAccessibilita, provaSenzaMovimento);
     prove.push(provaLeViolazioni);
     for (const prova of prove) {
       const prima = errori.length;
