@@ -128,7 +128,7 @@ public:
             // A read skipped is no step of its own: the record's offer says
             // which fields it left as they were.
             if (l.esito != Esito::saltato) {
-                ora.d1 = mostrata(lettoFino(d1Prima, d1, campo));
+                ora.d1 = mostrata(lettoFino(d1, campo));
                 aggiungi(l, segni[static_cast<std::size_t>(j) + 1]);
             }
         }
@@ -231,8 +231,8 @@ private:
 
     // d1 after the read of campo: the fields up to campo as the record's
     // reads left them, in dopo, and the rest as they were before it.
-    static Dipendente lettoFino(const Dipendente& prima, const Dipendente& dopo, Campo campo) {
-        Dipendente d = prima;
+    Dipendente lettoFino(const Dipendente& dopo, Campo campo) const {
+        Dipendente d = d1Prima;
         d.codice = dopo.codice;
         if (campo >= Campo::nome) {
             d.nome = dopo.nome;

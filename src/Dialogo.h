@@ -132,6 +132,8 @@ void cercaScheda(std::istream& ci, TabellaHash<Dipendente>& tabDip1, Dipendente&
                  Guarda& guarda) {
     std::cout << std::endl << "Nome del dipendente da cercare:" << std::endl;
     std::string buff = std::move(d1.nome);
+    // d1 keeps an empty name, not whatever the move left in it.
+    d1.nome.clear();
     const bool letta = static_cast<bool>(ci >> buff);
     if (letta) {
         daCercare.nome = std::move(buff);
