@@ -394,8 +394,9 @@
   // The learner has stepped: the code panel, and so its lit line, comes
   // into the page's view, below the table where it sticks at the top of a
   // narrow page; once all is drawn, since the table above it may have
-  // grown. The panel is as tall from step to step as its room allows, so
-  // that once in view it stays put, and so do the timeline's buttons.
+  // grown. Scrolled only as far as it must be, the panel, no taller than
+  // its style allows, stays put once in view, and so do the timeline's
+  // buttons above it.
   function allaVistaDelCodice(div) {
     if (div.firstChild) div.scrollIntoView({ block: "nearest" });
   }
