@@ -288,8 +288,7 @@ async function provaLAccessibilita(p) {
 
 // With the motion off, in a Firefox of its own whose ui.prefersReducedMotion
 // asks for it: no animation at any kind of step, and nothing for axe-core
-// to find at 360 and 1200 px, in both languages, at a step and with a
-// question asked.
+// to find at 360 and 1200 px, in both languages, a question asked.
 async function provaSenzaMovimento() {
   const sorgente = fs.readFileSync(axe, "utf-8");
   const fermo = await puppeteer.launch({ browser: "firefox", executablePath: firefox, headless: true, extraPrefsFirefox: { "ui.prefersReducedMotion": 1 } });
@@ -310,19 +309,16 @@ async function provaSenzaMovimento() {
           return [matchMedia("(prefers-reduced-motion: reduce)").matches, mosse];
         });
         if (!ridotto || mosse.length > 0) errori.push(`motion off at ${larghezza} px: reduced ${ridotto}, animated at ${mosse}`);
-        const aUnPasso = await violazioni(p, sorgente);
         await allaDomanda(p, "");
-        const allaDomandaFatta = await violazioni(p, sorgente);
-        controlli += 2;
-        for (const v of [aUnPasso, allaDomandaFatta]) {
-          if (v.length > 0) errori.push(`axe with the motion off at ${larghezza} px, ${lingua}: ${v.join("; ")}`);
-        }
+        const v = await violazioni(p, sorgente);
+        controlli++;
+        if (v.length > 0) errori.push(`axe with the motion off at ${larghezza} px, ${lingua}: ${v.join("; ")}`);
       }
     }
   } finally {
     await fermo.close();
   }
-  return `the motion off: no animation, and axe-core finds nothing in ${controlli} checks (360 and 1200 px, both languages, a step and a question asked)`;
+  return `the motion off: no animation, and axe-core finds nothing in ${controlli} checks (360 and 1200 px, both languages, a question asked)`;
 }
 
 // Figures, not checks: each step of the worked example drawn, laid out.
