@@ -10,7 +10,10 @@
 // - a run ends with the step Fine when it ended, and not when it waited;
 //   the table at the step before it holds what the program's table holds,
 //   cell by cell, with the counts that its records add up to, and Fine,
-//   where tabDip1 is destroyed, shows its cells with no record.
+//   where tabDip1 is destroyed, shows its cells with no record, and d1 and
+//   daCercare as the program leaves them;
+// - the walk's cursor stands at each comparison alone, on the node
+//   compared.
 // A disagreement aborts, after saying what it was.
 #include "Dipendente.h"
 
@@ -67,6 +70,8 @@ struct Programma {
     std::string uscita;
     bool oltre;                // it read past the input
     std::size_t scrittiPrima;  // what it had written then
+    Dipendente d1;
+    Dipendente daCercare;
 };
 
 Programma comeIlProgramma(const std::string& ingresso, TabellaHash<Dipendente>& t) {
@@ -82,7 +87,7 @@ Programma comeIlProgramma(const std::string& ingresso, TabellaHash<Dipendente>& 
     cercaScheda(ci, t, d1, daCercare, nessuno);
     std::cout.flush();
     std::cout.rdbuf(vero);
-    return {co.str(), in.oltre, in.scrittiPrima};
+    return {co.str(), in.oltre, in.scrittiPrima, d1, daCercare};
 }
 
 bool stesseSchede(const Scheda& s, const Dipendente& d) {
@@ -120,13 +125,19 @@ bool mostraLaTabella(const Tabella& f, const TabellaHash<Dipendente>& t) {
            f.collisioni == t.n() - piene;
 }
 
-// The steps go forward, within the story's output and the input.
+// The steps go forward, within the story's output and the input; the
+// cursor stands on the node of each comparison, and at no other step.
 void avanza(const Corsa& c, std::size_t byteDiIngresso) {
     std::size_t uscita = 0;
     std::size_t letto = 0;
     for (const Passo& p : c.passi) {
         if (p.uscita < uscita || p.letto < letto) {
             fallisce("a step goes back along the output or the input");
+        }
+        const auto* confronto = std::get_if<Confronto>(&p.evento);
+        const Cursore& k = p.variabili.cursore;
+        if (confronto != nullptr ? k.cella != confronto->cella || k.posizione != confronto->posizione : k.cella != 0) {
+            fallisce("the cursor does not stand on the node of a comparison alone");
         }
         uscita = p.uscita;
         letto = p.letto;
@@ -138,8 +149,9 @@ void avanza(const Corsa& c, std::size_t byteDiIngresso) {
 
 // A run that ended ends with Fine, where tabDip1 is destroyed: the step
 // before it shows the table that the program leaves, and Fine shows its
-// cells with no record. A run that waited has not ended.
-void finisce(const Corsa& c, const TabellaHash<Dipendente>& t) {
+// cells with no record, and main's records as the program leaves them. A
+// run that waited has not ended.
+void finisce(const Corsa& c, const TabellaHash<Dipendente>& t, const Programma& programma) {
     const bool fine = !c.passi.empty() && std::holds_alternative<Fine>(c.passi.back().evento);
     if (fine != c.terminata) {
         fallisce("the story ends with Fine when, and only when, the run ended: not so");
@@ -153,6 +165,10 @@ void finisce(const Corsa& c, const TabellaHash<Dipendente>& t) {
     const Tabella& distrutta = c.passi.back().tabella;
     if (distrutta.nCelle != t.nCelle() || distrutta.nEl != 0 || !distrutta.piene.empty()) {
         fallisce("Fine does not show the table's cells emptied by its destruction");
+    }
+    const Variabili& v = c.passi.back().variabili;
+    if (!v.conD1 || !v.conDaCercare || !stesseSchede(v.d1, programma.d1) || !stesseSchede(v.daCercare, programma.daCercare)) {
+        fallisce("Fine does not show d1 and daCercare as the program leaves them");
     }
 }
 
@@ -169,7 +185,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
         fallisce("with the input ended, the story's output is not the program's");
     }
     avanza(chiusa, n);
-    finisce(chiusa, tabDip1);
+    finisce(chiusa, tabDip1, programma);
 
     const Corsa aperta = racconta(ingresso, true);
     const std::size_t scritti = programma.oltre ? programma.scrittiPrima : programma.uscita.size();
@@ -178,6 +194,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t n) {
         fallisce("with the input open, the story's output is not what the program wrote before it read past the input");
     }
     avanza(aperta, n);
-    finisce(aperta, tabDip1);
+    finisce(aperta, tabDip1, programma);
     return 0;
 }

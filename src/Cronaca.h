@@ -128,18 +128,25 @@ public:
             // A read skipped is no step of its own: the record's offer says
             // which fields it left as they were.
             if (l.esito != Esito::saltato) {
+                ora.d1 = mostrata(lettoFino(d1, campo));
                 aggiungi(l, segni[static_cast<std::size_t>(j) + 1]);
             }
         }
         if (o.codiceZero) {
             o.ripresi.insert(o.ripresi.end(), {Campo::nome, Campo::eta, Campo::salario});
         }
+        ora.d1 = o.d1;
         aggiungi(o, segni.back());
         segni.clear();
         osservatore.per(Perche::ins);
     }
 
+    // ins hashed and compared the record offered; its answer leaves d1
+    // as the next record's reads find it.
     void offerta(int i, const Dipendente& d1, bool inserita) {
+        prendiDallaChiave();
+        d1Prima = d1;
+        ora.d1 = mostrata(d1);
         osservatore.rispostaDiIns(i, inserita, d1);
         prendiDallaChiave();
         if (i == schedeDaLeggere) {
@@ -149,14 +156,23 @@ public:
         }
     }
 
-    void cercata(const Dipendente& daCercare, bool letta, bool trovato) {
+    // From the search's read on, daCercare holds the name read, and the
+    // rest as main declared it, until a hit copies the stored record over
+    // it, with the same name.
+    void cercata(const Dipendente& d1, const Dipendente& daCercare, bool letta, bool trovato) {
         Segno fine = segno();
         Lettura l = lettura(0, Campo::cercato, inizioRicerca, fine, letta ? daCercare.nome : std::string());
+        Dipendente prima;
+        prima.nome = daCercare.nome;
+        ora.d1 = mostrata(d1);
+        ora.conDaCercare = true;
+        ora.daCercare = mostrata(prima);
         // The search's read comes before the hash and the comparisons that
         // the key has told already.
-        passi.push_back(Passo{fine.uscita, fine.letto, l, fotografa(tab)});
+        passi.push_back(Passo{fine.uscita, fine.letto, l, fotografa(tab), ora});
         istanti.push_back(fine.istante);
         prendiDallaChiave();
+        ora.daCercare = mostrata(daCercare);
         aggiungi(osservatore.rispostaDiCerca(letta, trovato, daCercare), segno());
     }
 
@@ -168,7 +184,7 @@ public:
             passi.back().uscita = console.uscita().size();
         }
         const Segno fine = segno();
-        passi.push_back(Passo{fine.uscita, fine.letto, Fine{}, Tabella{tab.nCelle(), 0, {}, 0, 0}});
+        passi.push_back(Passo{fine.uscita, fine.letto, Fine{}, Tabella{tab.nCelle(), 0, {}, 0, 0}, ora});
         istanti.push_back(fine.istante);
         Corsa c{console.uscita(), {}, attesa == 0};
         for (std::size_t k = 0; k < passi.size(); k++) {
@@ -194,21 +210,40 @@ private:
     Segno segno() const { return {console.letti(), console.uscita().size(), ci.rdstate(), istante}; }
 
     void aggiungi(Evento e, const Segno& s) {
-        passi.push_back(Passo{s.uscita, s.letto, std::move(e), fotografa(tab)});
+        passi.push_back(Passo{s.uscita, s.letto, std::move(e), fotografa(tab), ora});
         istanti.push_back(s.istante);
     }
 
-    // The steps of the key since the last record, at the end of the story,
-    // where the run stands: the key reads and writes nothing.
+    // The steps of the key since the last were taken, at the end of the
+    // story, where the run stands, with main's records as they are now:
+    // the key reads and writes nothing, and its walk's cursor is its own.
     void prendiDallaChiave() {
-        const Segno ora = segno();
+        const Segno adesso = segno();
         Osservatore::Presi presi = osservatore.prendi();
         for (std::size_t k = 0; k < presi.passi.size(); k++) {
-            presi.passi[k].uscita = ora.uscita;
-            presi.passi[k].letto = ora.letto;
+            presi.passi[k].uscita = adesso.uscita;
+            presi.passi[k].letto = adesso.letto;
+            presi.passi[k].variabili = Variabili{ora.conD1, ora.d1, ora.conDaCercare, ora.daCercare, presi.passi[k].variabili.cursore};
             passi.push_back(std::move(presi.passi[k]));
             istanti.push_back(presi.istanti[k]);
         }
+    }
+
+    // d1 after the read of campo: the fields up to campo as the record's
+    // reads left them, in dopo, and the rest as they were before it.
+    Dipendente lettoFino(const Dipendente& dopo, Campo campo) const {
+        Dipendente d = d1Prima;
+        d.codice = dopo.codice;
+        if (campo >= Campo::nome) {
+            d.nome = dopo.nome;
+        }
+        if (campo >= Campo::eta) {
+            d.eta = dopo.eta;
+        }
+        if (campo >= Campo::salario) {
+            d.salario = dopo.salario;
+        }
+        return d;
     }
 
     static std::string valoreDi(const Dipendente& d, Campo c) {
@@ -323,6 +358,10 @@ private:
     std::vector<Passo> passi;
     std::vector<unsigned> istanti;
     std::vector<Segno> segni;
+    // d1 before the record being read, as main declares it or as ins left
+    // it; and main's records as the steps show them now.
+    Dipendente d1Prima;
+    Variabili ora{true, mostrata(Dipendente{}), false, {}, {}};
     Segno inizioRicerca{0, 0, std::ios::goodbit, 0};
     bool nellaLettura = true;
     unsigned istante = 0;

@@ -105,7 +105,8 @@ struct NessunoGuarda {
     // ins has answered for record i; d1 is as ins left it.
     void offerta(int /*i*/, const Dipendente& /*d1*/, bool /*inserita*/) {}
     // The search has answered: letta is false when no name could be read.
-    void cercata(const Dipendente& /*daCercare*/, bool /*letta*/, bool /*trovato*/) {}
+    // d1 has lent its name's room to the word read.
+    void cercata(const Dipendente& /*d1*/, const Dipendente& /*daCercare*/, bool /*letta*/, bool /*trovato*/) {}
 };
 
 // Reads the records from ci into d1, one after another, and offers each to
@@ -131,12 +132,14 @@ void cercaScheda(std::istream& ci, TabellaHash<Dipendente>& tabDip1, Dipendente&
                  Guarda& guarda) {
     std::cout << std::endl << "Nome del dipendente da cercare:" << std::endl;
     std::string buff = std::move(d1.nome);
+    // d1 keeps an empty name, not whatever the move left in it.
+    d1.nome.clear();
     const bool letta = static_cast<bool>(ci >> buff);
     if (letta) {
         daCercare.nome = std::move(buff);
     }
     const bool trovato = letta && tabDip1.cerca(daCercare);
-    guarda.cercata(daCercare, letta, trovato);
+    guarda.cercata(d1, daCercare, letta, trovato);
     if (trovato) {
         std::cout << "Scheda del dipendente cercato:" << std::endl;
         std::cout << daCercare;

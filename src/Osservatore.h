@@ -129,13 +129,16 @@ public:
         }
     }
 
+    // The walk's cursor stands on the node compared.
     void confronto(const Dipendente& memorizzata, const Dipendente& cercata, bool uguali) {
-        aggiungi(Confronto{perche, cella, ++posizione, mostrata(memorizzata), mostrata(cercata), uguali});
+        posizione++;
+        aggiungi(Confronto{perche, cella, posizione, mostrata(memorizzata), mostrata(cercata), uguali}, Cursore{cella, posizione});
     }
 
-    // A step of whoever runs the table, among the steps of the key.
-    void aggiungi(Evento e) {
-        passi.push_back(Passo{0, 0, std::move(e), fotografa(tab)});
+    // A step of whoever runs the table, among the steps of the key: with
+    // no cursor, but while a comparison is made.
+    void aggiungi(Evento e, Cursore c = {}) {
+        passi.push_back(Passo{0, 0, std::move(e), fotografa(tab), Variabili{false, {}, false, {}, c}});
         istanti.push_back(istante);
     }
 

@@ -233,14 +233,37 @@ struct Fine {
 
 using Evento = std::variant<Lettura, Offerta, Hash, Confronto, Inserita, Rifiutata, Ricerca, Cancellata, Svuotata, Fine>;
 
+// The cursor of a walk along a cell's chain, while it compares: its cell,
+// and the node it stands on, from the head, 1. cella is 0 when no walk is
+// comparing.
+struct Cursore {
+    static constexpr const char* forma = "cursor";
+    int cella = 0;
+    int posizione = 0;
+};
+
+// main's records as the program holds them at a step: d1, which the
+// reads fill field by field and a refusal overwrites; daCercare, which
+// main declares after the reads, for the search; and the cursor of the
+// walk that compares. The laboratory's steps have neither record.
+struct Variabili {
+    static constexpr const char* forma = "variables";
+    bool conD1 = false;
+    Scheda d1;
+    bool conDaCercare = false;
+    Scheda daCercare;
+    Cursore cursore;
+};
+
 // A step: what happened, how far the run stood then (the bytes of output
-// written, and of input read), and the table as it was.
+// written, and of input read), the table as it was, and the variables.
 struct Passo {
     static constexpr const char* forma = "step";
     std::size_t uscita = 0;
     std::size_t letto = 0;
     Evento evento;
     Tabella tabella;
+    Variabili variabili;
 };
 
 #endif

@@ -63,6 +63,21 @@ void campi(W& w, const Tabella& t) {
 }
 
 template <class W>
+void campi(W& w, const Cursore& c) {
+    w("cella", Numero(c.cella));
+    w("posizione", Numero(c.posizione));
+}
+
+template <class W>
+void campi(W& w, const Variabili& v) {
+    w("conD1", v.conD1);
+    w("d1", v.d1);
+    w("conDaCercare", v.conDaCercare);
+    w("daCercare", v.daCercare);
+    w("cursore", v.cursore);
+}
+
+template <class W>
 void campi(W& w, const Lettura& e) {
     w("scheda", Numero(e.scheda));
     w("campo", e.campo);
@@ -156,8 +171,8 @@ void campi(W& /*w*/, const Svuotata& /*e*/) {}
 template <class W>
 void campi(W& /*w*/, const Fine& /*e*/) {}
 
-// A step: its kind's tipo and fields, then where the run stood, and the
-// table.
+// A step: its kind's tipo and fields, then where the run stood, the
+// table and the variables.
 template <class W>
 void campi(W& w, const Passo& p) {
     std::visit(
@@ -169,6 +184,7 @@ void campi(W& w, const Passo& p) {
     w("uscita", Numero(p.uscita));
     w("letto", Numero(p.letto));
     w("tabella", p.tabella);
+    w("variabili", p.variabili);
 }
 
 // Bytes as UTF-8 text: well-formed UTF-8 as it is, and each maximal part

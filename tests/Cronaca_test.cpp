@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -112,14 +113,19 @@ INSTANTIATE_TEST_SUITE_P(Casi, Aperto,
                                            Attesa{{"un_campo"}, "7\n", "\ncodice? nome? ",
                                                   R"(lettura scheda=1 campo=codice esito=letto da=0 a=1 preso=7 valore=7 byteDelValore=1 uscita=9 letto=1
   tabella: {nCelle=100 nEl=0 piene=[] piuLunga=0 collisioni=0}
+  variabili: {conD1=1 d1={codice=7 nome= byteDelNome=0 eta=0 salario=0} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
 )"},
                                            Attesa{{"una_scheda"}, "7 Rossi 41 950\n", "\ncodice? nome? eta? salario? \ncodice? ",
                                                   // One line: each read leaves the rest of it.
                                                   R"(lettura scheda=1 campo=codice esito=letto da=0 a=1 preso=7 valore=7 byteDelValore=1 resto=Rossi\x2041\x20950 uscita=9 letto=1
   tabella: {nCelle=100 nEl=0 piene=[] piuLunga=0 collisioni=0}
+  variabili: {conD1=1 d1={codice=7 nome= byteDelNome=0 eta=0 salario=0} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
 lettura scheda=1 campo=nome esito=letto da=1 a=7 preso=\x20Rossi valore=Rossi byteDelValore=5 resto=41\x20950 uscita=15 letto=7
+  variabili: {conD1=1 d1={codice=7 nome=Rossi byteDelNome=5 eta=0 salario=0} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
 lettura scheda=1 campo=eta esito=letto da=7 a=10 preso=\x2041 valore=41 byteDelValore=2 resto=950 uscita=20 letto=10
+  variabili: {conD1=1 d1={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=0} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
 lettura scheda=1 campo=salario esito=letto da=10 a=14 preso=\x20950 valore=950 byteDelValore=3 uscita=29 letto=14
+  variabili: {conD1=1 d1={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
 offerta scheda=1 d1={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950} ripresi=[] uscita=29 letto=14
 hash perche=ins nome={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950} altri=0 hash=528 nCelle=100 cella=29 uscita=29 letto=14
   addendi 1: {byte=82 valore=82 piena=82 giro=0 somma=82 ridotto=0}
@@ -139,6 +145,7 @@ inserita scheda=1 cella=29 posizione=1 uscita=29 letto=14
                                            Attesa{{"codice_zero"}, "0\n", "\ncodice? codice non valido\ncodice? ",
                                                   R"(lettura scheda=1 campo=codice esito=letto da=0 a=1 preso=0 valore=0 byteDelValore=1 uscita=9 letto=1
   tabella: {nCelle=100 nEl=0 piene=[] piuLunga=0 collisioni=0}
+  variabili: {conD1=1 d1={codice=0 nome= byteDelNome=0 eta=0 salario=0} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
 offerta scheda=1 d1={codice=0 nome= byteDelNome=0 eta=0 salario=0} codiceZero ripresi=[nome eta salario] uscita=26 letto=1
 hash perche=ins nome={codice=0 nome= byteDelNome=0 eta=0 salario=0} altri=0 hash=0 nCelle=100 cella=1 uscita=26 letto=1
 hash perche=cercaInIns nome={codice=0 nome= byteDelNome=0 eta=0 salario=0} altri=0 hash=0 nCelle=100 cella=1 uscita=26 letto=1
@@ -332,5 +339,106 @@ INSTANTIATE_TEST_SUITE_P(Casi, NomeLungo,
                                            Lungo{{"un_byte_in_piu"}, byteMostrati + 1, byteMostrati},
                                            Lungo{{"tre_volte"}, 3 * byteMostrati, byteMostrati}),
                          NomeDelCaso());
+
+// The worked example, and a run with two anagrams, which share cell 29.
+const char* const esempio = "7 Rossi 41 950\n0\n12 Bianchi 35 870\n15 Rossi 50 990\nRossi\n";
+const char* const anagrammi = "7 Rossi 41 950\n8 Sorsi 30 800\n0\n9 Verdi 1 2\nSorsi\n";
+
+// Which record of main a case looks at.
+enum class Quale { d1, daCercare };
+
+struct Momento : Caso {
+    const char* ingresso;
+    const char* passo;  // the beginning of the step's line in the .passi form
+    Quale quale;
+    Dipendente atteso;
+};
+
+class Variabili : public ::testing::TestWithParam<Momento> {};
+
+// At a step, d1 or daCercare holds what the program has written into it
+// by then: each field read so far, the rest from the record before, and
+// what ins and cerca copied.
+TEST_P(Variabili, IlRecordEQuelloDelProgramma) {
+    const Corsa c = racconta(GetParam().ingresso, false);
+    Riassunto r;
+    const Passo* trovato = nullptr;
+    for (const Passo& p : c.passi) {
+        if (r.passo(p).rfind(GetParam().passo, 0) == 0 && trovato == nullptr) {
+            trovato = &p;
+        }
+    }
+    ASSERT_NE(trovato, nullptr) << GetParam().passo;
+    const ::Variabili& v = trovato->variabili;
+    EXPECT_TRUE(v.conD1);
+    if (GetParam().quale == Quale::daCercare) {
+        EXPECT_TRUE(v.conDaCercare);
+    }
+    const Dipendente& d = GetParam().quale == Quale::d1 ? v.d1.d : v.daCercare.d;
+    const Dipendente& a = GetParam().atteso;
+    EXPECT_EQ(d.codice, a.codice);
+    EXPECT_EQ(d.nome, a.nome);
+    EXPECT_EQ(d.eta, a.eta);
+    EXPECT_EQ(d.salario, a.salario);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Variabili,
+    ::testing::Values(
+        Momento{{"primo_codice"}, esempio, "lettura scheda=1 campo=codice", Quale::d1, {7, "", 0, 0}},
+        Momento{{"a_meta_della_scheda"}, esempio, "lettura scheda=3 campo=nome", Quale::d1, {12, "Bianchi", 41, 950}},
+        // A code of 0 reads nothing else: the record before is offered again.
+        Momento{{"codice_zero"}, esempio, "lettura scheda=2 campo=codice", Quale::d1, {0, "Rossi", 41, 950}},
+        Momento{{"codice_zero_offerto"}, esempio, "hash perche=ins nome={codice=0", Quale::d1, {0, "Rossi", 41, 950}},
+        // The refusal's cerca has copied the stored record into d1.
+        Momento{{"confronto_prima_della_copia"}, esempio, "confronto perche=cercaInIns cella=29 posizione=1 memorizzata={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950} cercata={codice=15",
+                Quale::d1, {15, "Rossi", 50, 990}},
+        Momento{{"rifiutata"}, esempio, "rifiutata scheda=4", Quale::d1, {7, "Rossi", 41, 950}},
+        // A failed read leaves its field as operator>> does, 0 on text
+        // and the range's end out of it; the reads after it are skipped.
+        Momento{{"eta_su_testo"}, "7 Rossi 41 950\n8 Bianchi xx 1\n", "lettura scheda=2 campo=eta", Quale::d1, {8, "Bianchi", 0, 950}},
+        Momento{{"eta_fuori_intervallo"}, "7 Rossi 41 950\n8 Bianchi 32768 1\n", "lettura scheda=2 campo=eta", Quale::d1,
+                {8, "Bianchi", 32767, 950}},
+        Momento{{"codice_su_testo"}, "7 Rossi 41 950\nx\n", "lettura scheda=2 campo=codice", Quale::d1, {0, "Rossi", 41, 950}},
+        // The next record's reads extract nothing: it is the same again.
+        Momento{{"dopo_il_fallimento"}, "7 Rossi 41 950\n8 Bianchi xx 1\n", "offerta scheda=3", Quale::d1, {8, "Bianchi", 0, 950}},
+        // The search lends d1's name to the word read.
+        Momento{{"d1_nella_ricerca"}, esempio, "lettura scheda=0", Quale::d1, {7, "", 41, 950}},
+        Momento{{"nome_cercato"}, esempio, "lettura scheda=0", Quale::daCercare, {0, "Rossi", 0, 0}},
+        Momento{{"prima_della_copia"}, esempio, "confronto perche=ricerca", Quale::daCercare, {0, "Rossi", 0, 0}},
+        Momento{{"trovato"}, esempio, "ricerca", Quale::daCercare, {7, "Rossi", 41, 950}},
+        Momento{{"non_trovato"}, "7 Rossi 41 950\n0\n0\n0\nVerdi\n", "ricerca", Quale::daCercare, {0, "Verdi", 0, 0}},
+        Momento{{"alla_fine"}, esempio, "fine", Quale::daCercare, {7, "Rossi", 41, 950}}),
+    NomeDelCaso());
+
+// daCercare is declared after the reads: no step before the search's read
+// has it, and every step from it on does.
+TEST(Cronaca, DaCercareNasceConLaRicerca) {
+    const Corsa c = racconta(esempio, false);
+    bool ricerca = false;
+    for (const Passo& p : c.passi) {
+        const auto* l = std::get_if<Lettura>(&p.evento);
+        ricerca = ricerca || (l != nullptr && l->campo == Campo::cercato);
+        EXPECT_EQ(p.variabili.conDaCercare, ricerca) << Riassunto().passo(p);
+    }
+    EXPECT_TRUE(ricerca);
+}
+
+// The cursor stands on the node of each comparison, and on no node at any
+// other step: Sorsi goes after Rossi in cell 29, a code of 0 offers Sorsi
+// again, and the search walks to it.
+TEST(Cronaca, IlCursoreStaSulNodoConfrontato) {
+    const Corsa c = racconta(anagrammi, false);
+    std::vector<std::pair<int, int>> cursori;
+    for (const Passo& p : c.passi) {
+        const Cursore& k = p.variabili.cursore;
+        EXPECT_EQ(k.cella != 0, std::holds_alternative<Confronto>(p.evento)) << Riassunto().passo(p);
+        if (k.cella != 0) {
+            cursori.emplace_back(k.cella, k.posizione);
+        }
+    }
+    const std::vector<std::pair<int, int>> attesi = {{29, 1}, {29, 1}, {29, 2}, {29, 1}, {29, 2}};
+    EXPECT_EQ(cursori, attesi);
+}
 
 }  // namespace

@@ -148,7 +148,7 @@ struct Registro {
         passi.push_back(std::to_string(i) + (inserita ? " inserita " : " rifiutata ") + d1.nome + " " +
                         std::to_string(d1.codice));
     }
-    void cercata(const Dipendente& d, bool letta, bool trovato) {
+    void cercata(const Dipendente& /*d1*/, const Dipendente& d, bool letta, bool trovato) {
         passi.push_back("cercata " + d.nome + (letta ? " letta" : " non letta") + (trovato ? " trovata" : ""));
     }
 };

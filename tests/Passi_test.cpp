@@ -1,8 +1,8 @@
 // The steps' schema, against what depends on it: docs/passi.md, which
-// documents every field that Schema.h lists; the prompts of the input
-// operator and the order of its reads, from which the story works out
-// where each field's bytes begin and end; and text as UTF-8, as every
-// writer shows it.
+// documents every field that Schema.h lists, and the luogo that Righe.h
+// adds to each step; the prompts of the input operator and the order of
+// its reads, from which the story works out where each field's bytes
+// begin and end; and text as UTF-8, as every writer shows it.
 #include "Dipendente.h"
 
 #include <cstddef>
@@ -20,6 +20,7 @@
 #include "Dialogo.h"
 #include "Cronaca.h"
 #include "Schema.h"
+#include "Righe.h"
 
 namespace {
 
@@ -81,12 +82,15 @@ void tipi(std::vector<std::string>& righe, std::index_sequence<I...> /*i*/) {
 // of a step, a kind or a struct, "ENUMERATION NAME" for a name.
 std::vector<std::string> dichiarati() {
     std::vector<std::string> r;
-    sezione(r, Passo::forma, Passo{0, 0, Fine{}, {}});
+    sezione(r, Passo::forma, Passo{0, 0, Fine{}, {}, {}});
+    sezione(r, "luogo", Luogo{"", "", ""});
     tipi(r, std::make_index_sequence<std::variant_size_v<Evento>>());
     sezione(r, Scheda::forma, Scheda{});
     sezione(r, Tabella::forma, Tabella{});
     sezione(r, Cella::forma, Cella{});
     sezione(r, Addendo::forma, Addendo{});
+    sezione(r, Variabili::forma, Variabili{});
+    sezione(r, Cursore::forma, Cursore{});
     voci<Campo>(r);
     voci<Esito>(r);
     voci<Causa>(r);

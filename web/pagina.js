@@ -313,13 +313,55 @@
     if (e.top < c.top || e.bottom > c.bottom) div.scrollTop += e.top - c.top - (c.height - e.height) / 2;
   }
 
-  function mostra() {
+  // main's variables at step p, as the program holds them then: d1, and
+  // daCercare once main has declared it, each a box of its fields, a field
+  // marked where it differs from the step before, prima; and while a walk
+  // compares, its cursor it, on its node.
+  function mostraVariabili(div, p, prima) {
+    const v = p && p.variabili;
+    if (!v || !v.conD1) {
+      div.replaceChildren();
+      return;
+    }
+    const w = prima && prima.variabili;
+    const scatole = [record("d1", v.d1, w && w.d1, v.conDaCercare ? t.nomePrestato : null)];
+    scatole.push(v.conDaCercare ? record("daCercare", v.daCercare, w && w.conDaCercare ? w.daCercare : null, null)
+      : variabile("daCercare", "daCercare", "Dipendente", el("p", { class: "nota" }, t.nonDichiarata)));
+    const k = v.cursore;
+    if (k.cella > 0) {
+      const nodo = p.tabella.piene.find((c) => c.n === k.cella).nodi[k.posizione - 1];
+      const dove = t.cursoreSu(k.posizione, k.cella, t.citato(nodo.nome, nodo.byteDelNome));
+      scatole.push(variabile("cursore", "it", "Iteratore<Dipendente>", el("p", null, dove)));
+    }
+    div.replaceChildren(...scatole);
+  }
+
+  // A variable's box, by the name that the tests know it by: its name in
+  // the code and its type, then what it holds.
+  function variabile(chiave, nome, tipo, ...dentro) {
+    const testa = el("p", { class: "testa" }, el("code", null, nome), " ", el("span", { class: "tipo" }, tipo));
+    return el("div", { class: "variabile", "data-variabile": chiave }, testa, ...dentro);
+  }
+
+  // A record's box: its four fields, each marked where prima held it
+  // otherwise, and a note.
+  function record(nome, s, prima, nota) {
+    const dl = el("dl");
+    for (const [campo, valore] of [["codice", s.codice], ["nome", t.citato(s.nome, s.byteDelNome)], ["eta", String(s.eta)], ["salario", s.salario]]) {
+      const cambiato = prima && prima[campo] !== s[campo];
+      dl.append(el("div", { "data-campo": campo, class: cambiato ? "cambiato" : null }, el("dt", null, campo), el("dd", null, valore)));
+    }
+    return variabile(nome, nome, "Dipendente", dl, nota && el("p", { class: "nota" }, nota));
+  }
+
+  function mostra(allaVista) {
     const passi = ultima.passi;
     const indice = domande.mostrato();
     const p = passi[indice];
     const ultimo = indice >= passi.length - 1;
     mostraConsole(p, ultimo);
     spiega($("spiegazione"), p, false);
+    mostraVariabili($("variabili"), p, passi[indice - 1]);
     disegnaAritmetica($("aritmetica"), p || {}, t);
     mostraSorgente($("sorgente"), p);
     // Before the first step, the table is empty: its cells are the
@@ -349,6 +391,17 @@
     if (finito && (nellaCasella || document.activeElement === document.body)) consoleEl.focus();
     // While the learner types, the box stays in view as the console grows.
     if (document.activeElement === ingresso) ingresso.scrollIntoView({ block: "nearest" });
+    else if (allaVista) allaVistaDelCodice($("sorgente"));
+  }
+
+  // The learner has stepped: the code panel, and so its lit line, comes
+  // into the page's view, below the table where it sticks at the top of a
+  // narrow page; once all is drawn, since the table above it may have
+  // grown. Scrolled only as far as it must be, the panel, no taller than
+  // its style allows, stays put once in view, and so do the timeline's
+  // buttons above it.
+  function allaVistaDelCodice(div) {
+    if (div.firstChild) div.scrollIntoView({ block: "nearest" });
   }
 
   // A table drawn as the timeline steps is animated: each change lasts a
@@ -548,7 +601,7 @@
 
   const tempo = new Tempo($("tempo"), "", (i) => {
     domande.passa(i, daSolo);
-    mostra();
+    mostra(!daSolo);
     if (modulo) indirizzo();
   });
   const domande = new Domande("", tempo, () => ultima.passi, () => mostra());
@@ -670,7 +723,7 @@
     cambiato(t.labRiportata(m, t.funzioni[lab.chiave()], prima.tabella.nEl), prima);
   }
 
-  function mostraLaboratorio() {
+  function mostraLaboratorio(allaVista) {
     if (!lab) return;
     const p = labPassi[labDomande.mostrato()];
     const tabella = p ? p.tabella : lab.tabella();
@@ -683,11 +736,12 @@
     inVista($("lab-sezione-tabella"), $("lab-celle-tabella").querySelector(".corrente"));
     disegnaStatistiche($("lab-statistiche"), tabella, t);
     disegnaIstogramma($("lab-istogramma"), tabella, t, labPrima, t.funzioni[chiave]);
+    if (allaVista) allaVistaDelCodice($("lab-sorgente"));
   }
 
   const labTempo = new Tempo($("lab-tempo"), "lab-", (i) => {
     labDomande.passa(i, daSolo);
-    mostraLaboratorio();
+    mostraLaboratorio(!daSolo);
   });
   const labDomande = new Domande("lab-", labTempo, () => labPassi, () => mostraLaboratorio());
 

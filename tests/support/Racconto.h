@@ -122,8 +122,9 @@ inline std::string json(const Corsa& c) {
 // field as name=value, a name alone for true; a field false, or empty
 // text, is left out, so that a step's line names what it holds. Then, a
 // line each, indented: each element of an array of structs (the hash's
-// rows), and the table when it is not the step before's. Within a line a
-// struct is {fields}, each written, and an array is [elements].
+// rows), and the table and the variables, each when it is not the step
+// before's. Within a line a struct is {fields}, each written, and an array
+// is [elements].
 class Riassunto {
 public:
     template <class T>
@@ -173,11 +174,14 @@ private:
         }
     }
 
-    void delPasso(const char* nome, const Tabella& t) {
-        std::string s = scritto(t);
-        if (s != ultima) {
+    void delPasso(const char* nome, const Tabella& t) { seCambia(nome, scritto(t), ultima); }
+    void delPasso(const char* nome, const Variabili& v) { seCambia(nome, scritto(v), ultimeVariabili); }
+
+    // A line of its own for what is not as the step before had it.
+    void seCambia(const char* nome, std::string s, std::string& prima) {
+        if (s != prima) {
             dopo += "  " + std::string(nome) + ": " + s + "\n";
-            ultima = std::move(s);
+            prima = std::move(s);
         }
     }
 
@@ -212,6 +216,7 @@ private:
     std::string riga;
     std::string dopo;
     std::string ultima;
+    std::string ultimeVariabili;
     bool dentro = false;
 };
 

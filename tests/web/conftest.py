@@ -88,6 +88,45 @@ def pagina(request, motore, cartella):
 
 
 @pytest.fixture(scope="session")
+def webkit_fermo():
+    """WebKit started apart with GTK's animations off, which it takes for
+    prefers-reduced-motion: reduce; the setting is read as it starts."""
+    from tests.web.cromo import webkit
+    with tempfile.TemporaryDirectory() as d:
+        os.makedirs(os.path.join(d, "gtk-3.0"))
+        with open(os.path.join(d, "gtk-3.0", "settings.ini"), "w") as f:
+            f.write("[Settings]\ngtk-enable-animations=false\n")
+        prima = os.environ.get("XDG_CONFIG_HOME")
+        os.environ["XDG_CONFIG_HOME"] = d
+        try:
+            w = webkit()
+        finally:
+            if prima is None:
+                del os.environ["XDG_CONFIG_HOME"]
+            else:
+                os.environ["XDG_CONFIG_HOME"] = prima
+        yield w
+        w.quit()
+
+
+@pytest.fixture
+def pagina_ferma(request, motore, cartella):
+    """The page as pagina opens it, for whoever asks for less motion: in
+    Chromium by emulating the media feature, in WebKit in a browser of its
+    own (webkit_fermo)."""
+    from tests.web.cromo import Pagina, indirizzo
+    nome, d = motore
+    if nome != "chromium":
+        yield Pagina(request.getfixturevalue("webkit_fermo"), indirizzo(cartella, "lingua=it"), 1200)
+        return
+    d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
+    try:
+        yield Pagina(d, indirizzo(cartella, "lingua=it"), 1200)
+    finally:
+        d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
+
+@pytest.fixture(scope="session")
 def axe():
     """axe-core's source, or a skip where it is not installed."""
     f = os.environ.get("SCHEDARIO_AXE") or os.path.join(QUI, "node_modules", "axe-core", "axe.min.js")

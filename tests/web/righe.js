@@ -1,7 +1,9 @@
 // Run in the page, in every engine: each scenario played, then the
 // laboratory's operations, and at every step the line that the page
 // lights, as window.schedario.riga() gives it and as the code panel shows
-// it. The harness compares each with the project's files.
+// it, and whether the lit line is in view inside the panel and in the
+// page, below the table where it sticks at the top of a narrow page. The
+// harness compares each with the project's files.
 (() => {
   const $ = (id) => document.getElementById(id);
   const esiti = [];
@@ -10,11 +12,14 @@
     const acceso = accesi[0];
     const c = $(pannello).getBoundingClientRect();
     const r = acceso ? acceso.getBoundingClientRect() : null;
+    const tabella = $(pannello === "sorgente" ? "sezione-tabella" : "lab-sezione-tabella").getBoundingClientRect();
+    const alto = matchMedia("(max-width: 760px)").matches ? tabella.bottom : 0;
     esiti.push({
       caso, indice, tipo, riga: window.schedario.riga(), accesi: accesi.length,
       testo: acceso ? acceso.textContent : null, numero: acceso ? acceso.value : null,
       dove: acceso ? $(pannello).querySelector(".dove").textContent : null,
       inVista: r !== null && r.top >= c.top && r.bottom <= c.bottom,
+      inPagina: r !== null && r.top >= alto - 1 && r.bottom <= innerHeight + 1,
     });
   }
   $("vista-dialogo").click();

@@ -7,7 +7,8 @@
   written while it waits at the same point, and the native story's steps;
 - a 10 MB name gives the program's output, and its steps keep the name's
   beginning with its length;
-- the laboratory agrees with a model of the table after random operations.
+- the laboratory agrees with a model of the table after random operations,
+  and its walk's cursor stands on the node of each comparison.
 
 The module is the one in SCHEDARIO_PAGINA (see conftest.py); the program
 is SCHEDARIO_PROGRAMMA, or else build/schedario, and the passi tool
@@ -419,3 +420,22 @@ def test_una_chiave_che_non_c_e_non_cambia_nulla(modulo, nome):
     r = modulo.chiedi({"chiave": nome})
     assert (r["scelta"], r["chiave"]) == (False, "polinomio")
     assert {c["n"]: [n["nome"] for n in c["nodi"]] for c in r["tabella"]["piene"]} == {hash_di("polinomio", "Rossi") % 7 + 1: ["Rossi"]}
+
+
+# Operations on a laboratory of one cell, where every name shares the
+# chain, each with the nodes its walk's cursor stands on, in order.
+PERCORSI_IN_UNA_CELLA = [("ins", "Rossi", []), ("ins", "Sorsi", [1]), ("ins", "Verdi", [1, 2]), ("ins", "Sorsi", [1, 2]),
+                     ("cerca", "Verdi", [1, 2, 3]), ("canc", "Sorsi", [1, 2]), ("cerca", "Zeta", [1, 2])]
+
+
+def test_il_cursore_del_laboratorio_sta_sul_nodo_di_ogni_confronto(modulo):
+    """The laboratory's steps have none of main's records, and the walk's
+    cursor at each comparison alone, on the node compared."""
+    modulo.chiedi({"laboratorio": 1})
+    for op, nome, posizioni in PERCORSI_IN_UNA_CELLA:
+        passi = modulo.chiedi({"op": op, "nome": nome})["passi"]
+        assert all(not p["variabili"]["conD1"] and not p["variabili"]["conDaCercare"] for p in passi), (op, nome)
+        cursori = [(p["variabili"]["cursore"]["cella"], p["variabili"]["cursore"]["posizione"]) for p in passi
+                   if p["variabili"]["cursore"]["cella"] != 0]
+        assert cursori == [(1, k) for k in posizioni], (op, nome)
+        assert all((p["tipo"] == "confronto") == (p["variabili"]["cursore"]["cella"] != 0) for p in passi), (op, nome)

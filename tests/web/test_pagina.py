@@ -697,7 +697,8 @@ PAROLE_DELLA_RIGA = {"confronto": "equivalenti", "inserita": "addInCoda", "rifiu
 def test_ogni_passo_accende_la_sua_riga_del_sorgente(pagina, cartella, px):
     """At every step of every scenario and of the laboratory, riga() is a
     line of the project's files byte for byte, and the code panel lights
-    that line alone, with its file and number, in view inside the panel."""
+    that line alone, with its file and number, in view inside the panel
+    and in the page, below the table where it sticks at 360 px."""
     p = pagina
     p.apri(indirizzo(cartella, "lingua=it"), px)
     esiti = righe_accese(p)
@@ -710,8 +711,89 @@ def test_ogni_passo_accende_la_sua_riga_del_sorgente(pagina, cartella, px):
         assert e["accesi"] == 1 and e["testo"] == r["testo"] and e["numero"] == r["riga"], (dove, e)
         assert e["dove"] == f"{r['file']}, riga {r['riga']}", (dove, e["dove"])
         assert e["inVista"], dove
+        assert e["inPagina"], dove
         if e["tipo"] in PAROLE_DELLA_RIGA:
             assert PAROLE_DELLA_RIGA[e["tipo"]] in r["testo"], (dove, r["testo"])
+
+
+def variabili_disegnate(p):
+    """Each step of each scenario, with main's variables as the page draws them (variabili.js)."""
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "variabili.js")) as f:
+        return p.js("return (" + f.read() + ")")
+
+
+CAMPI = ["codice", "nome", "eta", "salario"]
+
+
+def come_lo_mostra_la_scatola(r):
+    """A record's fields as its box shows them: the name quoted, the empty name said so."""
+    return {"codice": r["codice"], "nome": f"«{r['nome']}»" if r["nome"] else "«» (il nome vuoto)",
+            "eta": str(r["eta"]), "salario": r["salario"]}
+
+
+def test_ogni_passo_disegna_le_variabili_del_programma(pagina, cartella):
+    """At every step of every scenario, d1's box holds d1's fields as the
+    step tells them, and marks those that the step before held otherwise;
+    daCercare's box says it is not declared until the search begins, then
+    holds its fields; the cursor's box stands at a comparison alone, on the
+    node compared."""
+    p = pagina
+    esiti = variabili_disegnate(p)
+    assert {e["caso"] for e in esiti} >= {s for s in p.js("return window.SCENARI.map(s => s.caso)")}
+    prima = None
+    for e in esiti:
+        v = e["variabili"]
+        dove = (e["caso"], e["indice"], e["tipo"])
+        assert {k: c["testo"] for k, c in e["d1"].items()} == come_lo_mostra_la_scatola(v["d1"]), dove
+        if e["indice"] > 0:
+            cambiati = {k for k in CAMPI if prima["d1"][k] != v["d1"][k]}
+            assert {k for k, c in e["d1"].items() if c["cambiato"]} == cambiati, dove
+        if v["conDaCercare"]:
+            assert {k: c["testo"] for k, c in e["daCercare"].items()} == come_lo_mostra_la_scatola(v["daCercare"]), dove
+        else:
+            assert "Non ancora dichiarata" in e["daCercare"]["testo"], dove
+        k = v["cursore"]
+        if e["tipo"] == "confronto":
+            assert e["cursore"] is not None and f"Sul nodo {k['posizione']} della cella {k['cella']}" in e["cursore"], dove
+        else:
+            assert e["cursore"] is None, dove
+        prima = v
+
+
+def primo_passo(p, tipo, **campi):
+    """The timeline at the first step of kind tipo with those fields."""
+    p.js("const i = window.schedario.passi().findIndex(s => s.tipo === arguments[0]"
+         " && Object.entries(arguments[1]).every(([k, v]) => s[k] === v));"
+         "document.getElementById('primo').click(); for (let k = 0; k < i; k++) document.getElementById('avanti').click();"
+         "return i;", tipo, campi)
+
+
+def campi_della_scatola(p, nome):
+    return p.js("return Object.fromEntries([...document.querySelectorAll('[data-variabile=\"' + arguments[0] + '\"] [data-campo]')]"
+                ".map(c => [c.dataset.campo, c.querySelector('dd').textContent + (c.classList.contains('cambiato') ? ' *' : '')]))", nome)
+
+
+@pytest.mark.parametrize("ingresso, tipo, campi, variabile, attesi", [
+    # A code of 0 reads nothing else: d1 still holds Rossi's name, age and salary.
+    (ESEMPIO, "lettura", {"scheda": 2}, "d1", {"codice": "0 *", "nome": "«Rossi»", "eta": "41", "salario": "950"}),
+    # ins refuses the second Rossi, and cerca has copied the stored one into d1.
+    pytest.param(ESEMPIO, "rifiutata", {"scheda": 4}, "d1", {"codice": "7 *", "nome": "«Rossi»", "eta": "41 *", "salario": "950 *"},
+                 marks=solo_chromium),
+    # After the hit, cerca has copied the stored record into daCercare.
+    (ESEMPIO, "ricerca", {}, "daCercare", {"codice": "7 *", "nome": "«Rossi»", "eta": "41 *", "salario": "950 *"}),
+    # A read that fails on text leaves its field 0, as operator>> does, and
+    # the field after it as the record before had it.
+    (b"7 Rossi 41 950\n8 Bianchi xx\n", "lettura", {"scheda": 2, "esito": "fallito"}, "d1",
+     {"codice": "8", "nome": "«Bianchi»", "eta": "0 *", "salario": "950"}),
+    # Out of its range, the field holds the range's end.
+    pytest.param(b"7 Rossi 41 950\n8 Bianchi 40000\n", "lettura", {"scheda": 2, "esito": "fallito"}, "d1",
+                 {"codice": "8", "nome": "«Bianchi»", "eta": "32767 *", "salario": "950"}, marks=solo_chromium),
+])
+def test_le_variabili_al_passo_sono_quelle_del_programma(pagina, cartella, ingresso, tipo, campi, variabile, attesi):
+    p = pagina
+    p.apri(indirizzo(cartella, f"in={base64url(ingresso)}&fine=1&lingua=it"))
+    primo_passo(p, tipo, **campi)
+    assert campi_della_scatola(p, variabile) == attesi
 
 
 def avanti_fino_alla_domanda(p, prefisso=""):
@@ -830,17 +912,19 @@ def violazioni_axe(p, axe):
         " + ' ' + v.nodes.map(n => n.target).join(', '))));")
 
 
-@solo_chromium
 @pytest.mark.parametrize("larghezza", [1200, 360])
-def test_nessun_movimento_a_chi_lo_chiede_ridotto(pagina, cartella, axe, larghezza):
-    """No animation at any kind of step, and nothing for axe-core to find with the motion off."""
-    p = pagina
-    p.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
-    try:
-        p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua=it"), larghezza)
-        for tipo in ["hash", "inserita", "confronto"]:
-            al_passo(p, tipo)
-            assert animazioni(p) == [], tipo
+@pytest.mark.parametrize("lingua", ["it", "en"])
+def test_nessun_movimento_a_chi_lo_chiede_ridotto(motore, pagina_ferma, cartella, axe, larghezza, lingua):
+    """No animation at any kind of step, and nothing for axe-core to find
+    with the motion off, with a question asked, and in Chromium at a step
+    too."""
+    p = pagina_ferma
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua={lingua}"), larghezza)
+    assert p.js("return matchMedia('(prefers-reduced-motion: reduce)').matches")
+    for tipo in ["hash", "inserita", "confronto"]:
+        al_passo(p, tipo)
+        assert animazioni(p) == [], tipo
+    if motore[0] == "chromium":
         assert violazioni_axe(p, axe) == []
-    finally:
-        p.d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+    avanti_fino_alla_domanda(p)
+    assert violazioni_axe(p, axe) == []

@@ -8,7 +8,12 @@
 // - a link whose input is not base64 opens the page empty, and says so;
 // - at every step of every scenario and of the laboratory, at 360 and 1200
 //   px, the line that the code panel lights (righe.js) is the line of the
-//   project's file that window.schedario.riga() names, byte for byte;
+//   project's file that window.schedario.riga() names, byte for byte, in
+//   view in the panel and in the page;
+// - at every step of every scenario, the boxes of main's variables
+//   (variabili.js) hold the fields that the step tells; at a code of 0 d1
+//   holds Rossi, after the hit daCercare holds 7 and Rossi, and a read
+//   that fails leaves its field as operator>> does;
 // - in question mode, answering 29 at Rossi's hash marks it giusto, and 30
 //   sbagliato, from the keyboard;
 // - the laboratory's cells stepped from 10 to 11 by the box's arrow key,
@@ -21,7 +26,8 @@
 //   at most, and the next step leaves no animation behind;
 // - with AXE, axe-core's axe.min.js, no accessibility violation at 360 and
 //   1200 px, in both languages, at the first, a middle and the last step,
-//   in both views, and with a question asked in each;
+//   in both views, and with a question asked in each; and none in a
+//   Firefox that asks for less motion, where nothing moves;
 // - no error on the page or in its console, and no breach of its
 //   Content-Security-Policy.
 // It prints, as figures and not as checks, the time to the first prompt
@@ -142,13 +148,59 @@ async function provaLeRighe(p) {
       const dove = `${larghezza} px, ${e.caso}, step ${e.indice + 1}`;
       const nelFile = r && fs.readFileSync(path.join(RADICE, r.file)).toString("utf-8").split("\n")[r.riga - 1];
       if (!r || r.testo !== nelFile) errori.push(`${dove}: riga() ${JSON.stringify(r)}, the file's line ${JSON.stringify(nelFile)}`);
-      else if (e.accesi !== 1 || e.testo !== r.testo || e.numero !== r.riga || e.dove !== `${r.file}, riga ${r.riga}` || !e.inVista) {
+      else if (e.accesi !== 1 || e.testo !== r.testo || e.numero !== r.riga || e.dove !== `${r.file}, riga ${r.riga}` || !e.inVista || !e.inPagina) {
         errori.push(`${dove}: the panel lights ${JSON.stringify(e)}`);
       } else if (PAROLE_DELLA_RIGA[e.tipo] && !r.testo.includes(PAROLE_DELLA_RIGA[e.tipo])) errori.push(`${dove}: ${e.tipo} at ${r.testo}`);
       n++;
     }
   }
   return `${n} steps, each lighting its line of the source`;
+}
+
+// A record's fields as its box shows them: the name quoted, the empty
+// name said so.
+const testiDelRecord = (r) => ({ codice: r.codice, nome: r.nome ? `«${r.nome}»` : "«» (il nome vuoto)", eta: String(r.eta), salario: r.salario });
+const soloTesti = (s) => s && Object.fromEntries(Object.entries(s).map(([k, c]) => [k, c.testo]));
+
+// The first step of kind tipo whose fields are campi, shown; then the
+// fields of the box of variabile.
+async function campiAlPasso(p, tipo, campi, variabile) {
+  return p.evaluate((tipo, campi, variabile) => {
+    const i = window.schedario.passi().findIndex((s) => s.tipo === tipo && Object.entries(campi).every(([k, v]) => s[k] === v));
+    document.getElementById("primo").click();
+    for (let k = 0; k < i; k++) document.getElementById("avanti").click();
+    return Object.fromEntries([...document.querySelectorAll(`[data-variabile="${variabile}"] [data-campo]`)].map((c) => [c.dataset.campo, c.querySelector("dd").textContent]));
+  }, tipo, campi, variabile);
+}
+
+async function provaLeVariabili(p) {
+  await apri(p, "lingua=it");
+  let n = 0;
+  for (const e of await p.evaluate(fs.readFileSync(path.join(__dirname, "variabili.js"), "utf-8"))) {
+    const v = e.variabili;
+    const dove = `${e.caso}, step ${e.indice + 1}`;
+    const d1 = JSON.stringify(soloTesti(e.d1));
+    const daCercare = v.conDaCercare ? JSON.stringify(soloTesti(e.daCercare)) : e.daCercare && e.daCercare.testo;
+    if (d1 !== JSON.stringify(testiDelRecord(v.d1))) errori.push(`${dove}: d1's box ${d1}, the step's ${JSON.stringify(v.d1)}`);
+    else if (v.conDaCercare ? daCercare !== JSON.stringify(testiDelRecord(v.daCercare)) : !/Non ancora dichiarata/.test(daCercare)) {
+      errori.push(`${dove}: daCercare's box ${daCercare}, the step's ${JSON.stringify(v.daCercare)}`);
+    } else if ((e.tipo === "confronto") !== (e.cursore !== null) || (e.cursore && !e.cursore.includes(`Sul nodo ${v.cursore.posizione} della cella ${v.cursore.cella}`))) {
+      errori.push(`${dove}: the cursor's box ${e.cursore} at a step ${e.tipo}`);
+    }
+    n++;
+  }
+  const attesi = [
+    [ESEMPIO, "lettura", { scheda: 2 }, "d1", { codice: "0", nome: "«Rossi»", eta: "41", salario: "950" }],
+    [ESEMPIO, "ricerca", {}, "daCercare", { codice: "7", nome: "«Rossi»", eta: "41", salario: "950" }],
+    [Buffer.from("7 Rossi 41 950\n8 Bianchi xx\n").toString("base64url"), "lettura", { scheda: 2, esito: "fallito" }, "d1",
+      { codice: "8", nome: "«Bianchi»", eta: "0", salario: "950" }],
+  ];
+  for (const [ingresso, tipo, campi, variabile, atteso] of attesi) {
+    await apri(p, `in=${ingresso}&fine=1&lingua=it`);
+    const visto = await campiAlPasso(p, tipo, campi, variabile);
+    if (JSON.stringify(visto) !== JSON.stringify(atteso)) errori.push(`${variabile} at ${tipo} ${JSON.stringify(campi)}: ${JSON.stringify(visto)}`);
+  }
+  return `${n} steps, each drawing main's variables as the program holds them; d1 keeps Rossi at a code of 0, daCercare holds 7 and Rossi after the hit, a failed read leaves 0`;
 }
 
 // The timeline at its first step, the question mode on, then forward
@@ -246,6 +298,15 @@ async function provaIlMovimento(p) {
   return "an insertion is animated for 300 ms at the slow speed, 100 ms at the fast one, and a step ends it";
 }
 
+// What axe-core finds on the page. The script goes in through the driver,
+// which the page's policy does not bind; without preload, axe reads the
+// style sheets from the page instead of fetching them again.
+async function violazioni(p, sorgente) {
+  await p.evaluate(sorgente);
+  return p.evaluate(() => axe.run(document, { preload: false }).then((r) =>
+    r.violations.map((v) => v.id + ": " + v.help + " " + v.nodes.map((n) => n.target).join(", "))));
+}
+
 async function provaLAccessibilita(p) {
   const sorgente = fs.readFileSync(axe, "utf-8");
   let controlli = 0;
@@ -273,12 +334,7 @@ async function provaLAccessibilita(p) {
           } else if (vista === "dialogo") {
             await p.evaluate((id) => document.getElementById(id).click(), passo);
           }
-          // The script goes in through the driver, which the page's policy
-          // does not bind; without preload, axe reads the style sheets
-          // from the page instead of fetching them again.
-          await p.evaluate(sorgente);
-          const esito = await p.evaluate(() => axe.run(document, { preload: false }).then((r) =>
-            r.violations.map((v) => v.id + ": " + v.help + " " + v.nodes.map((n) => n.target).join(", "))));
+          const esito = await violazioni(p, sorgente);
           controlli++;
           if (esito.length > 0) errori.push(`axe at ${larghezza} px, ${lingua}, ${vista}, step ${passo}: ${esito.join("; ")}`);
         }
@@ -286,6 +342,41 @@ async function provaLAccessibilita(p) {
     }
   }
   return `axe-core: no violation in ${controlli} checks (360 and 1200 px, both languages, three steps, both views, a question asked)`;
+}
+
+// With the motion off, in a Firefox of its own whose ui.prefersReducedMotion
+// asks for it: no animation at any kind of step, and nothing for axe-core
+// to find at 360 and 1200 px, in both languages, a question asked.
+async function provaSenzaMovimento() {
+  const sorgente = fs.readFileSync(axe, "utf-8");
+  const fermo = await puppeteer.launch({ browser: "firefox", executablePath: firefox, headless: true, extraPrefsFirefox: { "ui.prefersReducedMotion": 1 } });
+  let controlli = 0;
+  try {
+    const p = await fermo.newPage();
+    for (const larghezza of [1200, 360]) {
+      for (const lingua of ["it", "en"]) {
+        await apri(p, `in=${ESEMPIO}&fine=1&lingua=${lingua}`, larghezza);
+        const [ridotto, mosse] = await p.evaluate(() => {
+          const mosse = [];
+          for (const tipo of ["hash", "inserita", "confronto"]) {
+            const i = window.schedario.passi().findIndex((s) => s.tipo === tipo);
+            document.getElementById("primo").click();
+            for (let k = 0; k < i; k++) document.getElementById("avanti").click();
+            if (document.getAnimations().length > 0) mosse.push(tipo);
+          }
+          return [matchMedia("(prefers-reduced-motion: reduce)").matches, mosse];
+        });
+        if (!ridotto || mosse.length > 0) errori.push(`motion off at ${larghezza} px: reduced ${ridotto}, animated at ${mosse}`);
+        await allaDomanda(p, "");
+        const v = await violazioni(p, sorgente);
+        controlli++;
+        if (v.length > 0) errori.push(`axe with the motion off at ${larghezza} px, ${lingua}: ${v.join("; ")}`);
+      }
+    }
+  } finally {
+    await fermo.close();
+  }
+  return `the motion off: no animation, and axe-core finds nothing in ${controlli} checks (360 and 1200 px, both languages, a question asked)`;
 }
 
 // Figures, not checks: each step of the worked example drawn, laid out.
@@ -326,8 +417,8 @@ async function provaLeViolazioni(p) {
     await apri(p, "lingua=it");
     // A figure, not a check.
     console.log(`firefox: the first prompt shows ${Date.now() - inizio} ms after the page is asked for`);
-    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaLeRighe, provaLaDomanda, provaLeCelleCambiate, provaGliAnagrammi, provaIlMovimento, provaITempi];
-    if (axe && fs.existsSync(axe)) prove.push(provaLAccessibilita);
+    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaLeRighe, provaLeVariabili, provaLaDomanda, provaLeCelleCambiate, provaGliAnagrammi, provaIlMovimento, provaITempi];
+    if (axe && fs.existsSync(axe)) prove.push(provaLAccessibilita, provaSenzaMovimento);
     prove.push(provaLeViolazioni);
     for (const prova of prove) {
       const prima = errori.length;
