@@ -866,16 +866,23 @@ def test_nel_laboratorio_si_prevede_se_il_nome_e_rifiutato(pagina, cartella):
     assert any("rifiutata" in d for d in domande), domande
 
 
+# The running animations: [class of their element, duration in ms, element
+# still on the page].
+ANIMAZIONI = ("return document.getAnimations().map(a => [a.effect.target.closest('li').className,"
+              " a.effect.getTiming().duration, a.effect.target.isConnected]);")
+
+
 def al_passo(p, tipo, n=1):
-    """The timeline at the n-th step of kind tipo."""
-    p.js("const i = window.schedario.passi().map((s, k) => [s.tipo, k]).filter(([t]) => t === arguments[0])[arguments[1] - 1][1];"
-         "document.getElementById('primo').click(); for (let k = 0; k < i; k++) document.getElementById('avanti').click();", tipo, n)
+    """The timeline at the n-th step of kind tipo, and the animations that
+    its drawing started, read in the same script: read after it, one of 100
+    ms may have ended already on a busy machine."""
+    return p.js("const i = window.schedario.passi().map((s, k) => [s.tipo, k]).filter(([t]) => t === arguments[0])[arguments[1] - 1][1];"
+                "document.getElementById('primo').click(); for (let k = 0; k < i; k++) document.getElementById('avanti').click();"
+                + ANIMAZIONI, tipo, n)
 
 
 def animazioni(p):
-    """The running animations: [class of their element, duration in ms, element still on the page]."""
-    return p.js("return document.getAnimations().map(a => [a.effect.target.closest('li').className,"
-                " a.effect.getTiming().duration, a.effect.target.isConnected])")
+    return p.js(ANIMAZIONI)
 
 
 @pytest.mark.parametrize("velocita, durata", [("1500", 300), ("800", 800 / 3), ("300", 100)])
@@ -884,8 +891,7 @@ def test_un_passo_si_anima_al_piu_300_ms_secondo_la_velocita(pagina, cartella, v
     p = pagina
     p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua=it"))
     p.js("const v = document.getElementById('velocita'); v.value = arguments[0]; v.dispatchEvent(new Event('change'));", velocita)
-    al_passo(p, tipo, 2)
-    a = animazioni(p)
+    a = al_passo(p, tipo, 2)
     assert classe in [x[0] for x in a] and all(abs(x[1] - durata) < 0.01 for x in a), a
 
 
@@ -898,8 +904,9 @@ def test_il_cursore_va_al_nodo_dopo_e_un_passo_ferma_l_animazione(pagina, cartel
     p.js("document.querySelector('[data-caso=collisioni_anagrammi]').click()")
     i = p.js("return window.schedario.passi().findIndex(s => s.tipo === 'confronto' && s.posizione === 2)")
     assert i >= 0
-    p.js("document.getElementById('primo').click(); for (let k = 0; k < arguments[0]; k++) document.getElementById('avanti').click();", i)
-    assert any(x[0] == "nodo diverso" or x[0] == "nodo uguale" for x in animazioni(p)), animazioni(p)
+    a = p.js("document.getElementById('primo').click(); for (let k = 0; k < arguments[0]; k++) document.getElementById('avanti').click();"
+             + ANIMAZIONI, i)
+    assert any(x[0] == "nodo diverso" or x[0] == "nodo uguale" for x in a), a
     p.premi("avanti")
     assert all(x[2] for x in animazioni(p)), animazioni(p)
 
@@ -922,8 +929,7 @@ def test_nessun_movimento_a_chi_lo_chiede_ridotto(motore, pagina_ferma, cartella
     p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua={lingua}"), larghezza)
     assert p.js("return matchMedia('(prefers-reduced-motion: reduce)').matches")
     for tipo in ["hash", "inserita", "confronto"]:
-        al_passo(p, tipo)
-        assert animazioni(p) == [], tipo
+        assert al_passo(p, tipo) == [], tipo
     if motore[0] == "chromium":
         assert violazioni_axe(p, axe) == []
     avanti_fino_alla_domanda(p)
