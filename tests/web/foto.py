@@ -12,7 +12,9 @@ from tests.web.cromo import Pagina, chromium, indirizzo
 
 
 def intera(d, png, larghezza):
-    """The whole page, however tall: the window grows until it holds it."""
+    """The whole page, however tall, from its top, with the step's motion
+    ended: the window grows until it holds it."""
+    d.execute_script("document.getAnimations().forEach(a => a.finish()); window.scrollTo(0, 0);")
     for _ in range(3):
         d.set_window_size(larghezza, d.execute_script("return document.documentElement.scrollHeight") + 20)
     d.save_screenshot(png)
