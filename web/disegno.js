@@ -28,6 +28,8 @@
         return { cella: p.cella, posizione: p.posizione, segno: "nuovo" };
       case "rifiutata":
         return { cella: p.cella, posizione: p.posizione, segno: "uguale" };
+      case "sonda":
+        return { cella: p.posto, posizione: p.incontro === "pieno" ? 1 : 0, segno: p.uguali ? "uguale" : "diverso" };
       case "ricerca":
         return p.letta ? { cella: p.cella, posizione: p.posizione, segno: "uguale" } : {};
       default:
@@ -73,9 +75,12 @@
 
   // The table at one step: runs of empty cells folded, each other cell
   // with its number and its chain from head to tail, the step's cell and
-  // node marked. With campi false, a node shows its name alone.
+  // node marked. With campi false, a node shows its name alone. A table of
+  // open addressing lists its tombstones, each drawn as a cell of its own,
+  // marked data-lapide.
   function disegnaTabella(ol, tabella, ev, t, campi) {
     const piene = new Map(tabella.piene.map((c) => [c.n, c.nodi]));
+    for (const i of tabella.lapidi || []) piene.set(i, null);
     const righe = [];
     for (let i = 1; i <= tabella.nCelle;) {
       if (!piene.has(i) && i !== ev.cella) {
@@ -85,13 +90,14 @@
         i = f + 1;
         continue;
       }
+      const lapide = piene.get(i) === null;
       const nodi = piene.get(i) || [];
       const corrente = i === ev.cella;
       const catena = el("ol", { class: "catena", "aria-label": t.catena(i) });
       // Only the step's cell has a node marked.
       nodi.forEach((s, k) => catena.append(nodo(s, k, nodi.length, corrente ? ev : {}, t, campi)));
-      righe.push(el("li", { "data-cella": nodi.length > 0 ? String(i) : null, class: "cella" + (corrente ? " corrente" : "") },
-        el("span", { class: "numero" }, t.cella(i) + (nodi.length > 0 ? " · " + t.nodi(nodi.length) : "") + (corrente ? " ◀" : "")),
+      righe.push(el("li", { "data-cella": nodi.length > 0 || lapide ? String(i) : null, "data-lapide": lapide ? "" : null, class: "cella" + (corrente ? " corrente" : "") },
+        el("span", { class: "numero" }, t.cella(i) + (nodi.length > 0 ? " · " + t.nodi(nodi.length) : lapide ? " · " + t.lapide : "") + (corrente ? " ◀" : "")),
         nodi.length > 0 ? catena : null));
       i++;
     }

@@ -183,6 +183,10 @@ std::vector<Addendo> addendiDiFnv1a(const std::string& nome) {
     return righe;
 }
 
+// One field of a JavaScript object, a single instance of val::set for
+// the laboratory's many fields.
+void metti(val& o, const char* campo, const val& x) { o.set(campo, x); }
+
 // The laboratory: a table of Dipendente with from 1 to 1,000 cells, and
 // its four operations, each told as steps. Its method is catene, the
 // program's TabellaHash, told by the Osservatore as the dialogue's steps
@@ -340,26 +344,39 @@ private:
 
     int nCelle() const { return static_cast<int>(aperta ? aperta->nCelle() : tab->nCelle()); }
 
-    // Every record held, in the order in which they went in: their codes
-    // rising.
+    // Every record held, in the order in which they went in. Each cell's
+    // chain, and each slot, holds its records in that order already, their
+    // codes rising, so they are merged: each time, the head with the
+    // lowest code goes next.
     std::vector<Dipendente> elenco() const {
-        std::vector<Dipendente> tutti;
-        if (aperta) {
-            for (int i = 1; i <= static_cast<int>(aperta->nCelle()); i++) {
-                if (aperta->stato(i) == StatoPosto::pieno) {
-                    tutti.push_back(aperta->valore(i));
-                }
-            }
-        } else {
-            for (int i = 1; i <= static_cast<int>(tab->nCelle()); i++) {
-                for (const Nodo<Dipendente>* p = cellaDi(*tab, i).getTesta(); p != nullptr; p = p->getNextNodo()) {
-                    tutti.push_back(p->getValore());
-                }
-            }
+        std::vector<const Nodo<Dipendente>*> teste;
+        std::vector<card> codici;
+        const int m = nCelle();
+        for (int i = 1; i <= m; i++) {
+            teste.push_back(aperta ? nullptr : cellaDi(*tab, i).getTesta());
+            const bool pieno = aperta ? aperta->stato(i) == StatoPosto::pieno : teste.back() != nullptr;
+            codici.push_back(!pieno ? nessuno : aperta ? aperta->valore(i).codice : teste.back()->getValore().codice);
         }
-        std::sort(tutti.begin(), tutti.end(), [](const Dipendente& a, const Dipendente& b) { return a.codice < b.codice; });
-        return tutti;
+        std::vector<Dipendente> tutti;
+        for (;;) {
+            const std::size_t k = static_cast<std::size_t>(std::min_element(codici.begin(), codici.end()) - codici.begin());
+            if (codici[k] == nessuno) {
+                return tutti;
+            }
+            if (aperta) {
+                tutti.push_back(aperta->valore(static_cast<int>(k) + 1));
+                codici[k] = nessuno;
+                continue;
+            }
+            tutti.push_back(teste[k]->getValore());
+            teste[k] = teste[k]->getNextNodo();
+            codici[k] = teste[k] != nullptr ? teste[k]->getValore().codice : nessuno;
+        }
     }
+
+    // A code above every record's: a chain walked to its end, or a slot
+    // that holds none.
+    static constexpr card nessuno = ~card{0};
 
     // The records in a table of n cells keyed by key k, by method q.
     int riporta(int n, std::size_t k, std::size_t q) {
@@ -433,7 +450,7 @@ private:
             f.collisioni += k > 0 ? 1 : 0;
         }
         val v = o.js(f);
-        v.set("lapidi", lapidi);
+        metti(v, "lapidi", lapidi);
         return v;
     }
 
@@ -441,9 +458,9 @@ private:
     template <class E>
     static val passoAperto(Oggetti& o, const E& e, const Luogo& l, const val& t) {
         val v = o.js(e);
-        v.set("tipo", std::string(e.tipo));
-        v.set("tabella", t);
-        v.set("luogo", o.js(l));
+        metti(v, "tipo", val(std::string(e.tipo)));
+        metti(v, "tabella", t);
+        metti(v, "luogo", o.js(l));
         return v;
     }
 
@@ -451,17 +468,17 @@ private:
     // says; on a pieno slot, whether its record is d's.
     val sonda(Oggetti& o, Perche p, const Dipendente& d, card k, int i, righe::Incontro c, bool uguali, const val& t) {
         val v = val::object();
-        v.set("tipo", "sonda");
-        v.set("perche", std::string(nome(p)));
-        v.set("sonda", static_cast<double>(k + 1));
-        v.set("posto", i);
-        v.set("incontro", c == righe::Incontro::vuoto ? "vuoto" : c == righe::Incontro::lapide ? "lapide" : "pieno");
-        v.set("cercata", o.js(mostrata(d)));
-        v.set("memorizzata", c == righe::Incontro::pieno ? o.js(mostrata(aperta->valore(i))) : val::null());
-        v.set("uguali", uguali);
-        v.set("nCelle", static_cast<double>(aperta->nCelle()));
-        v.set("tabella", t);
-        v.set("luogo", o.js(righe::sonda(p, c)));
+        metti(v, "tipo", val(std::string("sonda")));
+        metti(v, "perche", val(std::string(nome(p))));
+        metti(v, "sonda", val(static_cast<double>(k + 1)));
+        metti(v, "posto", val(static_cast<double>(i)));
+        metti(v, "incontro", val(std::string(c == righe::Incontro::vuoto ? "vuoto" : c == righe::Incontro::lapide ? "lapide" : "pieno")));
+        metti(v, "cercata", o.js(mostrata(d)));
+        metti(v, "memorizzata", c == righe::Incontro::pieno ? o.js(mostrata(aperta->valore(i))) : val::null());
+        metti(v, "uguali", val(uguali));
+        metti(v, "nCelle", val(static_cast<double>(aperta->nCelle())));
+        metti(v, "tabella", t);
+        metti(v, "luogo", o.js(righe::sonda(p, c)));
         return v;
     }
 
@@ -518,11 +535,11 @@ private:
             a.call<void>("push", passoAperto(o, e, righe::inAperta(e), dopo));
         } else {
             val v = val::object();
-            v.set("tipo", "senzaPosto");
-            v.set("nCelle", static_cast<double>(aperta->nCelle()));
-            v.set("cercata", o.js(mostrata(d)));
-            v.set("tabella", dopo);
-            v.set("luogo", o.js(righe::senzaPosto()));
+            metti(v, "tipo", val(std::string("senzaPosto")));
+            metti(v, "nCelle", val(static_cast<double>(aperta->nCelle())));
+            metti(v, "cercata", o.js(mostrata(d)));
+            metti(v, "tabella", dopo);
+            metti(v, "luogo", o.js(righe::senzaPosto()));
             a.call<void>("push", v);
         }
         return a;

@@ -26,7 +26,7 @@ from selenium.webdriver.common.keys import Keys
 
 from tests.dialogo_comune import DIALOGHI, ESEMPIO, ESEMPIO_OUT, NOME_GRANDE, con_nome_grande, differenza, scheda
 from tests.web.cromo import Pagina, finche, indirizzo
-from tests.web.test_modulo import RIGHE, hash_di, righe_del_hash, string2hash
+from tests.web.test_modulo import RIGHE, ModelloAperto, hash_di, righe_del_hash, string2hash
 
 solo_chromium = pytest.mark.solo_chromium
 
@@ -389,6 +389,42 @@ def test_il_laboratorio_dopo_300_operazioni_e_il_modello_sotto_ogni_chiave(pagin
     attese = {c: v for c, v in modello.items() if v}
     assert p.celle("#laboratorio") == attese
     assert p.js("return window.schedario.laboratorio()") == {"metodo": "catene", "chiave": chiave, "nCelle": celle, "celle": attese}
+
+
+# The node tests on the module take every method under every key, in 7
+# and in 8 slots; here, each method once, with what only a page shows.
+@pytest.mark.parametrize("metodo,chiave,celle", [("lineare", "somma", 7), ("quadratica", "polinomio", 8), ("doppia", "fnv1a", 7)])
+def test_il_laboratorio_aperto_dopo_300_operazioni_e_il_modello(pagina, cartella, metodo, chiave, celle):
+    """Random ins, cerca and canc by the method chosen in #lab-metodo: each
+    slot drawn holds at most one name, the tombstones drawn are those
+    marked data-lapide, and both, with laboratorio(), are the model's."""
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    caso = random.Random(f"{metodo}{chiave}{celle}")
+    nomi = ["Rossi", "Sorsi", "Rosis", "Bianchi", "Verdi", "Neri", "Müller", "A", "Ad", "Bc", "Zoë"]
+    # A full table ends the random operations: deletions at the end leave
+    # tombstones to draw.
+    ops = [(caso.choice(["ins", "ins", "cerca", "canc"]), caso.choice(nomi) + caso.choice(["", "x"])) for _ in range(300)]
+    ops += [("canc", nome + x) for nome in nomi[::3] for x in ["", "x"]]
+    scegli_chiave(p, chiave)
+    p.js("const m = document.getElementById('lab-metodo'); m.value = arguments[2]; m.dispatchEvent(new Event('change'));"
+         "const c = document.getElementById('lab-celle'); c.value = arguments[1]; c.dispatchEvent(new Event('change'));"
+         "for (const [op, nome] of arguments[0]) {"
+         "  document.getElementById('lab-nome').value = nome; document.getElementById('lab-' + op).click(); }"
+         "document.getElementById('lab-ultimo').click();", ops, str(celle), metodo)
+    modello = ModelloAperto(metodo, chiave, celle)
+    for op, nome in ops:
+        if op == "ins":
+            modello.ins(nome)
+        elif op == "canc":
+            modello.canc(nome)
+    attese = {str(i): v for i, v in modello.celle().items()}
+    assert None in attese.values() and any(attese.values()), attese
+    assert p.celle("#laboratorio") == {i: [] if v is None else [v] for i, v in attese.items()}
+    assert p.js("return [...document.querySelectorAll('#laboratorio [data-lapide]')].map((c) => c.dataset.cella)") == \
+        [i for i, v in attese.items() if v is None]
+    assert p.js("return window.schedario.laboratorio()") == {
+        "metodo": metodo, "chiave": chiave, "nCelle": celle, "celle": {i: None if v is None else [v] for i, v in attese.items()}}
 
 
 def scegli_chiave(p, chiave):
