@@ -324,6 +324,38 @@ def test_il_laboratorio_dopo_mille_operazioni_e_il_modello(pagina, cartella, cif
     cifra(f"1,000 names in 1,000 cells inserted and drawn in {ms[0]:.0f} ms, a step among them drawn in {ms[1]:.0f} ms")
 
 
+def test_una_catena_lunga_tiene_le_sue_estremita_e_il_nodo_del_cursore(pagina, cartella, cifra):
+    """Random names in one cell, a name in the middle of its chain sought:
+    the chain drawn at each comparison holds its first and last three
+    nodes and the cursor's, the others folded with their count, which adds
+    up to the chain's length. Each step's drawing is timed and printed."""
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    p.js("const c = document.getElementById('lab-celle'); c.value = '1'; c.dispatchEvent(new Event('change'));"
+         "document.getElementById('lab-quanti').value = '1000'; document.getElementById('lab-riempi').click();")
+    nomi = p.js("return window.schedario.laboratorio().celle['1']")
+    cercato = nomi[len(nomi) // 2]
+    esiti = p.js("document.getElementById('lab-nome').value = arguments[0]; document.getElementById('lab-cerca').click();"
+                 "document.getElementById('lab-primo').click(); const esiti = [];"
+                 "while (!document.getElementById('lab-avanti').disabled) {"
+                 "  const t = performance.now(); document.getElementById('lab-avanti').click(); document.body.offsetHeight;"
+                 "  const ms = performance.now() - t;"
+                 "  const cella = document.querySelector('#laboratorio [data-cella=\"1\"]');"
+                 "  const segnato = cella.querySelector('.nodo.uguale, .nodo.diverso');"
+                 "  esiti.push({ms, nomi: [...cella.querySelectorAll('[data-nome]')].map((n) => n.dataset.nome),"
+                 "    piegati: [...cella.querySelectorAll('[data-piegati]')].reduce((n, e) => n + Number(e.dataset.piegati), 0),"
+                 "    segnato: segnato && segnato.dataset.nome}); }"
+                 "return esiti;", cercato)
+    assert len(nomi) > 500 and len(esiti) == len(nomi) // 2 + 2
+    segnati = [nomi[k] for k in range(len(esiti) - 1)] + [cercato]
+    for k, (e, segnato) in enumerate(zip(esiti, segnati)):
+        assert len(e["nomi"]) <= 13 and len(e["nomi"]) + e["piegati"] == len(nomi), k
+        assert (e["nomi"][:3], e["nomi"][-3:], e["segnato"]) == (nomi[:3], nomi[-3:], segnato), k
+    tempi = sorted(e["ms"] for e in esiti)
+    cifra(f"a chain of {len(nomi)} names in one cell: each step drawn in a median of {statistics.median(tempi):.1f} ms, "
+          f"{tempi[-1]:.1f} ms at worst")
+
+
 NOMI_DA_RIPORTARE = ["Rossi", "Sorsi", "Bianchi", "Verdi", "Neri", "Müller", "Rosis", "A", "Ad", "Bc", "Zoë", "Verdix"]
 
 
