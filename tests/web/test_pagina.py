@@ -356,6 +356,24 @@ def test_una_catena_lunga_tiene_le_sue_estremita_e_il_nodo_del_cursore(pagina, c
           f"{tempi[-1]:.1f} ms at worst")
 
 
+def test_i_traguardi_del_laboratorio(pagina, cartella, cifra):
+    """The laboratory's goals, timed to the next frame (traguardi.js), and
+    printed: 1,000 names into 1,000 cells in 100 ms or less, a step in a
+    chain of about 1,000 within 16 ms (50 at worst), the side-by-side view
+    redrawn within 100 ms. Only that they were measured is checked."""
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "traguardi.js")) as f:
+        p.d.set_script_timeout(60)
+        t = p.d.execute_async_script("const fatto = arguments[arguments.length - 1]; (" + f.read() + ").then(fatto);")
+    assert (len(t["riempi"]), len(t["passi"]), len(t["confronto"])) == (5, 30, 5)
+    cifra(f"1,000 names into 1,000 cells, to the next frame: median of 5 {statistics.median(t['riempi']):.0f} ms")
+    cifra(f"a step in a chain of {t['nomi']} names, to the next frame: median {statistics.median(t['passi']):.1f} ms, "
+          f"worst {max(t['passi']):.1f} ms")
+    cifra(f"the three keys side by side redrawn after an insertion, to the next frame: median of 5 "
+          f"{statistics.median(t['confronto']):.0f} ms")
+
+
 NOMI_DA_RIPORTARE = ["Rossi", "Sorsi", "Bianchi", "Verdi", "Neri", "Müller", "Rosis", "A", "Ad", "Bc", "Zoë", "Verdix"]
 
 

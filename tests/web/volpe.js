@@ -27,7 +27,7 @@
 // - no error on the page or in its console, and no breach of its
 //   Content-Security-Policy.
 // It prints, as figures and not as checks, the time to the first prompt
-// and to draw a step.
+// and to draw a step, and the laboratory's goals (traguardi.js).
 //
 // usage: node tests/web/volpe.js PAGE_DIR FIREFOX [AXE]   (from the project's root)
 "use strict";
@@ -339,6 +339,16 @@ async function provaITempi(p) {
   return `each step drawn at 1200 px: median ${t[Math.floor(t.length / 2)].toFixed(1)} ms, worst ${t[t.length - 1].toFixed(1)} ms`;
 }
 
+// The laboratory's goals (traguardi.js), printed as figures.
+async function provaITraguardi(p) {
+  await apri(p, "lingua=it&vista=laboratorio");
+  const t = await p.evaluate(fs.readFileSync(path.join(__dirname, "traguardi.js"), "utf-8"));
+  const mediana = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
+  return `1,000 names into 1,000 cells, to the next frame: median of 5 ${mediana(t.riempi).toFixed(0)} ms; ` +
+    `a step in a chain of ${t.nomi} names: median ${mediana(t.passi).toFixed(1)} ms, worst ${Math.max(...t.passi).toFixed(1)} ms; ` +
+    `the three keys side by side redrawn: median of 5 ${mediana(t.confronto).toFixed(0)} ms`;
+}
+
 async function provaLeViolazioni(p) {
   const v = await p.evaluate(() => window.schedario.violazioni());
   if (v.length > 0) errori.push(`Content-Security-Policy violations: ${v.join(", ")}`);
@@ -358,7 +368,7 @@ async function provaLeViolazioni(p) {
     await apri(p, "lingua=it");
     // A figure, not a check.
     console.log(`firefox: the first prompt shows ${Date.now() - inizio} ms after the page is asked for`);
-    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaLeRighe, provaLaDomanda, provaLeCelleCambiate, provaLApertura, provaGliAnagrammi, provaIlMovimento, provaITempi];
+    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaLeRighe, provaLaDomanda, provaLeCelleCambiate, provaLApertura, provaGliAnagrammi, provaIlMovimento, provaITempi, provaITraguardi];
     if (axe && fs.existsSync(axe)) prove.push(provaLAccessibilita);
     prove.push(provaLeViolazioni);
     for (const prova of prove) {
