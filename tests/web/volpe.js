@@ -218,7 +218,8 @@ async function provaLeCelleCambiate(p) {
 
 // Three anagrams by linear probing in 7 slots: one home slot under the byte
 // sum, the next two slots after it; the middle one deleted is a tombstone,
-// drawn with data-lapide and null in laboratorio().
+// drawn with data-lapide and null in laboratorio(), and the figures count
+// the probes of the longest walk.
 async function provaLApertura(p) {
   await apri(p, "lingua=it&vista=laboratorio");
   await p.select("#lab-metodo", "lineare");
@@ -243,6 +244,9 @@ async function provaLApertura(p) {
       ordina(stato.celle) !== ordina(attese) || stato.metodo !== "lineare") {
     errori.push(`linear probing: drawn ${JSON.stringify(disegnate)}, tombstones ${lapidi}, laboratorio() ${JSON.stringify(stato)}, not ${JSON.stringify(attese)}`);
   }
+  // Rosis, the third, is found by its third probe, beyond its first slot as Sorsi was.
+  const figure = await p.$eval("#lab-statistiche", (e) => e.textContent);
+  if (!figure.includes("sequenza di sonde più lunga 3, collisioni 1")) errori.push(`linear probing's figures: ${figure}`);
   return "three anagrams by linear probing take three slots in a row, the middle one deleted a tombstone";
 }
 
