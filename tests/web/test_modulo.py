@@ -561,6 +561,31 @@ def test_un_altro_metodo_tiene_ogni_nome(modulo, prima, dopo):
         assert sorted(int(c["nodi"][0]["codice"]) for c in r["tabella"]["piene"]) == sorted(c for c, _ in tenuti)
 
 
+@pytest.mark.parametrize("metodo", ["lineare", "quadratica", "doppia"])
+def test_un_altro_numero_di_posti_tiene_ogni_nome_dove_il_modello_lo_mette(modulo, metodo):
+    """10 slots to 20 by open addressing: the names held, tombstones left
+    behind, go into the new slots in the order they went in."""
+    caso = random.Random(metodo)
+    modulo.chiedi({"laboratorio": 10})
+    modulo.chiedi({"metodo": metodo})
+    modello = ModelloAperto(metodo, "somma", 10)
+    tenuti = []
+    for _ in range(60):
+        op = caso.choice(["ins", "ins", "canc"])
+        nome = caso.choice(["Rossi", "Sorsi", "Bianchi", "Verdi", "Neri", "Müller", "A", "Zoë"]) + caso.choice(["", "x"])
+        modulo.chiedi({"op": op, "nome": nome})
+        if op == "ins" and isinstance(modello.ins(nome), int):
+            tenuti.append(nome)
+        elif op == "canc" and modello.canc(nome):
+            tenuti.remove(nome)
+    r = modulo.chiedi({"ridimensiona": 20})
+    nuovo = ModelloAperto(metodo, "somma", 20)
+    for nome in tenuti:
+        nuovo.ins(nome)
+    assert (r["nCelle"], r["tabella"]["nEl"]) == (20, len(tenuti))
+    assert celle_aperte(r["tabella"]) == nuovo.celle()
+
+
 @pytest.mark.parametrize("nome", ["", "Catene", "aperta", "lineare2"])
 def test_un_metodo_che_non_c_e_non_cambia_nulla(modulo, nome):
     modulo.chiedi({"laboratorio": 7})
