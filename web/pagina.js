@@ -670,7 +670,10 @@
     });
     if (m === null) return;
     $("lab-celle").value = String(m);
-    cambiato(t.labRiportata(m, t.funzioni[lab.chiave()], prima.tabella.nEl), prima);
+    // Open addressing holds at most one name a slot: the names past the
+    // slots find no room, and the status says how many stay out.
+    const fuori = prima.tabella.nEl - lab.tabella().nEl;
+    cambiato(t.labRiportata(m, t.funzioni[lab.chiave()], prima.tabella.nEl - fuori) + (fuori > 0 ? " " + t.labFuori(fuori) : ""), prima);
   }
 
   function mostraLaboratorio() {

@@ -477,6 +477,20 @@ def test_il_laboratorio_aperto_dopo_300_operazioni_e_il_modello(pagina, cartella
         "metodo": metodo, "chiave": chiave, "nCelle": celle, "celle": {i: None if v is None else [v] for i, v in attese.items()}}
 
 
+def test_meno_posti_dei_nomi_dice_quanti_restano_fuori(pagina, cartella):
+    """Five names by linear probing, then one slot: one name goes back,
+    and the status says that four find no room."""
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    p.js("const m = document.getElementById('lab-metodo'); m.value = 'lineare'; m.dispatchEvent(new Event('change'));"
+         "for (const nome of ['Rossi', 'Verdi', 'Neri', 'A', 'Bc']) {"
+         "  document.getElementById('lab-nome').value = nome; document.getElementById('lab-ins').click(); }"
+         "const c = document.getElementById('lab-celle'); c.value = '1'; c.dispatchEvent(new Event('change'));")
+    assert p.js("return window.schedario.laboratorio().celle") == {"1": ["Rossi"]}
+    stato = p.js("return document.getElementById('lab-stato').textContent")
+    assert "il nome vi torna" in stato and stato.endswith("4 nomi non trovano posto e restano fuori."), stato
+
+
 def scegli_chiave(p, chiave):
     p.js("const c = document.getElementById('lab-chiave'); c.value = arguments[0]; c.dispatchEvent(new Event('change'));", chiave)
 
