@@ -165,4 +165,58 @@ inline Riga rigaDi(const std::string& testo, const Luogo& l) {
     return trovata.riga != 0 && trovata.a != 0 ? trovata : nessuna;
 }
 
+// --- the laboratory's open addressing ---
+
+// The laboratory's TabellaAperta tells the same kinds of step as the
+// chained table, each at its own line of TabellaAperta.h, and one step for
+// each probe. ins walks its probes itself; cerca and canc walk theirs in
+// trova.
+namespace righe {
+
+const char* const aperta = "src/include/TabellaAperta.h";
+
+// What a probe met: the line of the walk that it runs.
+enum class Incontro { vuoto, lapide, pieno };
+
+inline Luogo hashAperto(Perche p) {
+    if (p == Perche::ins) {
+        return {aperta, "Inserimento ins(T& a)", "ch.hash(a)"};
+    }
+    return {aperta, "int trova(const T& a)", "ch.hash(a)"};
+}
+
+inline Luogo sonda(Perche p, Incontro c) {
+    if (p == Perche::ins) {
+        switch (c) {
+            case Incontro::vuoto:
+                return {aperta, "Inserimento ins(T& a)", "libero = i;"};
+            case Incontro::lapide:
+                return {aperta, "Inserimento ins(T& a)", "lapide = lapide != 0"};
+            case Incontro::pieno:
+                break;
+        }
+        return {aperta, "Inserimento ins(T& a)", "ch.equivalenti("};
+    }
+    if (c == Incontro::vuoto) {
+        return {aperta, "int trova(const T& a)", "StatoPosto::vuoto"};
+    }
+    return {aperta, "int trova(const T& a)", "ch.equivalenti("};
+}
+
+inline Luogo inAperta(const Inserita&) { return {aperta, "Inserimento ins(T& a)", "new T(a)"}; }
+inline Luogo inAperta(const Rifiutata&) { return {aperta, "Inserimento ins(T& a)", "return Inserimento::rifiutato;"}; }
+inline Luogo senzaPosto() { return {aperta, "Inserimento ins(T& a)", "return Inserimento::senzaPosto;"}; }
+
+inline Luogo inAperta(const Ricerca& e) {
+    return {aperta, "bool cerca(T& a)", e.trovato ? "a = std::move(trovato);" : "return false;"};
+}
+
+inline Luogo inAperta(const Cancellata& e) {
+    return {aperta, "bool canc(const T& a)", e.tolta ? "StatoPosto::lapide;" : "return false;"};
+}
+
+inline Luogo inAperta(const Svuotata&) { return {aperta, "void svuota()", "StatoPosto::vuoto;"}; }
+
+}  // namespace righe
+
 #endif

@@ -113,6 +113,53 @@ TEST_P(OgniPasso, itsFragmentStandsOnOneLineOfItsFunction) {
 
 INSTANTIATE_TEST_SUITE_P(Righe, OgniPasso, testing::ValuesIn(attesi()));
 
+// The laboratory's open table: each of its lines, and the word it must hold.
+struct AttesoAperto {
+    Luogo luogo;
+    const char* parola;
+
+    friend std::ostream& operator<<(std::ostream& os, const AttesoAperto& a) { return os << a.luogo.frammento; }
+};
+
+std::vector<AttesoAperto> attesiAperti() {
+    using righe::Incontro;
+    Ricerca trovata;
+    trovata.trovato = true;
+    Cancellata tolta;
+    tolta.tolta = true;
+    return {
+        {righe::hashAperto(Perche::ins), "hash"},
+        {righe::hashAperto(Perche::ricerca), "hash"},
+        {righe::sonda(Perche::ins, Incontro::vuoto), "libero"},
+        {righe::sonda(Perche::ins, Incontro::lapide), "lapide"},
+        {righe::sonda(Perche::ins, Incontro::pieno), "equivalenti"},
+        {righe::sonda(Perche::ricerca, Incontro::vuoto), "vuoto"},
+        {righe::sonda(Perche::canc, Incontro::lapide), "pieno"},
+        {righe::sonda(Perche::canc, Incontro::pieno), "equivalenti"},
+        {righe::inAperta(Inserita{}), "new T"},
+        {righe::inAperta(Rifiutata{}), "rifiutato"},
+        {righe::senzaPosto(), "senzaPosto"},
+        {righe::inAperta(trovata), "a = "},
+        {righe::inAperta(Ricerca{}), "return false"},
+        {righe::inAperta(tolta), "lapide"},
+        {righe::inAperta(Cancellata{}), "return false"},
+        {righe::inAperta(Svuotata{}), "vuoto"},
+    };
+}
+
+class OgniPassoAperto : public testing::TestWithParam<AttesoAperto> {};
+
+TEST_P(OgniPassoAperto, itsFragmentStandsOnOneLineOfItsFunction) {
+    const Luogo l = GetParam().luogo;
+    const std::string testo = leggi(l.file);
+    ASSERT_FALSE(testo.empty()) << l.file;
+    const Riga r = rigaDi(testo, l);
+    ASSERT_GT(r.riga, 0) << l.file << ": " << l.funzione << " / " << l.frammento;
+    EXPECT_NE(rigaN(testo, r.riga).find(GetParam().parola), std::string::npos) << rigaN(testo, r.riga);
+}
+
+INSTANTIATE_TEST_SUITE_P(Righe, OgniPassoAperto, testing::ValuesIn(attesiAperti()));
+
 // The lookup itself, on texts made for it.
 struct Testo {
     const char* testo;

@@ -28,6 +28,8 @@
         return { cella: p.cella, posizione: p.posizione, segno: "nuovo" };
       case "rifiutata":
         return { cella: p.cella, posizione: p.posizione, segno: "uguale" };
+      case "sonda":
+        return { cella: p.posto, posizione: p.incontro === "pieno" ? 1 : 0, segno: p.uguali ? "uguale" : "diverso" };
       case "ricerca":
         return p.letta ? { cella: p.cella, posizione: p.posizione, segno: "uguale" } : {};
       default:
@@ -71,11 +73,47 @@
     return li;
   }
 
+  // A chain longer than catenaLunga is drawn by its ends, margine nodes
+  // each, and the step's node with margine nodes on either side; the nodes
+  // between them are folded, with their count. A step then draws as many
+  // nodes in a chain of any length.
+  const catenaLunga = 40;
+  const margine = 3;
+
+  // The runs [da, a) of the chain's n nodes that are drawn, in order.
+  function tenuti(n, posizione) {
+    if (n <= catenaLunga) return [[0, n]];
+    const runs = [[0, margine], [n - margine, n]];
+    if (posizione > 0) runs.push([Math.max(0, posizione - 1 - margine), Math.min(n, posizione + margine)]);
+    runs.sort((x, y) => x[0] - y[0]);
+    const uniti = [runs[0]];
+    for (const [da, a] of runs.slice(1)) {
+      const ultimo = uniti[uniti.length - 1];
+      if (da <= ultimo[1]) ultimo[1] = Math.max(ultimo[1], a);
+      else uniti.push([da, a]);
+    }
+    return uniti;
+  }
+
+  function catenaDi(i, nodi, ev, t, campi) {
+    const catena = el("ol", { class: "catena", "aria-label": t.catena(i) });
+    let dopo = 0;
+    for (const [da, a] of tenuti(nodi.length, ev.posizione || 0)) {
+      if (da > dopo) catena.append(el("li", { class: "piegati", "data-piegati": String(da - dopo) }, t.nodiPiegati(da - dopo)));
+      for (let k = da; k < a; k++) catena.append(nodo(nodi[k], k, nodi.length, ev, t, campi));
+      dopo = a;
+    }
+    return catena;
+  }
+
   // The table at one step: runs of empty cells folded, each other cell
   // with its number and its chain from head to tail, the step's cell and
-  // node marked. With campi false, a node shows its name alone.
+  // node marked. With campi false, a node shows its name alone. A table of
+  // open addressing lists its tombstones, each drawn as a cell of its own,
+  // marked data-lapide.
   function disegnaTabella(ol, tabella, ev, t, campi) {
     const piene = new Map(tabella.piene.map((c) => [c.n, c.nodi]));
+    for (const i of tabella.lapidi || []) piene.set(i, null);
     const righe = [];
     for (let i = 1; i <= tabella.nCelle;) {
       if (!piene.has(i) && i !== ev.cella) {
@@ -85,13 +123,13 @@
         i = f + 1;
         continue;
       }
+      const lapide = piene.get(i) === null;
       const nodi = piene.get(i) || [];
       const corrente = i === ev.cella;
-      const catena = el("ol", { class: "catena", "aria-label": t.catena(i) });
       // Only the step's cell has a node marked.
-      nodi.forEach((s, k) => catena.append(nodo(s, k, nodi.length, corrente ? ev : {}, t, campi)));
-      righe.push(el("li", { "data-cella": nodi.length > 0 ? String(i) : null, class: "cella" + (corrente ? " corrente" : "") },
-        el("span", { class: "numero" }, t.cella(i) + (nodi.length > 0 ? " · " + t.nodi(nodi.length) : "") + (corrente ? " ◀" : "")),
+      const catena = catenaDi(i, nodi, corrente ? ev : {}, t, campi);
+      righe.push(el("li", { "data-cella": nodi.length > 0 || lapide ? String(i) : null, "data-lapide": lapide ? "" : null, class: "cella" + (corrente ? " corrente" : "") },
+        el("span", { class: "numero" }, t.cella(i) + (nodi.length > 0 ? " · " + t.nodi(nodi.length) : lapide ? " · " + t.lapide : "") + (corrente ? " ◀" : "")),
         nodi.length > 0 ? catena : null));
       i++;
     }

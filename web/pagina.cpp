@@ -22,6 +22,7 @@
 #include <emscripten/val.h>
 
 #include "Celle.h"
+#include "TabellaAperta.h"
 #include "Dialogo.h"
 #include "Cronaca.h"
 #include "Chiavi.h"
@@ -182,12 +183,20 @@ std::vector<Addendo> addendiDiFnv1a(const std::string& nome) {
     return righe;
 }
 
-// The laboratory: a TabellaHash<Dipendente> keyed by HashDipN, with from 1
-// to 1,000 cells, and its four operations, each told as the dialogue's
-// steps. A record holds its name, and its code counts the insertions. The
-// number of cells can change, and the key, HashDipN, HashDipPolinomio or
-// HashDipFnv1a: a new table then takes the place of the old one, and the
-// records go into it again.
+// One field of a JavaScript object, a single instance of val::set for
+// the laboratory's many fields.
+void metti(val& o, const char* campo, const val& x) { o.set(campo, x); }
+
+// The laboratory: a table of Dipendente with from 1 to 1,000 cells, and
+// its four operations, each told as steps. Its method is catene, the
+// program's TabellaHash, told by the Osservatore as the dialogue's steps
+// are; or lineare, quadratica or doppia, a TabellaAperta, whose walk the
+// laboratory tells itself, one step for each probe, from the slots as the
+// table holds them, before the table's own operation runs. A record holds
+// its name, and its code counts the insertions. The number of cells, the
+// key (HashDipN, HashDipPolinomio or HashDipFnv1a) and the method can
+// change: a new table then takes the place of the old one, and the records
+// go into it again, in the order in which they went in.
 class Laboratorio {
 public:
     static constexpr int celleMassime = 1000;
@@ -201,6 +210,9 @@ public:
 
     val ins(const std::string& nome) {
         Dipendente d = record(nome);
+        if (aperta) {
+            return insAperta(d);
+        }
         osservatore->per(Perche::ins);
         const bool inserita = tab->ins(d);
         osservatore->rispostaDiIns(0, inserita, d);
@@ -209,6 +221,9 @@ public:
 
     val cerca(const std::string& nome) {
         Dipendente d = record(nome);
+        if (aperta) {
+            return cercaAperta(d, Perche::ricerca);
+        }
         osservatore->per(Perche::ricerca);
         const bool trovato = tab->cerca(d);
         osservatore->aggiungi(osservatore->rispostaDiCerca(true, trovato, d));
@@ -216,7 +231,10 @@ public:
     }
 
     val canc(const std::string& nome) {
-        const Dipendente d = record(nome);
+        Dipendente d = record(nome);
+        if (aperta) {
+            return cercaAperta(d, Perche::canc);
+        }
         osservatore->per(Perche::canc);
         const bool tolta = tab->canc(d);
         osservatore->aggiungi(Cancellata{tolta, osservatore->ultimaCella()});
@@ -224,6 +242,13 @@ public:
     }
 
     val svuota() {
+        if (aperta) {
+            aperta->svuota();
+            val a = val::array();
+            Oggetti o;
+            a.call<void>("push", passoAperto(o, Svuotata{}, righe::inAperta(Svuotata{}), tabella()));
+            return a;
+        }
         tab->svuota();
         osservatore->aggiungi(Svuotata{});
         return passi();
@@ -237,7 +262,7 @@ public:
         const int n = nomi["length"].as<int>();
         for (int k = 0; k < n; k++) {
             Dipendente d = record(nomi[k].as<std::string>());
-            inseriti += tab->ins(d) ? 1 : 0;
+            inseriti += (aperta ? aperta->ins(d) == Inserimento::fatto : tab->ins(d)) ? 1 : 0;
         }
         osservata.osservataDa(osservatore.get());
         return inseriti;
@@ -246,7 +271,7 @@ public:
     // A table of n cells in place of this one, holding the same records,
     // codes and all, each inserted again, untold, in the order in which
     // they went in; how many cells the new table has.
-    int ridimensiona(int n) { return riporta(n, scelta); }
+    int ridimensiona(int n) { return riporta(n, scelta, metodo); }
 
     // The key named nome, "somma", "polinomio" or "fnv1a", in place of this
     // one, with the same cells and records, as ridimensiona does; false,
@@ -254,7 +279,19 @@ public:
     bool scegliChiave(const std::string& nome) {
         for (std::size_t k = 0; k < std::size(chiavi); k++) {
             if (nome == chiavi[k].nome) {
-                riporta(static_cast<int>(tab->nCelle()), k);
+                riporta(nCelle(), k, metodo);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The method named nome, "catene", "lineare", "quadratica" or
+    // "doppia", in the same way; false, with nothing changed, for another.
+    bool scegliMetodo(const std::string& nome) {
+        for (std::size_t k = 0; k < std::size(metodi); k++) {
+            if (nome == metodi[k]) {
+                riporta(nCelle(), scelta, k);
                 return true;
             }
         }
@@ -262,24 +299,37 @@ public:
     }
 
     std::string chiave() const { return chiavi[scelta].nome; }
+    std::string nomeDelMetodo() const { return metodi[metodo]; }
 
     // The table that the same records would make under the key named nome,
-    // with as many cells, as ridimensiona fills it; this one's, for a name
-    // that is no key.
+    // with as many cells and the same method, as ridimensiona fills it;
+    // this one's, for a name that is no key.
     val sotto(const std::string& nome) const {
         for (const Chiave& c : chiavi) {
             if (nome == c.nome) {
+                if (aperta) {
+                    TabellaAperta<Dipendente> t(aperta->nCelle(), c.chiave, aperta->scansione());
+                    for (Dipendente& d : elenco()) {
+                        t.ins(d);
+                    }
+                    return foto(t, Oggetti());
+                }
                 TabellaHash<Dipendente> t(tab->nCelle(), c.chiave);
-                copia(*tab, t);
+                for (Dipendente& d : elenco()) {
+                    t.ins(d);
+                }
                 return Oggetti().js(fotografa(t));
             }
         }
         return tabella();
     }
 
+    // The table now; a table of open addressing lists its lapidi too.
     val tabella() const {
-        Oggetti o;
-        return o.js(fotografa(*tab));
+        if (aperta) {
+            return foto(*aperta, Oggetti());
+        }
+        return Oggetti().js(fotografa(*tab));
     }
 
 private:
@@ -292,53 +342,74 @@ private:
 
     static card celle(int n) { return static_cast<card>(n < 1 ? 1 : n > celleMassime ? celleMassime : n); }
 
-    // The records in a table of n cells keyed by key k.
-    int riporta(int n, std::size_t k) {
-        scelta = k;
-        const std::unique_ptr<TabellaHash<Dipendente>> vecchia = nuovaTabella(n);
-        osservata.osservataDa(nullptr);
-        copia(*vecchia, *tab);
-        osservata.osservataDa(osservatore.get());
-        return static_cast<int>(tab->nCelle());
-    }
+    int nCelle() const { return static_cast<int>(aperta ? aperta->nCelle() : tab->nCelle()); }
 
-    // Each record of da inserted into a, in the order in which they went
-    // in. A chain holds its records in that order already, their codes
-    // rising, so the chains are merged: each time, the head with the
+    // Every record held, in the order in which they went in. Each cell's
+    // chain, and each slot, holds its records in that order already, their
+    // codes rising, so they are merged: each time, the head with the
     // lowest code goes next.
-    static void copia(const TabellaHash<Dipendente>& da, TabellaHash<Dipendente>& a) {
+    std::vector<Dipendente> elenco() const {
         std::vector<const Nodo<Dipendente>*> teste;
         std::vector<card> codici;
-        for (int i = 1; i <= static_cast<int>(da.nCelle()); i++) {
-            teste.push_back(cellaDi(da, i).getTesta());
-            codici.push_back(teste.back() != nullptr ? teste.back()->getValore().codice : nessuno);
+        const int m = nCelle();
+        for (int i = 1; i <= m; i++) {
+            teste.push_back(aperta ? nullptr : cellaDi(*tab, i).getTesta());
+            const bool pieno = aperta ? aperta->stato(i) == StatoPosto::pieno : teste.back() != nullptr;
+            codici.push_back(!pieno ? nessuno : aperta ? aperta->valore(i).codice : teste.back()->getValore().codice);
         }
+        std::vector<Dipendente> tutti;
         for (;;) {
             const std::size_t k = static_cast<std::size_t>(std::min_element(codici.begin(), codici.end()) - codici.begin());
             if (codici[k] == nessuno) {
-                break;
+                return tutti;
             }
-            Dipendente d = teste[k]->getValore();
-            a.ins(d);
+            if (aperta) {
+                tutti.push_back(aperta->valore(static_cast<int>(k) + 1));
+                codici[k] = nessuno;
+                continue;
+            }
+            tutti.push_back(teste[k]->getValore());
             teste[k] = teste[k]->getNextNodo();
             codici[k] = teste[k] != nullptr ? teste[k]->getValore().codice : nessuno;
         }
     }
 
-    // A code above every record's: a chain walked to its end.
+    // A code above every record's: a chain walked to its end, or a slot
+    // that holds none.
     static constexpr card nessuno = ~card{0};
 
-    // An empty table of n cells under the key chosen, and its observer,
-    // told by the key; the old observer goes, and the old table comes
-    // back, to go when its caller is done with it.
-    std::unique_ptr<TabellaHash<Dipendente>> nuovaTabella(int n) {
+    // The records in a table of n cells keyed by key k, by method q.
+    int riporta(int n, std::size_t k, std::size_t q) {
+        std::vector<Dipendente> tutti = elenco();
+        scelta = k;
+        metodo = q;
+        nuovaTabella(n);
+        osservata.osservataDa(nullptr);
+        for (Dipendente& d : tutti) {
+            if (aperta) {
+                aperta->ins(d);
+            } else {
+                tab->ins(d);
+            }
+        }
+        osservata.osservataDa(osservatore.get());
+        return nCelle();
+    }
+
+    // An empty table of n cells under the key and method chosen. The
+    // chained table has its observer, told by the key; an open one is
+    // keyed by the key itself, since the laboratory tells its walk.
+    void nuovaTabella(int n) {
         osservata.osservataDa(nullptr);
         osservatore.reset();
+        aperta.reset();
         osservata.osserva(chiavi[scelta].chiave);
-        std::unique_ptr<TabellaHash<Dipendente>> vecchia = std::exchange(tab, std::make_unique<TabellaHash<Dipendente>>(celle(n), osservata));
+        tab = std::make_unique<TabellaHash<Dipendente>>(metodo == 0 ? celle(n) : 1, osservata);
+        if (metodo != 0) {
+            aperta = std::make_unique<TabellaAperta<Dipendente>>(celle(n), chiavi[scelta].chiave, scansioni[metodo - 1]);
+        }
         osservatore = std::make_unique<Osservatore>(*tab, chiavi[scelta].addendi);
         osservata.osservataDa(osservatore.get());
-        return vecchia;
     }
 
     Dipendente record(const std::string& nome) {
@@ -350,16 +421,163 @@ private:
 
     val passi() { return js(osservatore->prendi().passi); }
 
+    // --- open addressing ---
+
+    // What t holds, as the chained table's steps show theirs: each pieno
+    // slot a cell of one record; lapidi, the slots of the deleted ones;
+    // piuLunga, the most probes that a record held takes to be found; and
+    // collisioni, the records that stand beyond their first probe.
+    static val foto(TabellaAperta<Dipendente>& t, Oggetti o) {
+        Tabella f;
+        f.nCelle = t.nCelle();
+        f.nEl = t.n();
+        val lapidi = val::array();
+        for (int i = 1; i <= static_cast<int>(t.nCelle()); i++) {
+            if (t.stato(i) == StatoPosto::lapide) {
+                lapidi.call<void>("push", i);
+            } else if (t.stato(i) == StatoPosto::pieno) {
+                f.piene.push_back(Cella{i, {mostrata(t.valore(i))}});
+            }
+        }
+        // Each record's probes, by the key's hash: the key held by the
+        // table is the plain one, which no observer hears.
+        for (const Cella& c : f.piene) {
+            std::size_t k = 0;
+            while (t.posto(c.nodi[0].d, k) != c.n) {
+                k++;
+            }
+            f.piuLunga = std::max(f.piuLunga, k + 1);
+            f.collisioni += k > 0 ? 1 : 0;
+        }
+        val v = o.js(f);
+        metti(v, "lapidi", lapidi);
+        return v;
+    }
+
+    // A step of the open table, on the table t, at line l.
+    template <class E>
+    static val passoAperto(Oggetti& o, const E& e, const Luogo& l, const val& t) {
+        val v = o.js(e);
+        metti(v, "tipo", val(std::string(e.tipo)));
+        metti(v, "tabella", t);
+        metti(v, "luogo", o.js(l));
+        return v;
+    }
+
+    // Probe k, from 0, of d's walk for p, at slot i, which holds what c
+    // says; on a pieno slot, whether its record is d's.
+    val sonda(Oggetti& o, Perche p, const Dipendente& d, card k, int i, righe::Incontro c, bool uguali, const val& t) {
+        val v = val::object();
+        metti(v, "tipo", val(std::string("sonda")));
+        metti(v, "perche", val(std::string(nome(p))));
+        metti(v, "sonda", val(static_cast<double>(k + 1)));
+        metti(v, "posto", val(static_cast<double>(i)));
+        metti(v, "incontro", val(std::string(c == righe::Incontro::vuoto ? "vuoto" : c == righe::Incontro::lapide ? "lapide" : "pieno")));
+        metti(v, "cercata", o.js(mostrata(d)));
+        metti(v, "memorizzata", c == righe::Incontro::pieno ? o.js(mostrata(aperta->valore(i))) : val::null());
+        metti(v, "uguali", val(uguali));
+        metti(v, "nCelle", val(static_cast<double>(aperta->nCelle())));
+        metti(v, "tabella", t);
+        metti(v, "luogo", o.js(righe::sonda(p, c)));
+        return v;
+    }
+
+    // The hash of d, then its probes as the operation for p walks them, up
+    // to the first vuoto slot, a record equivalent to d, or m probes; the
+    // steps go into a. The slot of the equivalent record, or 0.
+    int cammina(Oggetti& o, val& a, Perche p, const Dipendente& d, const val& t) {
+        ChiaveHash<Dipendente>& ch = chiavi[scelta].chiave;
+        const card h = ch.hash(d);
+        const card m = aperta->nCelle();
+        Hash e{p, mostrata(d), chiavi[scelta].addendi(d.nome), 0, h, m, static_cast<int>(h % m + 1)};
+        e.altri = d.nome.size() > addendiMostrati ? d.nome.size() - addendiMostrati : 0;
+        a.call<void>("push", passoAperto(o, e, righe::hashAperto(p), t));
+        for (card k = 0; k < m; k++) {
+            const int i = aperta->sonda(h, k);
+            const StatoPosto s = aperta->stato(i);
+            if (s == StatoPosto::vuoto) {
+                a.call<void>("push", sonda(o, p, d, k, i, righe::Incontro::vuoto, false, t));
+                return 0;
+            }
+            const bool uguali = s == StatoPosto::pieno && ch.equivalenti(aperta->valore(i), d);
+            a.call<void>("push", sonda(o, p, d, k, i, s == StatoPosto::pieno ? righe::Incontro::pieno : righe::Incontro::lapide, uguali, t));
+            if (uguali) {
+                return i;
+            }
+        }
+        return 0;
+    }
+
+    // The slot that holds the record equivalent to d, found by its probes.
+    int dove(const Dipendente& d) {
+        for (card k = 0; k < aperta->nCelle(); k++) {
+            const int i = aperta->posto(d, k);
+            if (aperta->stato(i) == StatoPosto::pieno && chiavi[scelta].chiave.equivalenti(aperta->valore(i), d)) {
+                return i;
+            }
+        }
+        return 0;
+    }
+
+    val insAperta(Dipendente& d) {
+        Oggetti o;
+        val a = val::array();
+        const val prima = tabella();
+        const int uguale = cammina(o, a, Perche::ins, d, prima);
+        const Inserimento r = aperta->ins(d);
+        const val dopo = tabella();
+        if (r == Inserimento::fatto) {
+            const int i = dove(d);
+            const Inserita e{0, i, 1, i != aperta->posto(d, 0)};
+            a.call<void>("push", passoAperto(o, e, righe::inAperta(e), dopo));
+        } else if (r == Inserimento::rifiutato) {
+            const Rifiutata e{0, uguale, 1, mostrata(d)};
+            a.call<void>("push", passoAperto(o, e, righe::inAperta(e), dopo));
+        } else {
+            val v = val::object();
+            metti(v, "tipo", val(std::string("senzaPosto")));
+            metti(v, "nCelle", val(static_cast<double>(aperta->nCelle())));
+            metti(v, "cercata", o.js(mostrata(d)));
+            metti(v, "tabella", dopo);
+            metti(v, "luogo", o.js(righe::senzaPosto()));
+            a.call<void>("push", v);
+        }
+        return a;
+    }
+
+    // cerca, or canc, on the open table, with its walk told.
+    val cercaAperta(Dipendente& d, Perche p) {
+        Oggetti o;
+        val a = val::array();
+        const val prima = tabella();
+        const int i = cammina(o, a, p, d, prima);
+        if (p == Perche::canc) {
+            const Cancellata e{aperta->canc(d), i};
+            a.call<void>("push", passoAperto(o, e, righe::inAperta(e), tabella()));
+        } else {
+            const bool trovato = aperta->cerca(d);
+            const Ricerca e{true, trovato, i, trovato ? 1 : 0, mostrata(d)};
+            a.call<void>("push", passoAperto(o, e, righe::inAperta(e), prima));
+        }
+        return a;
+    }
+
     HashDipN somma;
     HashDipPolinomio polinomio;
     HashDipFnv1a fnv;
     const Chiave chiavi[3] = {{"somma", somma, addendiDiString2hash},
                               {"polinomio", polinomio, addendiDelPolinomio},
                               {"fnv1a", fnv, addendiDiFnv1a}};
+    static constexpr const char* metodi[] = {"catene", "lineare", "quadratica", "doppia"};
+    static constexpr Scansione scansioni[] = {Scansione::lineare, Scansione::quadratica, Scansione::doppia};
     std::size_t scelta = 0;
+    std::size_t metodo = 0;
     ChiaveOsservata osservata;
+    // The chained table; while the method is open, an unused one of one
+    // cell, so that the observer always has a table to watch.
     std::unique_ptr<TabellaHash<Dipendente>> tab;
     std::unique_ptr<Osservatore> osservatore;
+    std::unique_ptr<TabellaAperta<Dipendente>> aperta;
     card inserimenti = 0;
 };
 
@@ -379,6 +597,8 @@ EMSCRIPTEN_BINDINGS(schedario) {
         .function("riempi", &Laboratorio::riempi)
         .function("ridimensiona", &Laboratorio::ridimensiona)
         .function("scegliChiave", &Laboratorio::scegliChiave)
+        .function("scegliMetodo", &Laboratorio::scegliMetodo)
+        .function("metodo", &Laboratorio::nomeDelMetodo)
         .function("chiave", &Laboratorio::chiave)
         .function("sotto", &Laboratorio::sotto)
         .function("tabella", &Laboratorio::tabella);

@@ -267,14 +267,15 @@
     consoleEl.scrollTop = consoleEl.scrollHeight;
   }
 
-  // Step p told, in the laboratory with its own words, its hash named by
-  // the key's function.
-  function spiega(div, p, laboratorio, funzione) {
+  // Step p told, in the laboratory with its own words (those of open
+  // addressing with aperta), its hash named by the key's function.
+  function spiega(div, p, laboratorio, funzione, aperta) {
     if (!p) {
       div.replaceChildren();
       return;
     }
-    const dire = laboratorio && t.laboratorio[p.tipo] ? t.laboratorio[p.tipo] : t.passo[p.tipo].bind(t);
+    const proprie = aperta ? t.aperta : t.laboratorio;
+    const dire = laboratorio && proprie[p.tipo] ? proprie[p.tipo] : t.passo[p.tipo].bind(t);
     div.replaceChildren(el("p", null, dire(p, t.citato, funzione)));
   }
 
@@ -627,6 +628,7 @@
     $("lab-celle").value = String(m);
     lab = new modulo.Laboratorio(m);
     lab.scegliChiave($("lab-chiave").value);
+    lab.scegliMetodo($("lab-metodo").value);
     cambiato(t.labNuova(m), null);
   }
 
@@ -707,8 +709,8 @@
     cambiato(t.labRiempita(n, inseriti), null);
   }
 
-  // Another number of cells, or another key: the same names in a table
-  // of that many cells under that key, shown at once, with the histogram
+  // Another number of cells, key or method: the same names in a table of
+  // that many cells under that key and method, shown at once, with the histogram
   // before and after.
   function riporta() {
     if (!lab) return;
@@ -716,11 +718,15 @@
     const prima = { tabella: lab.tabella(), funzione: t.funzioni[lab.chiave()] };
     const m = prova(() => {
       if (lab.chiave() !== $("lab-chiave").value) lab.scegliChiave($("lab-chiave").value);
+      if (lab.metodo() !== $("lab-metodo").value) lab.scegliMetodo($("lab-metodo").value);
       return lab.ridimensiona(numeroDa($("lab-celle")));
     });
     if (m === null) return;
     $("lab-celle").value = String(m);
-    cambiato(t.labRiportata(m, t.funzioni[lab.chiave()], prima.tabella.nEl), prima);
+    // Open addressing holds at most one name a slot: the names past the
+    // slots find no room, and the status says how many stay out.
+    const fuori = prima.tabella.nEl - lab.tabella().nEl;
+    cambiato(t.labRiportata(m, t.funzioni[lab.chiave()], prima.tabella.nEl - fuori) + (fuori > 0 ? " " + t.labFuori(fuori) : ""), prima);
   }
 
   function mostraLaboratorio(allaVista) {
@@ -728,7 +734,7 @@
     const p = labPassi[labDomande.mostrato()];
     const tabella = p ? p.tabella : lab.tabella();
     const chiave = lab.chiave();
-    spiega($("lab-spiegazione"), p, true, t.funzioni[chiave]);
+    spiega($("lab-spiegazione"), p, true, t.funzioni[chiave], lab.metodo() !== "catene");
     disegnaAritmetica($("lab-aritmetica"), p || {}, t, chiave);
     mostraSorgente($("lab-sorgente"), p);
     anima($("lab-celle-tabella"), labTempo, true);
@@ -794,6 +800,7 @@
   $("vista-laboratorio").addEventListener("click", () => vista(true));
   $("lab-celle").addEventListener("change", riporta);
   $("lab-chiave").addEventListener("change", riporta);
+  $("lab-metodo").addEventListener("change", riporta);
   for (const op of ["ins", "cerca", "canc", "svuota"]) $("lab-" + op).addEventListener("click", () => operazione(op));
   $("lab-nome").addEventListener("keydown", (e) => {
     if (e.key === "Enter") operazione("ins");
@@ -834,13 +841,15 @@
       return r && { file: r.file, riga: r.riga, testo: r.righe[r.riga - 1] };
     },
     // The laboratory's table now: its method, its key, its cells, and
-    // each non-empty cell's names, by the cell's number.
+    // each non-empty cell's names, by the cell's number, a tombstone as
+    // null.
     laboratorio: () => {
       if (!lab) return null;
       const tabella = lab.tabella();
       const celle = {};
       for (const c of tabella.piene) celle[c.n] = c.nodi.map((s) => s.nome);
-      return { metodo: "catene", chiave: lab.chiave(), nCelle: tabella.nCelle, celle };
+      for (const i of tabella.lapidi || []) celle[i] = null;
+      return { metodo: lab.metodo(), chiave: lab.chiave(), nCelle: tabella.nCelle, celle };
     },
   };
 

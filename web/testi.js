@@ -74,6 +74,21 @@
     labRiportata: (m, funzione, n) => "Una tabella nuova di " + m + (m === 1 ? " cella" : " celle") + " con " + funzione + ": " +
       (n === 1 ? "il nome vi torna" : "gli " + n + " nomi vi tornano") + ", ciascuno con il suo codice, nell'ordine in cui era entrato, nella cella che il suo hash dà.",
     labChiave: "Chiave",
+    labMetodo: "Metodo",
+    labFuori: (n) => (n === 1 ? "Un nome non trova posto e resta fuori." : n + " nomi non trovano posto e restano fuori."),
+    lapide: "lapide",
+    primaSonda: " Le sonde partono da quel posto.",
+    sonda: (k, i) => "Sonda " + k + ", posto " + i,
+    postoVuoto: (ins) => ": è vuoto, e il cammino si ferma" + (ins ? "." : ": il nome non c'è."),
+    postoLapide: (ins) => ": è una lapide, e il cammino va oltre" + (ins ? "; ins ricorda la prima che incontra." : "."),
+    nelPosto: (i, oltre) => "ins mette la scheda nel posto " + i + (oltre ? ", oltre la sua prima sonda." : ", quello della sua prima sonda."),
+    stessoNomeNelPosto: (i) => "il posto " + i + " ha già lo stesso nome.",
+    senzaPosto: (m) => (m === 1 ? "L'unica sonda non trova posto" : "Le " + m + " sonde non trovano posto") + ": nessun posto vuoto e nessuna lapide; ins non inserisce nulla.",
+    equivalentiAperto: (uguali) => "è " + (uguali ? "vero: è lo stesso nome." : "falso: un altro nome, e il cammino va avanti."),
+    nonTrovatoAperto: "Il cammino finisce senza il nome: non trovato.",
+    lapideLasciata: (i) => "canc libera la scheda del posto " + i + " e vi lascia una lapide, perché le ricerche vadano oltre.",
+    nonToglieAperto: "canc non trova il nome: nulla cambia.",
+    svuotataAperta: "svuota libera ogni scheda: ogni posto, lapidi comprese, torna vuoto.",
     labConfronto: "Le tre chiavi a confronto",
     labAnagrammi: "Otto anagrammi",
     labAnagrammiDentro: "Otto anagrammi di «Rossi» in una tabella vuota: confronta le tre chiavi.",
@@ -109,13 +124,14 @@
     cella: (n) => "cella " + n,
     celleVuote: (a, b) => (a === b ? "cella " + a + ": vuota" : "celle " + a + "–" + b + ": vuote"),
     nodi: (n) => (n === 1 ? "1 nodo" : n + " nodi"),
+    nodiPiegati: (n) => "… " + (n === 1 ? "1 nodo piegato" : n + " nodi piegati") + " …",
     catena: (n) => "catena della cella " + n,
     testa: "testa",
     coda: "coda",
     nuovo: "nuovo",
     cursore: "cursore",
     statistiche: (s) => "n = " + s.nEl + (s.nEl === 1 ? " scheda" : " schede") + ", m = " + s.nCelle + (s.nCelle === 1 ? " cella" : " celle") + ", α = n/m = " +
-      (s.nEl / s.nCelle).toLocaleString("it", { maximumFractionDigits: 3 }) + ", catena più lunga " + s.piuLunga +
+      (s.nEl / s.nCelle).toLocaleString("it", { maximumFractionDigits: 3 }) + (s.lapidi ? ", sequenza di sonde più lunga " : ", catena più lunga ") + s.piuLunga +
       ", collisioni " + s.collisioni + " (schede in una cella già occupata)",
     voci: [
       ["cella", "una cella con la sua catena: il numero della cella, poi i nodi dalla testa alla coda"],
@@ -250,6 +266,21 @@
     labRiportata: (m, funzione, n) => "A new table of " + m + (m === 1 ? " cell" : " cells") + " with " + funzione + ": " +
       (n === 1 ? "the name goes" : "the " + n + " names go") + " into it, each with its code, in the order it first went in, into the cell that its hash gives.",
     labChiave: "Key",
+    labMetodo: "Method",
+    labFuori: (n) => (n === 1 ? "One name finds no room and stays out." : n + " names find no room and stay out."),
+    lapide: "tombstone",
+    primaSonda: " The probes start from that slot.",
+    sonda: (k, i) => "Probe " + k + ", slot " + i,
+    postoVuoto: (ins) => ": it is empty, and the walk stops" + (ins ? "." : ": the name is not there."),
+    postoLapide: (ins) => ": it is a tombstone, and the walk goes on" + (ins ? "; ins remembers the first it meets." : "."),
+    nelPosto: (i, oltre) => "ins puts the record in slot " + i + (oltre ? ", beyond its first probe." : ", that of its first probe."),
+    stessoNomeNelPosto: (i) => "slot " + i + " holds the same name already.",
+    senzaPosto: (m) => (m === 1 ? "The only probe finds no room" : "The " + m + " probes find no room") + ": no empty slot and no tombstone; ins stores nothing.",
+    equivalentiAperto: (uguali) => "is " + (uguali ? "true: it is the same name." : "false: another name, and the walk goes on."),
+    nonTrovatoAperto: "The walk ends without the name: not found.",
+    lapideLasciata: (i) => "canc frees the record of slot " + i + " and leaves a tombstone there, so that searches walk past it.",
+    nonToglieAperto: "canc does not find the name: nothing changes.",
+    svuotataAperta: "svuota frees every record: every slot, tombstones too, is empty again.",
     labConfronto: "The three keys side by side",
     labAnagrammi: "Eight anagrams",
     labAnagrammiDentro: "Eight anagrams of «Rossi» in an empty table: compare the three keys.",
@@ -285,13 +316,14 @@
     cella: (n) => "cell " + n,
     celleVuote: (a, b) => (a === b ? "cell " + a + ": empty" : "cells " + a + "–" + b + ": empty"),
     nodi: (n) => (n === 1 ? "1 node" : n + " nodes"),
+    nodiPiegati: (n) => "… " + (n === 1 ? "1 node folded" : n + " nodes folded") + " …",
     catena: (n) => "chain of cell " + n,
     testa: "head",
     coda: "tail",
     nuovo: "new",
     cursore: "cursor",
     statistiche: (s) => "n = " + s.nEl + (s.nEl === 1 ? " record" : " records") + ", m = " + s.nCelle + (s.nCelle === 1 ? " cell" : " cells") + ", α = n/m = " +
-      (s.nEl / s.nCelle).toLocaleString("en", { maximumFractionDigits: 3 }) + ", longest chain " + s.piuLunga +
+      (s.nEl / s.nCelle).toLocaleString("en", { maximumFractionDigits: 3 }) + (s.lapidi ? ", longest probe sequence " : ", longest chain ") + s.piuLunga +
       ", collisions " + s.collisioni + " (records put in a cell already taken)",
     voci: [
       ["cella", "a cell with its chain: the cell's number, then its nodes from head to tail"],
@@ -444,10 +476,27 @@
       ricerca: (p) => (p.trovato ? f.trovatoNelLab(p.trovata.codice) : f.nessunNodo(p.cella) + f.nonTrovato),
       rifiutata: (p) => f.rifiutaIlNome + f.stessoNome(p.posizione, p.cella),
     };
+    // In the laboratory's open addressing, a cell is a slot of one record,
+    // reached by probes.
+    const aperta = {
+      hash: (p, citato, funzione = "string2hash") => f.calcola[p.perche] + citato(p.nome.nome, p.nome.byteDelNome) + ": " + funzione + " = " + p.hash + ", " + formula(p) + "." + f.primaSonda,
+      sonda(p) {
+        const s = f.sonda(p.sonda, p.posto);
+        if (p.incontro === "vuoto") return s + f.postoVuoto(p.perche === "ins");
+        if (p.incontro === "lapide") return s + f.postoLapide(p.perche === "ins");
+        return s + ": equivalenti(" + citato(p.memorizzata.nome, p.memorizzata.byteDelNome) + ", " + citato(p.cercata.nome, p.cercata.byteDelNome) + ") " + f.equivalentiAperto(p.uguali);
+      },
+      inserita: (p) => f.nelPosto(p.cella, p.collisione),
+      rifiutata: (p) => f.rifiutaIlNome + f.stessoNomeNelPosto(p.cella),
+      senzaPosto: (p) => f.senzaPosto(p.nCelle),
+      ricerca: (p) => (p.trovato ? f.trovatoNelLab(p.trovata.codice) : f.nonTrovatoAperto),
+      cancellata: (p) => (p.tolta ? f.lapideLasciata(p.cella) : f.nonToglieAperto),
+      svuotata: () => f.svuotataAperta,
+    };
     const formulaLunga = (h, funzione) => funzione + " = " + h.hash + "; " + h.hash + " mod " + h.nCelle + " = " + (h.cella - 1) + f.formulaDaUno(h.cella);
     // The C++ function of each key of the laboratory.
     const funzioni = { somma: "string2hash", polinomio: "polinomio31", fnv1a: "fnv1a" };
-    return { ...f, citato, nomeMostrato, scheda, formula, formulaLunga, passo, laboratorio, funzioni };
+    return { ...f, citato, nomeMostrato, scheda, formula, formulaLunga, passo, laboratorio, aperta, funzioni };
   }
 
   window.TESTI = { it: detto(frasi.it), en: detto(frasi.en) };

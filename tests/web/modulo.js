@@ -8,6 +8,8 @@
 //                                        records kept: {scelta, chiave, tabella}
 //   {"op": "ins"|"cerca"|"canc"|"svuota", "nome": NAME}
 //                                        an operation: {passi, tabella}
+//   {"metodo": NAME}                     the laboratory's method chosen, its
+//                                        records kept: {scelta, metodo, tabella}
 //   {"ridimensiona": CELLS}              the same records in a table of
 //                                        that many cells: {nCelle, tabella}
 //
@@ -32,6 +34,9 @@ creaSchedario().then((m) => {
     } else if (r.chiave !== undefined) {
       const scelta = lab.scegliChiave(r.chiave);
       risposta = { scelta, chiave: lab.chiave(), tabella: lab.tabella() };
+    } else if (r.metodo !== undefined) {
+      const scelta = lab.scegliMetodo(r.metodo);
+      risposta = { scelta, metodo: lab.metodo(), tabella: lab.tabella() };
     } else if (r.ridimensiona !== undefined) {
       const nCelle = lab.ridimensiona(r.ridimensiona);
       risposta = { nCelle, tabella: lab.tabella() };

@@ -7,6 +7,8 @@
 //   {"esegui": BASE64, "aperto": BOOL}   the run's steps: {"it": [TEXT, ...], "en": [TEXT, ...], "passi": [STEP, ...]}
 //   {"laboratorio": CELLS, "operazioni": [[OP, NAME], ...]}
 //                                        the laboratory's steps, as above
+//   {"laboratorio": CELLS, "metodo": NAME, "operazioni": [...]}
+//                                        the same, by that method
 //   {"testi": true}                      every text of the page that is a string: {"it": [...], "en": [...]}
 //   {"chiavi": true}                     every key of each language, however deep, and what it holds:
 //                                        {"it": {"passo.lettura": "(p)", "titolo": "string", ...}, "en": {...}}
@@ -22,8 +24,11 @@ require(path.join(cartella, "testi.js"));
 const creaSchedario = require(path.join(cartella, "schedario.js"));
 
 // A step as the page words it, in the language t; in the laboratory, with
-// its own words where it has them.
-const detto = (t, p, lab) => (lab && t.laboratorio[p.tipo] ? t.laboratorio[p.tipo] : t.passo[p.tipo]).call(t, p, t.citato);
+// its own words where it has them, those of open addressing with aperta.
+const detto = (t, p, lab, aperta) => {
+  const proprie = aperta ? t.aperta : t.laboratorio;
+  return (lab && proprie[p.tipo] ? proprie[p.tipo] : t.passo[p.tipo]).call(t, p, t.citato);
+};
 
 // Every string in x, however deep.
 const stringhe = (x) => (typeof x === "string" ? [x] : x && typeof x === "object" ? Object.values(x).flatMap(stringhe) : []);
@@ -52,13 +57,15 @@ creaSchedario().then((m) => {
       let passi = [];
       if (r.laboratorio !== undefined) {
         const lab = new m.Laboratorio(r.laboratorio);
+        if (r.metodo) lab.scegliMetodo(r.metodo);
         for (const [op, nome] of r.operazioni) passi = passi.concat(op === "svuota" ? lab.svuota() : lab[op](nome));
         lab.delete();
       } else {
         passi = m.esegui(Buffer.from(r.esegui, "base64"), !!r.aperto).passi;
       }
       risposta.passi = passi;
-      for (const lingua of ["it", "en"]) risposta[lingua] = passi.map((p) => detto(window.TESTI[lingua], p, r.laboratorio !== undefined));
+      for (const lingua of ["it", "en"]) risposta[lingua] = passi.map((p) => detto(window.TESTI[lingua], p, r.laboratorio !== undefined,
+        r.metodo !== undefined && r.metodo !== "catene"));
     }
     process.stdout.write(JSON.stringify(risposta) + "\n");
   });

@@ -33,17 +33,34 @@
     }
   }
   $("vista-laboratorio").click();
-  for (const [op, nome] of [["ins", "Rossi"], ["ins", "Sorsi"], ["ins", "Rossi"], ["cerca", "Sorsi"], ["cerca", "Verdi"],
-    ["canc", "Rossi"], ["canc", "Rossi"], ["svuota", ""]]) {
-    $("lab-nome").value = nome;
-    $("lab-" + op).click();
-    $("lab-primo").click();
-    for (let i = 0; ; i++) {
-      leggi("lab " + op + " " + nome, i, null, "lab-sorgente");
-      if ($("lab-avanti").disabled) break;
-      $("lab-avanti").click();
+  const scegli = (id, valore) => {
+    $(id).value = valore;
+    $(id).dispatchEvent(new Event("change"));
+  };
+  const opera = (caso, ops) => {
+    for (const [op, nome] of ops) {
+      $("lab-nome").value = nome;
+      $("lab-" + op).click();
+      $("lab-primo").click();
+      for (let i = 0; ; i++) {
+        leggi(caso + " " + op + " " + nome, i, null, "lab-sorgente");
+        if ($("lab-avanti").disabled) break;
+        $("lab-avanti").click();
+      }
     }
-  }
+  };
+  opera("lab", [["ins", "Rossi"], ["ins", "Sorsi"], ["ins", "Rossi"], ["cerca", "Sorsi"], ["cerca", "Verdi"],
+    ["canc", "Rossi"], ["canc", "Rossi"], ["svuota", ""]]);
+  // Open addressing: the anagrams share their first probe, and a walk
+  // meets a tombstone, a record and an empty slot; then one slot, taken,
+  // leaves no room.
+  scegli("lab-metodo", "lineare");
+  opera("lab lineare", [["ins", "Rossi"], ["ins", "Sorsi"], ["canc", "Rossi"], ["cerca", "Sorsi"], ["ins", "Rosis"],
+    ["ins", "Sorsi"], ["cerca", "Verdi"], ["canc", "Verdi"], ["svuota", ""]]);
+  scegli("lab-celle", "1");
+  opera("lab lineare 1", [["ins", "Rossi"], ["ins", "Verdi"]]);
+  scegli("lab-celle", "10");
+  scegli("lab-metodo", "catene");
   $("vista-dialogo").click();
   return esiti;
 })()

@@ -439,3 +439,176 @@ def test_il_cursore_del_laboratorio_sta_sul_nodo_di_ogni_confronto(modulo):
                    if p["variabili"]["cursore"]["cella"] != 0]
         assert cursori == [(1, k) for k in posizioni], (op, nome)
         assert all((p["tipo"] == "confronto") == (p["variabili"]["cursore"]["cella"] != 0) for p in passi), (op, nome)
+
+
+# --- the laboratory's open addressing ---
+
+def sonde(metodo, h, m):
+    """The slots of probes k = 0 .. m-1 for hash h in m slots, 1-based:
+    ((h mod m) + p(k)) mod m + 1, p(k) being k, k*k, or k*(1 + h mod (m-1))
+    (k when m is 1)."""
+    passo = {"lineare": lambda k: k, "quadratica": lambda k: k * k,
+             "doppia": lambda k: k * (1 + h % (m - 1)) if m > 1 else k}[metodo]
+    return [(h % m + passo(k)) % m + 1 for k in range(m)]
+
+
+class ModelloAperto:
+    """Open addressing by its rules: a slot is None (empty), LAPIDE, or a
+    name."""
+    LAPIDE = object()
+
+    def __init__(self, metodo, chiave, m):
+        self.metodo, self.chiave, self.posti = metodo, chiave, [None] * (m + 1)
+
+    def giro(self, nome):
+        return sonde(self.metodo, hash_di(self.chiave, nome), len(self.posti) - 1)
+
+    def trova(self, nome):
+        for i in self.giro(nome):
+            if self.posti[i] is None:
+                return 0
+            if self.posti[i] == nome:
+                return i
+        return 0
+
+    def ins(self, nome):
+        """"rifiutata", "senzaPosto", or the slot that took the name."""
+        lapide = 0
+        for i in self.giro(nome):
+            if self.posti[i] == nome:
+                return "rifiutata"
+            if self.posti[i] is self.LAPIDE:
+                lapide = lapide or i
+            elif self.posti[i] is None:
+                break
+        else:
+            i = 0
+        dove = lapide or i
+        if not dove:
+            return "senzaPosto"
+        self.posti[dove] = nome
+        return dove
+
+    def canc(self, nome):
+        i = self.trova(nome)
+        if i:
+            self.posti[i] = self.LAPIDE
+        return i
+
+    def celle(self):
+        """The non-empty slots as laboratorio() gives them: a name, or a
+        tombstone as None."""
+        return {i: None if v is self.LAPIDE else v for i, v in enumerate(self.posti) if i and v is not None}
+
+
+def celle_aperte(tabella):
+    celle = {c["n"]: c["nodi"][0]["nome"] for c in tabella["piene"]}
+    celle.update({i: None for i in tabella["lapidi"]})
+    return celle
+
+
+@pytest.mark.parametrize("celle", [7, 8])
+@pytest.mark.parametrize("chiave", sorted(RIGHE))
+@pytest.mark.parametrize("metodo", ["lineare", "quadratica", "doppia"])
+def test_il_laboratorio_aperto_e_il_modello(modulo, metodo, chiave, celle):
+    """300 random ins, cerca and canc in a table small enough to fill:
+    each answer, each probe's slot, and the slots after it, tombstones
+    too, are the model's."""
+    caso = random.Random(f"{metodo}{chiave}{celle}")
+    nomi = ["Rossi", "Sorsi", "Rosis", "Bianchi", "Verdi", "Neri", "Müller", "A", "Ad", "Bc", "Zoë"]
+    modulo.chiedi({"laboratorio": celle})
+    modulo.chiedi({"chiave": chiave})
+    assert modulo.chiedi({"metodo": metodo})["scelta"]
+    modello = ModelloAperto(metodo, chiave, celle)
+    for passo in range(300):
+        op = caso.choice(["ins", "ins", "cerca", "canc"])
+        nome = caso.choice(nomi) + caso.choice(["", "x"])
+        dove = f"step {passo}: {op} {nome!r}"
+        r = modulo.chiedi({"op": op, "nome": nome})
+        esito = r["passi"][-1]
+        giro = modello.giro(nome)
+        if op == "ins":
+            atteso = modello.ins(nome)
+            assert esito["tipo"] == (atteso if isinstance(atteso, str) else "inserita"), dove
+            if esito["tipo"] == "inserita":
+                assert esito["cella"] == atteso, dove
+        elif op == "cerca":
+            i = modello.trova(nome)
+            assert (esito["trovato"], esito["cella"]) == (i != 0, i), dove
+        else:
+            i = modello.canc(nome)
+            assert (esito["tolta"], esito["cella"]) == (i != 0, i), dove
+        probe = [p["posto"] for p in r["passi"] if p["tipo"] == "sonda"]
+        assert [p["sonda"] for p in r["passi"] if p["tipo"] == "sonda"] == list(range(1, len(probe) + 1)), dove
+        assert probe == giro[:len(probe)], dove
+        assert celle_aperte(r["tabella"]) == modello.celle(), dove
+
+
+@pytest.mark.parametrize("metodo", ["lineare", "quadratica", "doppia"])
+def test_una_tabella_piena_senza_lapidi_non_ha_posto(modulo, metodo):
+    """One slot, taken: a second name walks its one probe and finds no
+    room; once the first is deleted, its tombstone takes the second."""
+    modulo.chiedi({"laboratorio": 1})
+    modulo.chiedi({"metodo": metodo})
+    modulo.chiedi({"op": "ins", "nome": "Rossi"})
+    r = modulo.chiedi({"op": "ins", "nome": "Verdi"})
+    assert [p["tipo"] for p in r["passi"]] == ["hash", "sonda", "senzaPosto"]
+    modulo.chiedi({"op": "canc", "nome": "Rossi"})
+    r = modulo.chiedi({"op": "ins", "nome": "Verdi"})
+    assert ([p["incontro"] for p in r["passi"] if p["tipo"] == "sonda"], r["passi"][-1]["tipo"]) == (["lapide"], "inserita")
+    assert celle_aperte(r["tabella"]) == {1: "Verdi"}
+
+
+@pytest.mark.parametrize("prima,dopo", [("catene", "lineare"), ("lineare", "doppia"), ("quadratica", "catene")])
+def test_un_altro_metodo_tiene_ogni_nome(modulo, prima, dopo):
+    """Each name held, with its code, goes into the table of the new
+    method, in the order the names went in, as the model puts them: 40
+    slots hold the 32 names that can be drawn."""
+    tenuti = riempi_a_caso(modulo, 40, prima + dopo)
+    modulo.chiedi({"metodo": prima})
+    r = modulo.chiedi({"metodo": dopo})
+    assert (r["scelta"], r["metodo"], r["tabella"]["nCelle"]) == (True, dopo, 40)
+    if dopo == "catene":
+        attesa = {}
+        for codice, nome in tenuti:
+            attesa.setdefault(string2hash(nome) % 40 + 1, []).append((codice, nome))
+        assert {c["n"]: [(int(n["codice"]), n["nome"]) for n in c["nodi"]] for c in r["tabella"]["piene"]} == attesa
+    else:
+        modello = ModelloAperto(dopo, "somma", 40)
+        for _, nome in tenuti:
+            modello.ins(nome)
+        assert celle_aperte(r["tabella"]) == modello.celle()
+        assert sorted(int(c["nodi"][0]["codice"]) for c in r["tabella"]["piene"]) == sorted(c for c, _ in tenuti)
+
+
+@pytest.mark.parametrize("metodo", ["lineare", "quadratica", "doppia"])
+def test_un_altro_numero_di_posti_tiene_ogni_nome_dove_il_modello_lo_mette(modulo, metodo):
+    """10 slots to 20 by open addressing: the names held, tombstones left
+    behind, go into the new slots in the order they went in."""
+    caso = random.Random(metodo)
+    modulo.chiedi({"laboratorio": 10})
+    modulo.chiedi({"metodo": metodo})
+    modello = ModelloAperto(metodo, "somma", 10)
+    tenuti = []
+    for _ in range(60):
+        op = caso.choice(["ins", "ins", "canc"])
+        nome = caso.choice(["Rossi", "Sorsi", "Bianchi", "Verdi", "Neri", "Müller", "A", "Zoë"]) + caso.choice(["", "x"])
+        modulo.chiedi({"op": op, "nome": nome})
+        if op == "ins" and isinstance(modello.ins(nome), int):
+            tenuti.append(nome)
+        elif op == "canc" and modello.canc(nome):
+            tenuti.remove(nome)
+    r = modulo.chiedi({"ridimensiona": 20})
+    nuovo = ModelloAperto(metodo, "somma", 20)
+    for nome in tenuti:
+        nuovo.ins(nome)
+    assert (r["nCelle"], r["tabella"]["nEl"]) == (20, len(tenuti))
+    assert celle_aperte(r["tabella"]) == nuovo.celle()
+
+
+@pytest.mark.parametrize("nome", ["", "Catene", "aperta", "lineare2"])
+def test_un_metodo_che_non_c_e_non_cambia_nulla(modulo, nome):
+    modulo.chiedi({"laboratorio": 7})
+    modulo.chiedi({"metodo": "doppia"})
+    r = modulo.chiedi({"metodo": nome})
+    assert (r["scelta"], r["metodo"]) == (False, "doppia")

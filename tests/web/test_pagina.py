@@ -26,7 +26,7 @@ from selenium.webdriver.common.keys import Keys
 
 from tests.dialogo_comune import DIALOGHI, ESEMPIO, ESEMPIO_OUT, NOME_GRANDE, con_nome_grande, differenza, scheda
 from tests.web.cromo import Pagina, finche, indirizzo
-from tests.web.test_modulo import RIGHE, hash_di, righe_del_hash, string2hash
+from tests.web.test_modulo import RIGHE, ModelloAperto, hash_di, righe_del_hash, string2hash
 
 solo_chromium = pytest.mark.solo_chromium
 
@@ -324,6 +324,56 @@ def test_il_laboratorio_dopo_mille_operazioni_e_il_modello(pagina, cartella, cif
     cifra(f"1,000 names in 1,000 cells inserted and drawn in {ms[0]:.0f} ms, a step among them drawn in {ms[1]:.0f} ms")
 
 
+def test_una_catena_lunga_tiene_le_sue_estremita_e_il_nodo_del_cursore(pagina, cartella, cifra):
+    """Random names in one cell, a name in the middle of its chain sought:
+    the chain drawn at each comparison holds its first and last three
+    nodes and the cursor's, the others folded with their count, which adds
+    up to the chain's length. Each step's drawing is timed and printed."""
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    p.js("const c = document.getElementById('lab-celle'); c.value = '1'; c.dispatchEvent(new Event('change'));"
+         "document.getElementById('lab-quanti').value = '1000'; document.getElementById('lab-riempi').click();")
+    nomi = p.js("return window.schedario.laboratorio().celle['1']")
+    cercato = nomi[len(nomi) // 2]
+    esiti = p.js("document.getElementById('lab-nome').value = arguments[0]; document.getElementById('lab-cerca').click();"
+                 "document.getElementById('lab-primo').click(); const esiti = [];"
+                 "while (!document.getElementById('lab-avanti').disabled) {"
+                 "  const t = performance.now(); document.getElementById('lab-avanti').click(); document.body.offsetHeight;"
+                 "  const ms = performance.now() - t;"
+                 "  const cella = document.querySelector('#laboratorio [data-cella=\"1\"]');"
+                 "  const segnato = cella.querySelector('.nodo.uguale, .nodo.diverso');"
+                 "  esiti.push({ms, nomi: [...cella.querySelectorAll('[data-nome]')].map((n) => n.dataset.nome),"
+                 "    piegati: [...cella.querySelectorAll('[data-piegati]')].reduce((n, e) => n + Number(e.dataset.piegati), 0),"
+                 "    segnato: segnato && segnato.dataset.nome}); }"
+                 "return esiti;", cercato)
+    assert len(nomi) > 500 and len(esiti) == len(nomi) // 2 + 2
+    segnati = [nomi[k] for k in range(len(esiti) - 1)] + [cercato]
+    for k, (e, segnato) in enumerate(zip(esiti, segnati)):
+        assert len(e["nomi"]) <= 13 and len(e["nomi"]) + e["piegati"] == len(nomi), k
+        assert (e["nomi"][:3], e["nomi"][-3:], e["segnato"]) == (nomi[:3], nomi[-3:], segnato), k
+    tempi = sorted(e["ms"] for e in esiti)
+    cifra(f"a chain of {len(nomi)} names in one cell: each step drawn in a median of {statistics.median(tempi):.1f} ms, "
+          f"{tempi[-1]:.1f} ms at worst")
+
+
+def test_i_traguardi_del_laboratorio(pagina, cartella, cifra):
+    """The laboratory's goals, timed to the next frame (traguardi.js), and
+    printed: 1,000 names into 1,000 cells in 100 ms or less, a step in a
+    chain of about 1,000 within 16 ms (50 at worst), the side-by-side view
+    redrawn within 100 ms. Only that they were measured is checked."""
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "traguardi.js")) as f:
+        p.d.set_script_timeout(60)
+        t = p.d.execute_async_script("const fatto = arguments[arguments.length - 1]; (" + f.read() + ").then(fatto);")
+    assert (len(t["riempi"]), len(t["passi"]), len(t["confronto"])) == (5, 30, 5)
+    cifra(f"1,000 names into 1,000 cells, to the next frame: median of 5 {statistics.median(t['riempi']):.0f} ms")
+    cifra(f"a step in a chain of {t['nomi']} names, to the next frame: median {statistics.median(t['passi']):.1f} ms, "
+          f"worst {max(t['passi']):.1f} ms")
+    cifra(f"the three keys side by side redrawn after an insertion, to the next frame: median of 5 "
+          f"{statistics.median(t['confronto']):.0f} ms")
+
+
 NOMI_DA_RIPORTARE = ["Rossi", "Sorsi", "Bianchi", "Verdi", "Neri", "Müller", "Rosis", "A", "Ad", "Bc", "Zoë", "Verdix"]
 
 
@@ -389,6 +439,56 @@ def test_il_laboratorio_dopo_300_operazioni_e_il_modello_sotto_ogni_chiave(pagin
     attese = {c: v for c, v in modello.items() if v}
     assert p.celle("#laboratorio") == attese
     assert p.js("return window.schedario.laboratorio()") == {"metodo": "catene", "chiave": chiave, "nCelle": celle, "celle": attese}
+
+
+# The node tests on the module take every method under every key, in 7
+# and in 8 slots; here, each method once, with what only a page shows.
+@pytest.mark.parametrize("metodo,chiave,celle", [("lineare", "somma", 7), ("quadratica", "polinomio", 8), ("doppia", "fnv1a", 7)])
+def test_il_laboratorio_aperto_dopo_300_operazioni_e_il_modello(pagina, cartella, metodo, chiave, celle):
+    """Random ins, cerca and canc by the method chosen in #lab-metodo: each
+    slot drawn holds at most one name, the tombstones drawn are those
+    marked data-lapide, and both, with laboratorio(), are the model's."""
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    caso = random.Random(f"{metodo}{chiave}{celle}")
+    nomi = ["Rossi", "Sorsi", "Rosis", "Bianchi", "Verdi", "Neri", "Müller", "A", "Ad", "Bc", "Zoë"]
+    # A full table ends the random operations: deletions at the end leave
+    # tombstones to draw.
+    ops = [(caso.choice(["ins", "ins", "cerca", "canc"]), caso.choice(nomi) + caso.choice(["", "x"])) for _ in range(300)]
+    ops += [("canc", nome + x) for nome in nomi[::3] for x in ["", "x"]]
+    scegli_chiave(p, chiave)
+    p.js("const m = document.getElementById('lab-metodo'); m.value = arguments[2]; m.dispatchEvent(new Event('change'));"
+         "const c = document.getElementById('lab-celle'); c.value = arguments[1]; c.dispatchEvent(new Event('change'));"
+         "for (const [op, nome] of arguments[0]) {"
+         "  document.getElementById('lab-nome').value = nome; document.getElementById('lab-' + op).click(); }"
+         "document.getElementById('lab-ultimo').click();", ops, str(celle), metodo)
+    modello = ModelloAperto(metodo, chiave, celle)
+    for op, nome in ops:
+        if op == "ins":
+            modello.ins(nome)
+        elif op == "canc":
+            modello.canc(nome)
+    attese = {str(i): v for i, v in modello.celle().items()}
+    assert None in attese.values() and any(attese.values()), attese
+    assert p.celle("#laboratorio") == {i: [] if v is None else [v] for i, v in attese.items()}
+    assert p.js("return [...document.querySelectorAll('#laboratorio [data-lapide]')].map((c) => c.dataset.cella)") == \
+        [i for i, v in attese.items() if v is None]
+    assert p.js("return window.schedario.laboratorio()") == {
+        "metodo": metodo, "chiave": chiave, "nCelle": celle, "celle": {i: None if v is None else [v] for i, v in attese.items()}}
+
+
+def test_meno_posti_dei_nomi_dice_quanti_restano_fuori(pagina, cartella):
+    """Five names by linear probing, then one slot: one name goes back,
+    and the status says that four find no room."""
+    p = pagina
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    p.js("const m = document.getElementById('lab-metodo'); m.value = 'lineare'; m.dispatchEvent(new Event('change'));"
+         "for (const nome of ['Rossi', 'Verdi', 'Neri', 'A', 'Bc']) {"
+         "  document.getElementById('lab-nome').value = nome; document.getElementById('lab-ins').click(); }"
+         "const c = document.getElementById('lab-celle'); c.value = '1'; c.dispatchEvent(new Event('change'));")
+    assert p.js("return window.schedario.laboratorio().celle") == {"1": ["Rossi"]}
+    stato = p.js("return document.getElementById('lab-stato').textContent")
+    assert "il nome vi torna" in stato and stato.endswith("4 nomi non trovano posto e restano fuori."), stato
 
 
 def scegli_chiave(p, chiave):

@@ -82,6 +82,27 @@ def test_l_italiano_del_laboratorio_unisce_preposizione_e_articolo(parole):
         assert not STACCATE.search(testo), testo
 
 
+# Open addressing in one slot, each of its outcomes at least once: stored,
+# no room, a tombstone left, a tombstone taken, refused, found, not
+# found, not there, emptied.
+OPERAZIONI_APERTE = [["ins", "Rossi"], ["ins", "Verdi"], ["canc", "Rossi"], ["ins", "Verdi"], ["ins", "Verdi"],
+                     ["cerca", "Verdi"], ["cerca", "Rossi"], ["canc", "Bianchi"], ["svuota", ""]]
+
+
+def test_l_italiano_dell_indirizzamento_aperto_unisce_preposizione_e_articolo(parole):
+    for testo in parole({"laboratorio": 1, "metodo": "lineare", "operazioni": OPERAZIONI_APERTE})["it"]:
+        assert not STACCATE.search(testo), testo
+
+
+@pytest.mark.parametrize("metodo", ["lineare", "quadratica", "doppia"])
+def test_ogni_passo_dell_indirizzamento_aperto_e_detto_in_ogni_lingua(parole, metodo):
+    r = parole({"laboratorio": 1, "metodo": metodo, "operazioni": OPERAZIONI_APERTE})
+    assert {p["tipo"] for p in r["passi"]} >= {"sonda", "senzaPosto", "inserita", "rifiutata", "ricerca", "cancellata", "svuotata"}
+    for lingua in ("it", "en"):
+        for testo in r[lingua]:
+            assert testo and not re.search(r"undefined|NaN|\[object", testo), testo
+
+
 def test_l_italiano_degli_altri_testi_unisce_preposizione_e_articolo(parole):
     for testo in parole({"testi": True})["it"]:
         assert not STACCATE.search(testo), testo

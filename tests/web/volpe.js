@@ -20,6 +20,8 @@
 //   then its key changed to polinomio, keep every name, each in its cell
 //   for 11 under the key, in the order they went in, as drawn and as
 //   window.schedario.laboratorio() says;
+// - three anagrams by linear probing, the middle one deleted, drawn as
+//   window.schedario.laboratorio() says, its tombstone marked data-lapide;
 // - the ready fill of eight anagrams puts them in one cell under the byte
 //   sum, and in more than one under FNV-1a, side by side;
 // - an insertion is animated for a third of the speed's interval, 300 ms
@@ -31,7 +33,7 @@
 // - no error on the page or in its console, and no breach of its
 //   Content-Security-Policy.
 // It prints, as figures and not as checks, the time to the first prompt
-// and to draw a step.
+// and to draw a step, and the laboratory's goals (traguardi.js).
 //
 // usage: node tests/web/volpe.js PAGE_DIR FIREFOX [AXE]   (from the project's root)
 "use strict";
@@ -266,6 +268,40 @@ async function provaLeCelleCambiate(p) {
   return "10 cells stepped to 11, then the key changed to polinomio, keep every name, each in its cell";
 }
 
+// Three anagrams by linear probing in 7 slots: one home slot under the byte
+// sum, the next two slots after it; the middle one deleted is a tombstone,
+// drawn with data-lapide and null in laboratorio(), and the figures count
+// the probes of the longest walk.
+async function provaLApertura(p) {
+  await apri(p, "lingua=it&vista=laboratorio");
+  await p.select("#lab-metodo", "lineare");
+  await p.evaluate(() => {
+    const c = document.getElementById("lab-celle");
+    c.value = "7";
+    c.dispatchEvent(new Event("change"));
+    for (const [op, n] of [["ins", "Rossi"], ["ins", "Sorsi"], ["ins", "Rosis"], ["canc", "Sorsi"]]) {
+      document.getElementById("lab-nome").value = n;
+      document.getElementById("lab-" + op).click();
+    }
+  });
+  const casa = Number(string2hash("Rossi") % 7n);
+  const posto = (k) => String((casa + k) % 7 + 1);
+  const attese = { [posto(0)]: ["Rossi"], [posto(1)]: null, [posto(2)]: ["Rosis"] };
+  const [disegnate, lapidi, stato] = await p.evaluate(() => [Object.fromEntries([...document.querySelectorAll("#laboratorio [data-cella]")]
+    .map((c) => [c.dataset.cella, [...c.querySelectorAll("[data-nome]")].map((n) => n.dataset.nome)])),
+  [...document.querySelectorAll("#laboratorio [data-lapide]")].map((c) => c.dataset.cella), window.schedario.laboratorio()]);
+  const ordina = (o) => JSON.stringify(Object.fromEntries(Object.entries(o).sort()));
+  const comeDisegnate = Object.fromEntries(Object.entries(attese).map(([k, v]) => [k, v || []]));
+  if (ordina(disegnate) !== ordina(comeDisegnate) || JSON.stringify(lapidi) !== JSON.stringify([posto(1)]) ||
+      ordina(stato.celle) !== ordina(attese) || stato.metodo !== "lineare") {
+    errori.push(`linear probing: drawn ${JSON.stringify(disegnate)}, tombstones ${lapidi}, laboratorio() ${JSON.stringify(stato)}, not ${JSON.stringify(attese)}`);
+  }
+  // Rosis, the third, is found by its third probe, beyond its first slot as Sorsi was.
+  const figure = await p.$eval("#lab-statistiche", (e) => e.textContent);
+  if (!figure.includes("sequenza di sonde più lunga 3, collisioni 1")) errori.push(`linear probing's figures: ${figure}`);
+  return "three anagrams by linear probing take three slots in a row, the middle one deleted a tombstone";
+}
+
 async function provaGliAnagrammi(p) {
   await apri(p, "lingua=it&vista=laboratorio");
   // The fill's button is inside the comparison, opened first.
@@ -398,6 +434,16 @@ async function provaITempi(p) {
   return `each step drawn at 1200 px: median ${t[Math.floor(t.length / 2)].toFixed(1)} ms, worst ${t[t.length - 1].toFixed(1)} ms`;
 }
 
+// The laboratory's goals (traguardi.js), printed as figures.
+async function provaITraguardi(p) {
+  await apri(p, "lingua=it&vista=laboratorio");
+  const t = await p.evaluate(fs.readFileSync(path.join(__dirname, "traguardi.js"), "utf-8"));
+  const mediana = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
+  return `1,000 names into 1,000 cells, to the next frame: median of 5 ${mediana(t.riempi).toFixed(0)} ms; ` +
+    `a step in a chain of ${t.nomi} names: median ${mediana(t.passi).toFixed(1)} ms, worst ${Math.max(...t.passi).toFixed(1)} ms; ` +
+    `the three keys side by side redrawn: median of 5 ${mediana(t.confronto).toFixed(0)} ms`;
+}
+
 async function provaLeViolazioni(p) {
   const v = await p.evaluate(() => window.schedario.violazioni());
   if (v.length > 0) errori.push(`Content-Security-Policy violations: ${v.join(", ")}`);
@@ -417,7 +463,7 @@ async function provaLeViolazioni(p) {
     await apri(p, "lingua=it");
     // A figure, not a check.
     console.log(`firefox: the first prompt shows ${Date.now() - inizio} ms after the page is asked for`);
-    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaLeRighe, provaLeVariabili, provaLaDomanda, provaLeCelleCambiate, provaGliAnagrammi, provaIlMovimento, provaITempi];
+    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaLeRighe, provaLeVariabili, provaLaDomanda, provaLeCelleCambiate, provaLApertura, provaGliAnagrammi, provaIlMovimento, provaITempi, provaITraguardi];
     if (axe && fs.existsSync(axe)) prove.push(provaLAccessibilita, provaSenzaMovimento);
     prove.push(provaLeViolazioni);
     for (const prova of prove) {
