@@ -3,8 +3,10 @@
 // lights, as window.schedario.riga() gives it and as the code panel shows
 // it, and whether the lit line is in view inside the panel and in the
 // page, below the table where it sticks at the top of a narrow page. The
-// harness compares each with the project's files.
-(() => {
+// harness compares each with the project's files. A frame passes after
+// each click in the laboratory, as between a learner's clicks: Firefox ESR
+// 140 settles the page's scroll after a redraw only then.
+(async () => {
   const $ = (id) => document.getElementById(id);
   const esiti = [];
   function leggi(caso, indice, tipo, pannello) {
@@ -37,28 +39,30 @@
     $(id).value = valore;
     $(id).dispatchEvent(new Event("change"));
   };
-  const opera = (caso, ops) => {
+  const unFrame = () => new Promise((fatto) => requestAnimationFrame(() => setTimeout(fatto, 0)));
+  const opera = async (caso, ops) => {
     for (const [op, nome] of ops) {
       $("lab-nome").value = nome;
       $("lab-" + op).click();
       $("lab-primo").click();
       for (let i = 0; ; i++) {
+        await unFrame();
         leggi(caso + " " + op + " " + nome, i, null, "lab-sorgente");
         if ($("lab-avanti").disabled) break;
         $("lab-avanti").click();
       }
     }
   };
-  opera("lab", [["ins", "Rossi"], ["ins", "Sorsi"], ["ins", "Rossi"], ["cerca", "Sorsi"], ["cerca", "Verdi"],
+  await opera("lab", [["ins", "Rossi"], ["ins", "Sorsi"], ["ins", "Rossi"], ["cerca", "Sorsi"], ["cerca", "Verdi"],
     ["canc", "Rossi"], ["canc", "Rossi"], ["svuota", ""]]);
   // Open addressing: the anagrams share their first probe, and a walk
   // meets a tombstone, a record and an empty slot; then one slot, taken,
   // leaves no room.
   scegli("lab-metodo", "lineare");
-  opera("lab lineare", [["ins", "Rossi"], ["ins", "Sorsi"], ["canc", "Rossi"], ["cerca", "Sorsi"], ["ins", "Rosis"],
+  await opera("lab lineare", [["ins", "Rossi"], ["ins", "Sorsi"], ["canc", "Rossi"], ["cerca", "Sorsi"], ["ins", "Rosis"],
     ["ins", "Sorsi"], ["cerca", "Verdi"], ["canc", "Verdi"], ["svuota", ""]]);
   scegli("lab-celle", "1");
-  opera("lab lineare 1", [["ins", "Rossi"], ["ins", "Verdi"]]);
+  await opera("lab lineare 1", [["ins", "Rossi"], ["ins", "Verdi"]]);
   scegli("lab-celle", "10");
   scegli("lab-metodo", "catene");
   $("vista-dialogo").click();
