@@ -44,6 +44,10 @@ def chromium(larghezza=1200, scaricati=None):
 
 
 def webkit(larghezza=1200):
+    # Under xvfb there is no GPU: WebKitGTK's DMA-BUF renderer composites
+    # every frame in software (Mesa's llvmpipe), about five CPU-seconds
+    # after each load. Its older path draws the same page far cheaper.
+    os.environ.setdefault("WEBKIT_DISABLE_DMABUF_RENDERER", "1")
     o = webdriver.WebKitGTKOptions()
     o.binary_location = MINIBROWSER[0]
     o.add_argument("--automation")
