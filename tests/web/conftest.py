@@ -72,11 +72,9 @@ def motore(request, scaricati):
     d.quit()
 
 
-@pytest.fixture
-def pagina(request, motore, cartella):
-    """The page opened afresh, 1200 px wide, in Italian. A test marked
-    solo_chromium runs in Chromium alone."""
-    from tests.web.cromo import Pagina, indirizzo
+def _motore_per(request, motore):
+    """The driver for this test. A test marked solo_chromium runs in
+    Chromium alone."""
     nome, d = motore
     if request.node.get_closest_marker("solo_chromium") and nome != "chromium":
         pytest.skip("Chromium alone")
@@ -84,7 +82,23 @@ def pagina(request, motore, cartella):
         # What the engine logged before this test is not this test's.
         d.get_log("performance")
         d.get_log("browser")
-    return Pagina(d, indirizzo(cartella, "lingua=it"), 1200)
+    return d
+
+
+@pytest.fixture
+def pagina(request, motore, cartella):
+    """The page opened afresh, 1200 px wide, in Italian."""
+    from tests.web.cromo import Pagina, indirizzo
+    return Pagina(_motore_per(request, motore), indirizzo(cartella, "lingua=it"), 1200)
+
+
+@pytest.fixture
+def finestra(request, motore):
+    """The browser's window, 1200 px wide, with no page opened yet: for a
+    test that opens a page of its own, which loading pagina's first would
+    only slow."""
+    from tests.web.cromo import Pagina
+    return Pagina(_motore_per(request, motore), None, 1200)
 
 
 @pytest.fixture(scope="session")
@@ -110,18 +124,18 @@ def webkit_fermo():
 
 
 @pytest.fixture
-def pagina_ferma(request, motore, cartella):
-    """The page as pagina opens it, for whoever asks for less motion: in
-    Chromium by emulating the media feature, in WebKit in a browser of its
-    own (webkit_fermo)."""
-    from tests.web.cromo import Pagina, indirizzo
+def finestra_ferma(request, motore):
+    """The window as finestra leaves it, for whoever asks for less motion:
+    in Chromium by emulating the media feature, in WebKit in a browser of
+    its own (webkit_fermo)."""
+    from tests.web.cromo import Pagina
     nome, d = motore
     if nome != "chromium":
-        yield Pagina(request.getfixturevalue("webkit_fermo"), indirizzo(cartella, "lingua=it"), 1200)
+        yield Pagina(request.getfixturevalue("webkit_fermo"), None, 1200)
         return
     d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
     try:
-        yield Pagina(d, indirizzo(cartella, "lingua=it"), 1200)
+        yield Pagina(d, None, 1200)
     finally:
         d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
 

@@ -84,8 +84,14 @@ def indirizzo(cartella, frammento=""):
 
 class Pagina:
     def __init__(self, d, url, larghezza=None):
+        """url opened in the driver d; or, with url None, only the window
+        made larghezza wide, for the caller to open a page."""
         self.d = d
-        self.apri(url, larghezza)
+        if url is not None:
+            self.apri(url, larghezza)
+        elif larghezza:
+            d.switch_to.default_content()
+            d.set_window_size(larghezza, 1000)
 
     def apri(self, url, larghezza=None, altezza=None):
         """The page loaded afresh, even where only the fragment changes, and

@@ -125,9 +125,9 @@ def test_le_somme_di_rossi_danno_la_cella_29(pagina):
     assert "528 mod 100 + 1 = 29" in p.d.find_element(By.ID, "aritmetica").text
 
 
-def test_una_velocita_scelta_durante_la_riproduzione_vale_dal_passo_dopo(pagina, cartella):
+def test_una_velocita_scelta_durante_la_riproduzione_vale_dal_passo_dopo(finestra, cartella):
     """Slow, then fast during play: the steps come at the fast pace."""
-    p = pagina
+    p = finestra
     p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua=it"))
     p.premi("primo")
     p.js("const v = document.getElementById('velocita'); v.value = '1500'; v.dispatchEvent(new Event('change'));"
@@ -138,16 +138,16 @@ def test_una_velocita_scelta_durante_la_riproduzione_vale_dal_passo_dopo(pagina,
     assert passi >= 3, f"{passi} steps in 1.4 s, where the fast pace gives 4"
 
 
-def test_un_collegamento_apre_il_suo_passo(pagina, cartella):
-    p = pagina
+def test_un_collegamento_apre_il_suo_passo(finestra, cartella):
+    p = finestra
     p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&passo=8&lingua=it"))
     assert p.js("return window.schedario.passo()")["indice"] == 7
     assert p.celle() == {"29": ["Rossi"]}
     assert p.uscita() == ESEMPIO_OUT
 
 
-def test_un_collegamento_guasto_apre_la_pagina_vuota_e_lo_dice(pagina, cartella):
-    p = pagina
+def test_un_collegamento_guasto_apre_la_pagina_vuota_e_lo_dice(finestra, cartella):
+    p = finestra
     p.apri(indirizzo(cartella, "in=%%%&lingua=it"))
     assert "non è base64" in p.stato()
     assert p.uscita() == b"\ncodice? "
@@ -186,13 +186,13 @@ def test_i_tasti_delle_frecce_percorrono_i_passi(pagina):
 
 
 @pytest.mark.parametrize("px", [1200, 360])
-def test_un_nome_di_mille_caratteri_va_a_capo_nel_suo_nodo(pagina, cartella, file_temporaneo, px):
+def test_un_nome_di_mille_caratteri_va_a_capo_nel_suo_nodo(finestra, cartella, file_temporaneo, px):
     """The page is never wider than the window, and the name's node stays
     inside its cell."""
     lungo = "N" * 999 + "a"
     file = file_temporaneo(("7\n" + lungo + "\n41\n950\n8\nBianchi\n35\n870\n9\nVerdi\n28\n600\n10\nNeri\n25\n400\n"
                             + lungo + "\n").encode())
-    p = pagina
+    p = finestra
     p.apri(indirizzo(cartella, "lingua=it"), px)
     p.carica(file)
     p.premi("primo")
@@ -204,11 +204,11 @@ def test_un_nome_di_mille_caratteri_va_a_capo_nel_suo_nodo(pagina, cartella, fil
     assert nodo is not None and nodo[0] <= nodo[1] + 1, nodo
 
 
-def test_a_360_px_ogni_passo_di_una_collisione_tiene_il_nodo_in_vista(pagina, cartella):
+def test_a_360_px_ogni_passo_di_una_collisione_tiene_il_nodo_in_vista(finestra, cartella):
     """At 360 px the table scrolls in a panel at the top: at every step of a
     collision, the node that the step marks, or else its cell, is in view."""
     ingresso = b"7 Rossi 41 950\n12 Sorsi 35 870\n3 Verdi 20 500\n4 Rossi 30 600\nSorsi\n"
-    p = pagina
+    p = finestra
     p.apri(indirizzo(cartella, f"in={base64url(ingresso)}&fine=1&lingua=it"), 360)
     fuori = p.js("const s = document.getElementById('sezione-tabella'); const fuori = [];"
                  "const n = window.schedario.passo().totale; document.getElementById('primo').click();"
@@ -223,10 +223,10 @@ def test_a_360_px_ogni_passo_di_una_collisione_tiene_il_nodo_in_vista(pagina, ca
 
 
 @pytest.mark.parametrize("nome, hash_, cella", [("àèé", 9223372036854775355, 56), ("😀", 9223372036854775464, 65)])
-def test_l_aritmetica_di_byte_da_0x80_e_quella_del_modello(pagina, cartella, nome, hash_, cella):
+def test_l_aritmetica_di_byte_da_0x80_e_quella_del_modello(finestra, cartella, nome, hash_, cella):
     """Row by row against the model: the value, the 64-bit sum with its wrap
     below 0, the remainder modulo nMax; then the cell."""
-    p = pagina
+    p = finestra
     ingresso = base64url(f"1 {nome} 20 100\n".encode())
     p.apri(indirizzo(cartella, f"in={ingresso}&lingua=it"))
     vai_al_hash(p)
@@ -240,16 +240,16 @@ def test_l_aritmetica_di_byte_da_0x80_e_quella_del_modello(pagina, cartella, nom
 
 
 @pytest.mark.parametrize("lingua, testo", [("it", "Scegli un file…"), ("en", "Choose a file…")])
-def test_la_scelta_del_file_parla_la_lingua_della_pagina(pagina, cartella, lingua, testo):
+def test_la_scelta_del_file_parla_la_lingua_della_pagina(finestra, cartella, lingua, testo):
     """In a box at least 24 px high, with the browser's own words unseen."""
-    pagina.apri(indirizzo(cartella, f"lingua={lingua}"))
-    visto = pagina.js("const i = document.getElementById('carica'); const r = i.getBoundingClientRect();"
+    finestra.apri(indirizzo(cartella, f"lingua={lingua}"))
+    visto = finestra.js("const i = document.getElementById('carica'); const r = i.getBoundingClientRect();"
                       "return [i.nextElementSibling.textContent, r.height, getComputedStyle(i).opacity]")
     assert visto[0] == testo and visto[1] >= 24 and visto[2] == "0", visto
 
 
-def test_a_360_px_il_primo_prompt_si_vede_e_la_tabella_non_ha_una_fascia_vuota(pagina, cartella):
-    p = pagina
+def test_a_360_px_il_primo_prompt_si_vede_e_la_tabella_non_ha_una_fascia_vuota(finestra, cartella):
+    p = finestra
     p.apri(indirizzo(cartella, "lingua=it"), 360, 740)
     visto = p.js("const c = document.getElementById('console'); const testo = c.firstChild;"
                  "const k = testo.textContent.indexOf('codice?'); const r = document.createRange();"
@@ -262,10 +262,10 @@ def test_a_360_px_il_primo_prompt_si_vede_e_la_tabella_non_ha_una_fascia_vuota(p
     assert visto[3] <= 14, f"the table's panel ends {visto[3]:.0f} px below its last line"
 
 
-def test_a_1280_px_il_pulsante_avanti_sta_fermo(pagina, cartella):
+def test_a_1280_px_il_pulsante_avanti_sta_fermo(finestra, cartella):
     """The console above the timeline's buttons keeps its height while one
     steps through the worked example."""
-    p = pagina
+    p = finestra
     p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua=it"), 1280, 800)
     posti = p.js("const a = document.getElementById('avanti'); const posti = [];"
                  "document.getElementById('primo').click();"
@@ -275,9 +275,9 @@ def test_a_1280_px_il_pulsante_avanti_sta_fermo(pagina, cartella):
 
 
 @pytest.mark.parametrize("px", [360, 1280])
-def test_le_intestazioni_dell_aritmetica_vanno_a_capo_solo_tra_parole(pagina, cartella, px):
+def test_le_intestazioni_dell_aritmetica_vanno_a_capo_solo_tra_parole(finestra, cartella, px):
     """The headers and the sums of 19 and 20 digits break only between words."""
-    p = pagina
+    p = finestra
     p.apri(indirizzo(cartella, "in=" + base64url("1 àèé 20 100\n".encode()) + "&lingua=it"), px)
     vai_al_hash(p)
     spezzate = p.js("const rotte = [];"
@@ -292,8 +292,8 @@ def test_le_intestazioni_dell_aritmetica_vanno_a_capo_solo_tra_parole(pagina, ca
     assert spezzate == [5, []]
 
 
-def test_il_laboratorio_dopo_mille_operazioni_e_il_modello(pagina, cartella, cifra):
-    p = pagina
+def test_il_laboratorio_dopo_mille_operazioni_e_il_modello(finestra, cartella, cifra):
+    p = finestra
     p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
     caso = random.Random(24)
     nomi = ["Rossi", "Sorsi", "Rosis", "Bianchi", "Verdi", "Neri", "Müller", "Muller", "A", "Ad", "Bc"]
@@ -324,12 +324,12 @@ def test_il_laboratorio_dopo_mille_operazioni_e_il_modello(pagina, cartella, cif
     cifra(f"1,000 names in 1,000 cells inserted and drawn in {ms[0]:.0f} ms, a step among them drawn in {ms[1]:.0f} ms")
 
 
-def test_una_catena_lunga_tiene_le_sue_estremita_e_il_nodo_del_cursore(pagina, cartella, cifra):
+def test_una_catena_lunga_tiene_le_sue_estremita_e_il_nodo_del_cursore(finestra, cartella, cifra):
     """Random names in one cell, a name in the middle of its chain sought:
     the chain drawn at each comparison holds its first and last three
     nodes and the cursor's, the others folded with their count, which adds
     up to the chain's length. Each step's drawing is timed and printed."""
-    p = pagina
+    p = finestra
     p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
     p.js("const c = document.getElementById('lab-celle'); c.value = '1'; c.dispatchEvent(new Event('change'));"
          "document.getElementById('lab-quanti').value = '1000'; document.getElementById('lab-riempi').click();")
@@ -356,12 +356,12 @@ def test_una_catena_lunga_tiene_le_sue_estremita_e_il_nodo_del_cursore(pagina, c
           f"{tempi[-1]:.1f} ms at worst")
 
 
-def test_i_traguardi_del_laboratorio(pagina, cartella, cifra):
+def test_i_traguardi_del_laboratorio(finestra, cartella, cifra):
     """The laboratory's goals, timed to the next frame (traguardi.js), and
     printed: 1,000 names into 1,000 cells in 100 ms or less, a step in a
     chain of about 1,000 within 16 ms (50 at worst), the side-by-side view
     redrawn within 100 ms. Only that they were measured is checked."""
-    p = pagina
+    p = finestra
     p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
     with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "traguardi.js")) as f:
         p.d.set_script_timeout(60)
@@ -379,12 +379,12 @@ NOMI_DA_RIPORTARE = ["Rossi", "Sorsi", "Bianchi", "Verdi", "Neri", "Müller", "R
 
 # A number typed, or stepped by the box's own arrow key, as a learner does.
 @pytest.mark.parametrize("come,celle", [("scritte", 20), ("freccia", 11)])
-def test_un_altro_numero_di_celle_tiene_ogni_nome_nella_sua_cella(pagina, cartella, come, celle):
+def test_un_altro_numero_di_celle_tiene_ogni_nome_nella_sua_cella(finestra, cartella, come, celle):
     """10 cells changed to another number: every name is kept, each in its
     cell for the new number, the chains in the order the names went in;
     the page draws what laboratorio() says, and the histogram before and
     after."""
-    p = pagina
+    p = finestra
     p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
     p.js("for (const n of arguments[0]) { document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }",
          NOMI_DA_RIPORTARE)
@@ -401,10 +401,10 @@ def test_un_altro_numero_di_celle_tiene_ogni_nome_nella_sua_cella(pagina, cartel
         ["Prima: 10 celle, string2hash", f"Dopo: {celle} {'cella' if celle == 1 else 'celle'}, string2hash"]
 
 
-def test_dopo_un_altro_numero_di_celle_l_operazione_toglie_il_prima(pagina, cartella):
+def test_dopo_un_altro_numero_di_celle_l_operazione_toglie_il_prima(finestra, cartella):
     """The histogram before the change stays until the next operation, whose
     steps are the new table's."""
-    p = pagina
+    p = finestra
     p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
     p.js("document.getElementById('lab-nome').value = 'Rossi'; document.getElementById('lab-ins').click();"
          "const c = document.getElementById('lab-celle'); c.value = '20'; c.dispatchEvent(new Event('change'));"
@@ -416,10 +416,10 @@ def test_dopo_un_altro_numero_di_celle_l_operazione_toglie_il_prima(pagina, cart
 # The byte sum in 7 cells is the thousand operations' test above; the node
 # tests on the module take every key in both.
 @pytest.mark.parametrize("chiave,celle", [("somma", 8), ("polinomio", 7), ("fnv1a", 8)])
-def test_il_laboratorio_dopo_300_operazioni_e_il_modello_sotto_ogni_chiave(pagina, cartella, chiave, celle):
+def test_il_laboratorio_dopo_300_operazioni_e_il_modello_sotto_ogni_chiave(finestra, cartella, chiave, celle):
     """Random ins, cerca and canc under the key chosen: the table drawn at
     the last step, and laboratorio(), are the model's."""
-    p = pagina
+    p = finestra
     p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
     caso = random.Random(f"{chiave}{celle}")
     nomi = ["Rossi", "Sorsi", "Rosis", "Bianchi", "Verdi", "Neri", "Müller", "A", "Ad", "Bc", "Zoë"]
@@ -444,11 +444,11 @@ def test_il_laboratorio_dopo_300_operazioni_e_il_modello_sotto_ogni_chiave(pagin
 # The node tests on the module take every method under every key, in 7
 # and in 8 slots; here, each method once, with what only a page shows.
 @pytest.mark.parametrize("metodo,chiave,celle", [("lineare", "somma", 7), ("quadratica", "polinomio", 8), ("doppia", "fnv1a", 7)])
-def test_il_laboratorio_aperto_dopo_300_operazioni_e_il_modello(pagina, cartella, metodo, chiave, celle):
+def test_il_laboratorio_aperto_dopo_300_operazioni_e_il_modello(finestra, cartella, metodo, chiave, celle):
     """Random ins, cerca and canc by the method chosen in #lab-metodo: each
     slot drawn holds at most one name, the tombstones drawn are those
     marked data-lapide, and both, with laboratorio(), are the model's."""
-    p = pagina
+    p = finestra
     p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
     caso = random.Random(f"{metodo}{chiave}{celle}")
     nomi = ["Rossi", "Sorsi", "Rosis", "Bianchi", "Verdi", "Neri", "Müller", "A", "Ad", "Bc", "Zoë"]
@@ -477,10 +477,10 @@ def test_il_laboratorio_aperto_dopo_300_operazioni_e_il_modello(pagina, cartella
         "metodo": metodo, "chiave": chiave, "nCelle": celle, "celle": {i: None if v is None else [v] for i, v in attese.items()}}
 
 
-def test_meno_posti_dei_nomi_dice_quanti_restano_fuori(pagina, cartella):
+def test_meno_posti_dei_nomi_dice_quanti_restano_fuori(finestra, cartella):
     """Five names by linear probing, then one slot: one name goes back,
     and the status says that four find no room."""
-    p = pagina
+    p = finestra
     p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
     p.js("const m = document.getElementById('lab-metodo'); m.value = 'lineare'; m.dispatchEvent(new Event('change'));"
          "for (const nome of ['Rossi', 'Verdi', 'Neri', 'A', 'Bc']) {"
@@ -496,11 +496,11 @@ def scegli_chiave(p, chiave):
 
 
 @pytest.mark.parametrize("chiave", ["polinomio", "fnv1a"])
-def test_un_altra_chiave_tiene_ogni_nome_nella_sua_cella(pagina, cartella, chiave):
+def test_un_altra_chiave_tiene_ogni_nome_nella_sua_cella(finestra, cartella, chiave):
     """The key chosen in #lab-chiave: every name is kept, each in its cell
     under that key, in the order the names went in; the histograms name
     the key before and after."""
-    p = pagina
+    p = finestra
     p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
     p.js("for (const n of arguments[0]) { document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }",
          NOMI_DA_RIPORTARE)
@@ -521,12 +521,12 @@ def test_un_altra_chiave_tiene_ogni_nome_nella_sua_cella(pagina, cartella, chiav
 @pytest.mark.parametrize("chiave,funzione,colonne,giro,nome", [
     ("polinomio", "polinomio31", ["byte", "valore", "resto"], "resto", "ÿ" * 20),
     ("fnv1a", "fnv1a", ["byte", "valore", "piena", "resto"], "resto", "Müller")])
-def test_l_aritmetica_delle_altre_chiavi_e_quella_del_modello(pagina, cartella, nome, chiave, funzione, colonne, giro):
+def test_l_aritmetica_delle_altre_chiavi_e_quella_del_modello(finestra, cartella, nome, chiave, funzione, colonne, giro):
     """Row by row against the key's model, in the laboratory: the byte,
     its unsigned value, what the step multiplies, the hash after it with
     its wrap at 2^64; then the cell, and the step's words name the key's
     function."""
-    p = pagina
+    p = finestra
     p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
     scegli_chiave(p, chiave)
     p.js("document.getElementById('lab-nome').value = arguments[0]; document.getElementById('lab-ins').click();"
@@ -548,10 +548,10 @@ def test_l_aritmetica_delle_altre_chiavi_e_quella_del_modello(pagina, cartella, 
 # In 10 cells the polynomial crowds them as the sum does: 31 is 1 modulo
 # 10, so h mod 10 is the bytes' sum mod 10.
 @pytest.mark.parametrize("celle,sparsi_dal_polinomio", [(7, True), (10, False)])
-def test_gli_anagrammi_stanno_in_una_cella_sotto_la_somma(pagina, cartella, celle, sparsi_dal_polinomio):
+def test_gli_anagrammi_stanno_in_una_cella_sotto_la_somma(finestra, cartella, celle, sparsi_dal_polinomio):
     """The ready fill of eight anagrams, in an emptied table: the byte sum
     puts them all in one cell, FNV-1a in more than one."""
-    p = pagina
+    p = finestra
     p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
     p.js("const c = document.getElementById('lab-celle'); c.value = arguments[0]; c.dispatchEvent(new Event('change'));"
          "document.getElementById('lab-nome').value = 'Verdi'; document.getElementById('lab-ins').click();"
@@ -563,12 +563,12 @@ def test_gli_anagrammi_stanno_in_una_cella_sotto_la_somma(pagina, cartella, cell
     assert [len(v) for v in stato["celle"].values()] == [8]
 
 
-def test_il_confronto_e_quello_del_modello_e_segue_le_operazioni(pagina, cartella, cifra):
+def test_il_confronto_e_quello_del_modello_e_segue_le_operazioni(finestra, cartella, cifra):
     """1,000 random names in 1,000 cells, and then one more inserted: under
     each key, the empty cells beside m(1 - 1/m)^n, the longest chain and
     the collisions are the model's, worked out here from the names the
     table holds. The redraw's time is a figure."""
-    p = pagina
+    p = finestra
     p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
     ms = p.js("document.getElementById('lab-confronto').open = true;"
               "const c = document.getElementById('lab-celle'); c.value = '1000'; c.dispatchEvent(new Event('change'));"
@@ -591,10 +591,10 @@ def test_il_confronto_e_quello_del_modello_e_segue_le_operazioni(pagina, cartell
     cifra(f"an insertion among {len(nomi)} names in 1,000 cells, with the three keys side by side, drawn in {ms:.0f} ms")
 
 
-def test_ogni_passo_dell_esempio_si_disegna(pagina, cartella, cifra):
+def test_ogni_passo_dell_esempio_si_disegna(finestra, cartella, cifra):
     """Each step of the worked example drawn and laid out at 1200 px, the
     last one showing the program ended; the times are figures."""
-    p = pagina
+    p = finestra
     p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua=it"))
     tempi = p.js("document.getElementById('primo').click(); const t = [];"
                  "const n = window.schedario.passo().totale;"
@@ -611,11 +611,11 @@ def test_ogni_passo_dell_esempio_si_disegna(pagina, cartella, cifra):
 @pytest.mark.parametrize("vista, passo", [("dialogo", "primo"), ("dialogo", "meta"), ("dialogo", "ultimo"),
                                           ("laboratorio", "ultimo"), ("dialogo", "domanda"), ("laboratorio", "domanda"),
                                           ("laboratorio", "confronto")])
-def test_nessuna_violazione_di_accessibilita(pagina, cartella, axe, larghezza, lingua, vista, passo):
+def test_nessuna_violazione_di_accessibilita(finestra, cartella, axe, larghezza, lingua, vista, passo):
     """At each width, in each language, in both views, with a question
     asked, and in the laboratory with the three keys side by side and the
     histograms before and after the cells changed."""
-    p = pagina
+    p = finestra
     p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua={lingua}&vista={vista}"), larghezza)
     if vista == "laboratorio":
         p.js("for (const n of ['Rossi', 'Sorsi', 'Bianchi']) {"
@@ -763,10 +763,10 @@ def test_l_introduzione_dice_le_celle_della_tabella_del_programma(pagina):
     assert f"di {celle} celle" in intro and f"mod {celle} + 1" in intro, intro
 
 
-def test_il_laboratorio_dice_e_tiene_il_massimo_del_modulo(pagina, cartella):
+def test_il_laboratorio_dice_e_tiene_il_massimo_del_modulo(finestra, cartella):
     """Asked for more cells than it allows, the laboratory makes its largest
     table: the label and the boxes' bounds say that many."""
-    p = pagina
+    p = finestra
     p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
     p.js("const c = document.getElementById('lab-celle'); c.value = '999999'; c.dispatchEvent(new Event('change'));"
          "document.getElementById('lab-nome').value = 'Rossi'; document.getElementById('lab-ins').click();")
@@ -794,12 +794,12 @@ PAROLE_DELLA_RIGA = {"confronto": "equivalenti", "inserita": "addInCoda", "rifiu
 
 
 @pytest.mark.parametrize("px", [1200, 360])
-def test_ogni_passo_accende_la_sua_riga_del_sorgente(pagina, cartella, px):
+def test_ogni_passo_accende_la_sua_riga_del_sorgente(finestra, cartella, px):
     """At every step of every scenario and of the laboratory, riga() is a
     line of the project's files byte for byte, and the code panel lights
     that line alone, with its file and number, in view inside the panel
     and in the page, below the table where it sticks at 360 px."""
-    p = pagina
+    p = finestra
     p.apri(indirizzo(cartella, "lingua=it"), px)
     esiti = righe_accese(p)
     assert {e["caso"] for e in esiti} >= {s for s in p.js("return window.SCENARI.map(s => s.caso)")}
@@ -889,8 +889,8 @@ def campi_della_scatola(p, nome):
     pytest.param(b"7 Rossi 41 950\n8 Bianchi 40000\n", "lettura", {"scheda": 2, "esito": "fallito"}, "d1",
                  {"codice": "8", "nome": "«Bianchi»", "eta": "32767 *", "salario": "950"}, marks=solo_chromium),
 ])
-def test_le_variabili_al_passo_sono_quelle_del_programma(pagina, cartella, ingresso, tipo, campi, variabile, attesi):
-    p = pagina
+def test_le_variabili_al_passo_sono_quelle_del_programma(finestra, cartella, ingresso, tipo, campi, variabile, attesi):
+    p = finestra
     p.apri(indirizzo(cartella, f"in={base64url(ingresso)}&fine=1&lingua=it"))
     primo_passo(p, tipo, **campi)
     assert campi_della_scatola(p, variabile) == attesi
@@ -912,11 +912,11 @@ def avanti_fino_alla_domanda(p, prefisso=""):
     ("it", "30", "sbagliato", "Sbagliato: era 29. Risposte giuste: 0 su 1."),
     ("en", "29", "giusto", "Right. Right answers: 1 of 1."),
     ("en", " 30 ", "sbagliato", "Wrong: it was 29. Right answers: 0 of 1.")])
-def test_la_domanda_sulla_cella_di_rossi(pagina, cartella, lingua, risposta, esito, detto):
+def test_la_domanda_sulla_cella_di_rossi(finestra, cartella, lingua, risposta, esito, detto):
     """At Rossi's hash the question comes before the step, whose
     arithmetic is not yet shown; Enter alone marks the answer, counts it,
     shows the step and gives the focus back to the timeline."""
-    p = pagina
+    p = finestra
     p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua={lingua}"))
     avanti_fino_alla_domanda(p)
     assert "Rossi" in p.d.find_element(By.ID, "testo-domanda").text
@@ -929,9 +929,9 @@ def test_la_domanda_sulla_cella_di_rossi(pagina, cartella, lingua, risposta, esi
     assert p.js("return document.getElementById('tempo').contains(document.activeElement)")
 
 
-def test_la_domanda_si_fa_una_volta_e_il_punteggio_conta_le_risposte(pagina, cartella):
+def test_la_domanda_si_fa_una_volta_e_il_punteggio_conta_le_risposte(finestra, cartella):
     """Answered once, a step is shown at once when reached again; the score counts right answers of those given."""
-    p = pagina
+    p = finestra
     p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua=it"))
     avanti_fino_alla_domanda(p)
     p.scrivi("30" + Keys.ENTER)
@@ -947,8 +947,8 @@ def test_la_domanda_si_fa_una_volta_e_il_punteggio_conta_le_risposte(pagina, car
     assert "1 su 2" in p.d.find_element(By.ID, "esito").text
 
 
-def test_nel_laboratorio_si_prevede_se_il_nome_e_rifiutato(pagina, cartella):
-    p = pagina
+def test_nel_laboratorio_si_prevede_se_il_nome_e_rifiutato(finestra, cartella):
+    p = finestra
     p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
     p.js("for (const n of ['Rossi', 'Rossi']) { document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }")
     p.premi("lab-primo")
@@ -987,19 +987,19 @@ def animazioni(p):
 
 @pytest.mark.parametrize("velocita, durata", [("1500", 300), ("800", 800 / 3), ("300", 100)])
 @pytest.mark.parametrize("tipo, classe", [("inserita", "nodo nuovo"), ("hash", "cella corrente")])
-def test_un_passo_si_anima_al_piu_300_ms_secondo_la_velocita(pagina, cartella, velocita, durata, tipo, classe):
-    p = pagina
+def test_un_passo_si_anima_al_piu_300_ms_secondo_la_velocita(finestra, cartella, velocita, durata, tipo, classe):
+    p = finestra
     p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua=it"))
     p.js("const v = document.getElementById('velocita'); v.value = arguments[0]; v.dispatchEvent(new Event('change'));", velocita)
     a = al_passo(p, tipo, 2)
     assert classe in [x[0] for x in a] and all(abs(x[1] - durata) < 0.01 for x in a), a
 
 
-def test_il_cursore_va_al_nodo_dopo_e_un_passo_ferma_l_animazione(pagina, cartella):
+def test_il_cursore_va_al_nodo_dopo_e_un_passo_ferma_l_animazione(finestra, cartella):
     """In the collisions' scenario a comparison at the second node of a
     chain moves the cursor there; the next step, taken at once, ends it:
     no animation is left on an element that the step took away."""
-    p = pagina
+    p = finestra
     p.apri(indirizzo(cartella, "lingua=it"))
     p.js("document.querySelector('[data-caso=collisioni_anagrammi]').click()")
     i = p.js("return window.schedario.passi().findIndex(s => s.tipo === 'confronto' && s.posizione === 2)")
@@ -1021,11 +1021,11 @@ def violazioni_axe(p, axe):
 
 @pytest.mark.parametrize("larghezza", [1200, 360])
 @pytest.mark.parametrize("lingua", ["it", "en"])
-def test_nessun_movimento_a_chi_lo_chiede_ridotto(motore, pagina_ferma, cartella, axe, larghezza, lingua):
+def test_nessun_movimento_a_chi_lo_chiede_ridotto(motore, finestra_ferma, cartella, axe, larghezza, lingua):
     """No animation at any kind of step, and nothing for axe-core to find
     with the motion off, with a question asked, and in Chromium at a step
     too."""
-    p = pagina_ferma
+    p = finestra_ferma
     p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua={lingua}"), larghezza)
     assert p.js("return matchMedia('(prefers-reduced-motion: reduce)').matches")
     for tipo in ["hash", "inserita", "confronto"]:
