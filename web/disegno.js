@@ -228,7 +228,8 @@
   // The histogram of the table; with prima, {tabella, funzione}, the table
   // before its cells or key changed, its histogram and the table's now,
   // under funzione, each named by its cells and its key.
-  function disegnaIstogramma(div, tabella, t, prima, funzione) {    if (!prima) {
+  function disegnaIstogramma(div, tabella, t, prima, funzione) {
+    if (!prima) {
       div.replaceChildren(el("h3", null, t.istogramma), barre(tabella, t));
       return;
     }
@@ -239,8 +240,10 @@
 
   // The same names under each key, [{chiave, tabella}]: for each, its
   // empty cells beside the m(1 - 1/m)^n that a key spreading n names
-  // evenly over m cells leaves empty on average, its longest chain, its
-  // collisions, and its histogram; the figures in data- attributes too.
+  // evenly over m cells leaves empty on average, its longest chain (or,
+  // in a table of open addressing, which lists its lapidi, its longest
+  // probe sequence), its collisions, and its histogram; the figures in
+  // data- attributes too.
   function disegnaConfronto(div, sotto, t) {
     div.replaceChildren(...sotto.map(({ chiave, tabella }) => {
       const m = tabella.nCelle;
@@ -248,7 +251,7 @@
       const attese = m * Math.pow(1 - 1 / m, tabella.nEl);
       return el("section", { "data-chiave": chiave, "data-vuote": vuote, "data-attese": attese, "data-piu-lunga": tabella.piuLunga,
         "data-collisioni": tabella.collisioni },
-      el("h3", null, t.funzioni[chiave]), el("p", null, t.cifreDelConfronto(vuote, attese, tabella.piuLunga, tabella.collisioni)),
+      el("h3", null, t.funzioni[chiave]), el("p", null, t.cifreDelConfronto(vuote, attese, tabella.piuLunga, tabella.collisioni, Boolean(tabella.lapidi))),
       barre(tabella, t));
     }));
   }

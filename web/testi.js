@@ -92,8 +92,9 @@
     labConfronto: "Le tre chiavi a confronto",
     labAnagrammi: "Otto anagrammi",
     labAnagrammiDentro: "Otto anagrammi di «Rossi» in una tabella vuota: confronta le tre chiavi.",
-    cifreDelConfronto: (vuote, attese, piuLunga, collisioni) => vuote + (vuote === 1 ? " cella vuota" : " celle vuote") + " (" +
-      attese.toLocaleString("it", { maximumFractionDigits: 1 }) + " attese da un hash uniforme), catena più lunga " + piuLunga + ", collisioni " + collisioni,
+    cifreDelConfronto: (vuote, attese, piuLunga, collisioni, sonde) => vuote + (vuote === 1 ? " cella vuota" : " celle vuote") + " (" +
+      attese.toLocaleString("it", { maximumFractionDigits: 1 }) + " attese da un hash uniforme), " +
+      (sonde ? "sequenza di sonde più lunga " : "catena più lunga ") + piuLunga + ", collisioni " + collisioni,
     labUnaParola: "Un nome è una parola, senza spazi, come la legge il programma.",
     labRiempita: (n, k) => n + " nomi a caso offerti a ins: " + k + " inseriti, " + (n - k) + " già presenti.",
     labNomeVuoto: "Scrivi un nome, una parola.",
@@ -284,8 +285,9 @@
     labConfronto: "The three keys side by side",
     labAnagrammi: "Eight anagrams",
     labAnagrammiDentro: "Eight anagrams of «Rossi» in an empty table: compare the three keys.",
-    cifreDelConfronto: (vuote, attese, piuLunga, collisioni) => vuote + (vuote === 1 ? " empty cell" : " empty cells") + " (" +
-      attese.toLocaleString("en", { maximumFractionDigits: 1 }) + " expected of an even hash), longest chain " + piuLunga + ", collisions " + collisioni,
+    cifreDelConfronto: (vuote, attese, piuLunga, collisioni, sonde) => vuote + (vuote === 1 ? " empty cell" : " empty cells") + " (" +
+      attese.toLocaleString("en", { maximumFractionDigits: 1 }) + " expected of an even hash), " +
+      (sonde ? "longest probe sequence " : "longest chain ") + piuLunga + ", collisions " + collisioni,
     labUnaParola: "A name is one word, without spaces, as the program reads it.",
     labRiempita: (n, k) => n + " random names offered to ins: " + k + " inserted, " + (n - k) + " there already.",
     labNomeVuoto: "Type a name, one word.",

@@ -591,6 +591,25 @@ def test_il_confronto_e_quello_del_modello_e_segue_le_operazioni(finestra, carte
     cifra(f"an insertion among {len(nomi)} names in 1,000 cells, with the three keys side by side, drawn in {ms:.0f} ms")
 
 
+@pytest.mark.parametrize("metodo, lingua, detto", [
+    ("catene", "it", "catena più lunga"), ("lineare", "it", "sequenza di sonde più lunga"),
+    ("catene", "en", "longest chain"), ("doppia", "en", "longest probe sequence")])
+def test_il_confronto_dice_la_catena_o_la_sequenza_di_sonde_piu_lunga(finestra, cartella, metodo, lingua, detto):
+    """Under chaining the side-by-side figures give each key's longest
+    chain; under open addressing, where there are no chains, its longest
+    probe sequence."""
+    p = finestra
+    p.apri(indirizzo(cartella, f"lingua={lingua}&vista=laboratorio"))
+    testi = p.js("const m = document.getElementById('lab-metodo'); m.value = arguments[0]; m.dispatchEvent(new Event('change'));"
+                 "document.getElementById('lab-confronto').open = true;"
+                 "document.getElementById('lab-anagrammi').click();"
+                 "return [...document.querySelectorAll('#lab-confronti [data-chiave] p')].map(e => e.textContent)", metodo)
+    assert len(testi) == 3
+    altro = {"catena più lunga": "sonde", "sequenza di sonde più lunga": "catena",
+             "longest chain": "probe", "longest probe sequence": "chain"}[detto]
+    assert all(detto in t and altro not in t for t in testi), testi
+
+
 def test_ogni_passo_dell_esempio_si_disegna(finestra, cartella, cifra):
     """Each step of the worked example drawn and laid out at 1200 px, the
     last one showing the program ended; the times are figures."""
