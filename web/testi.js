@@ -92,6 +92,7 @@
     labConfronto: "Le tre chiavi a confronto",
     labAnagrammi: "Otto anagrammi",
     labAnagrammiDentro: "Otto anagrammi di «Rossi» in una tabella vuota: confronta le tre chiavi.",
+    labPolinomioComeSomma: (m) => "Con " + m + " celle, però, 31 mod " + m + " = 1: per nomi così corti il polinomio dà la cella della somma, e li affolla anch'esso.",
     cifreDelConfronto: (vuote, attese, piuLunga, collisioni, sonde) => vuote + (vuote === 1 ? " cella vuota" : " celle vuote") + " (" +
       attese.toLocaleString("it", { maximumFractionDigits: 1 }) + " attese da un hash uniforme), " +
       (sonde ? "sequenza di sonde più lunga " : "catena più lunga ") + piuLunga + ", collisioni " + collisioni,
@@ -285,6 +286,7 @@
     labConfronto: "The three keys side by side",
     labAnagrammi: "Eight anagrams",
     labAnagrammiDentro: "Eight anagrams of «Rossi» in an empty table: compare the three keys.",
+    labPolinomioComeSomma: (m) => "With " + m + " cells, though, 31 mod " + m + " = 1: for names this short the polynomial gives the sum's cell, and crowds them too.",
     cifreDelConfronto: (vuote, attese, piuLunga, collisioni, sonde) => vuote + (vuote === 1 ? " empty cell" : " empty cells") + " (" +
       attese.toLocaleString("en", { maximumFractionDigits: 1 }) + " expected of an even hash), " +
       (sonde ? "longest probe sequence " : "longest chain ") + piuLunga + ", collisions " + collisioni,
