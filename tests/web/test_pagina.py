@@ -204,6 +204,19 @@ def test_un_nome_di_mille_caratteri_va_a_capo_nel_suo_nodo(finestra, cartella, f
     assert nodo is not None and nodo[0] <= nodo[1] + 1, nodo
 
 
+@pytest.mark.parametrize("lingua", ["it", "en"])
+def test_a_360_px_il_laboratorio_non_e_piu_largo_della_finestra(finestra, cartella, lingua):
+    """Under each method chosen, with its long name in #lab-metodo, and
+    with the side-by-side figures open."""
+    p = finestra
+    p.apri(indirizzo(cartella, f"lingua={lingua}&vista=laboratorio"), 360)
+    p.js("document.getElementById('lab-confronto').open = true; document.getElementById('lab-anagrammi').click();")
+    for metodo in ["catene", "lineare", "quadratica", "doppia"]:
+        larghezze = p.js("const m = document.getElementById('lab-metodo'); m.value = arguments[0]; m.dispatchEvent(new Event('change'));"
+                         "return [document.documentElement.scrollWidth, document.documentElement.clientWidth]", metodo)
+        assert larghezze[0] <= larghezze[1], (metodo, larghezze)
+
+
 def test_a_360_px_ogni_passo_di_una_collisione_tiene_il_nodo_in_vista(finestra, cartella):
     """At 360 px the table scrolls in a panel at the top: at every step of a
     collision, the node that the step marks, or else its cell, is in view."""
@@ -546,11 +559,13 @@ def test_l_aritmetica_delle_altre_chiavi_e_quella_del_modello(finestra, cartella
 
 
 # In 10 cells the polynomial crowds them as the sum does: 31 is 1 modulo
-# 10, so h mod 10 is the bytes' sum mod 10.
+# 10, so h mod 10 is the bytes' sum mod 10; and the page says why.
 @pytest.mark.parametrize("celle,sparsi_dal_polinomio", [(7, True), (10, False)])
 def test_gli_anagrammi_stanno_in_una_cella_sotto_la_somma(finestra, cartella, celle, sparsi_dal_polinomio):
     """The ready fill of eight anagrams, in an emptied table: the byte sum
-    puts them all in one cell, FNV-1a in more than one."""
+    puts them all in one cell, FNV-1a in more than one; where the
+    polynomial crowds them too, the laboratory's status says that 31 is 1
+    modulo the cells."""
     p = finestra
     p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
     p.js("const c = document.getElementById('lab-celle'); c.value = arguments[0]; c.dispatchEvent(new Event('change'));"
@@ -561,6 +576,8 @@ def test_gli_anagrammi_stanno_in_una_cella_sotto_la_somma(finestra, cartella, ce
     assert (occupate["somma"], occupate["polinomio"] > 1, occupate["fnv1a"] > 1) == (1, sparsi_dal_polinomio, True), occupate
     stato = p.js("return window.schedario.laboratorio()")
     assert [len(v) for v in stato["celle"].values()] == [8]
+    detto = p.js("return document.getElementById('lab-stato').textContent")
+    assert (f"31 mod {celle} = 1" in detto) == (not sparsi_dal_polinomio), detto
 
 
 def test_il_confronto_e_quello_del_modello_e_segue_le_operazioni(finestra, cartella, cifra):

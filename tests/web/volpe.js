@@ -23,7 +23,10 @@
 // - three anagrams by linear probing, the middle one deleted, drawn as
 //   window.schedario.laboratorio() says, its tombstone marked data-lapide;
 // - the ready fill of eight anagrams puts them in one cell under the byte
-//   sum, and in more than one under FNV-1a, side by side;
+//   sum, and in more than one under FNV-1a, side by side, and in 10 cells
+//   says that 31 mod 10 = 1;
+// - at 360 px the laboratory is no wider than the window, under each
+//   method;
 // - an insertion is animated for a third of the speed's interval, 300 ms
 //   at most, and the next step leaves no animation behind;
 // - with AXE, axe-core's axe.min.js, no accessibility violation at 360 and
@@ -310,7 +313,27 @@ async function provaGliAnagrammi(p) {
   const occupate = await p.evaluate(() => Object.fromEntries([...document.querySelectorAll("#lab-confronti [data-chiave]")]
     .map((s) => [s.dataset.chiave, window.schedario.laboratorio().nCelle - Number(s.dataset.vuote)])));
   if (occupate.somma !== 1 || !(occupate.fnv1a > 1)) errori.push(`eight anagrams side by side take ${JSON.stringify(occupate)} cells`);
+  const stato = await p.$eval("#lab-stato", (e) => e.textContent);
+  if (!stato.includes("31 mod 10 = 1")) errori.push(`the fill in 10 cells says: ${stato}`);
   return "eight anagrams side by side: one cell under the byte sum, " + occupate.fnv1a + " under FNV-1a";
+}
+
+async function provaIlLaboratorioA360(p) {
+  await apri(p, "lingua=it&vista=laboratorio", 360);
+  const larghezze = await p.evaluate(() => {
+    document.getElementById("lab-confronto").open = true;
+    document.getElementById("lab-anagrammi").click();
+    return ["catene", "lineare", "quadratica", "doppia"].map((metodo) => {
+      const m = document.getElementById("lab-metodo");
+      m.value = metodo;
+      m.dispatchEvent(new Event("change"));
+      return [metodo, document.documentElement.scrollWidth, document.documentElement.clientWidth];
+    });
+  });
+  for (const [metodo, largo, finestra] of larghezze) {
+    if (largo > finestra) errori.push(`at 360 px under ${metodo} the laboratory is ${largo} px wide, in ${finestra}`);
+  }
+  return "at 360 px the laboratory is no wider than the window, under each method";
 }
 
 async function provaIlMovimento(p) {
@@ -463,7 +486,7 @@ async function provaLeViolazioni(p) {
     await apri(p, "lingua=it");
     // A figure, not a check.
     console.log(`firefox: the first prompt shows ${Date.now() - inizio} ms after the page is asked for`);
-    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaLeRighe, provaLeVariabili, provaLaDomanda, provaLeCelleCambiate, provaLApertura, provaGliAnagrammi, provaIlMovimento, provaITempi, provaITraguardi];
+    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaLeRighe, provaLeVariabili, provaLaDomanda, provaLeCelleCambiate, provaLApertura, provaGliAnagrammi, provaIlLaboratorioA360, provaIlMovimento, provaITempi, provaITraguardi];
     if (axe && fs.existsSync(axe)) prove.push(provaLAccessibilita, provaSenzaMovimento);
     prove.push(provaLeViolazioni);
     for (const prova of prove) {
