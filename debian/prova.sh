@@ -79,8 +79,8 @@ fuori=$(tar -tf "$sorgente" | grep -E '(^|/)(build|build-[^/]*|obj-[^/]*|node_mo
 [ -z "$fuori" ] || { echo "the source package holds build output: $fuori"; exit 1; }
 echo "the source package holds no build output: $(tar -tf "$sorgente" | grep -vc '/$') files, $(stat -c %s "$sorgente") bytes"
 changes=$(ls "$t"/a/schedario_*.changes)
-lintian --info --display-info --pedantic "$changes" 2>&1 || true
-lintian --fail-on error,warning "$changes" >/dev/null || { echo "lintian: errors or warnings"; exit 1; }
+# Every tag shown, down to the pedantic ones; only an error or a warning fails.
+lintian --info --display-info --pedantic --fail-on error,warning "$changes" 2>&1 || { echo "lintian: errors or warnings"; exit 1; }
 echo "lintian: no error and no warning on the source and binary packages"
 
 # The packaged program is hardened. readelf's output is read whole first:
