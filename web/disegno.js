@@ -213,15 +213,25 @@
 
   // How many cells of tabella have chains of each length, empty cells
   // included.
+  // The histogram's bars: under chaining, how many cells hold a chain of
+  // each length; in a table of open addressing, which lists its lapidi,
+  // how many slots are empty, hold a name, or hold a tombstone.
   function barre(tabella, t) {
-    const conteggi = new Map(tabella.nCelle > tabella.piene.length ? [[0, tabella.nCelle - tabella.piene.length]] : []);
+    const lapidi = tabella.lapidi ? tabella.lapidi.length : 0;
+    const vuote = tabella.nCelle - tabella.piene.length - lapidi;
+    const conteggi = new Map(vuote > 0 ? [[0, vuote]] : []);
     for (const c of tabella.piene) conteggi.set(c.nodi.length, (conteggi.get(c.nodi.length) || 0) + 1);
-    const lunghezze = [...conteggi.keys()].sort((a, b) => a - b);
+    const voci = [...conteggi.keys()].sort((a, b) => a - b);
+    if (lapidi > 0) {
+      conteggi.set("lapide", lapidi);
+      voci.push("lapide");
+    }
     const massimo = Math.max(...conteggi.values());
-    return el("ul", { class: "istogramma" }, ...lunghezze.map((n) => {
+    return el("ul", { class: "istogramma" }, ...voci.map((n) => {
       const barra = el("span", { class: "barra", "aria-hidden": "true" });
       barra.style.width = (100 * conteggi.get(n) / massimo) + "%";
-      return el("li", null, el("span", { class: "etichetta" }, t.celleConCatena(n, conteggi.get(n))), barra);
+      const etichetta = tabella.lapidi ? t.postiDellIstogramma(n, conteggi.get(n)) : t.celleConCatena(n, conteggi.get(n));
+      return el("li", null, el("span", { class: "etichetta" }, etichetta), barra);
     }));
   }
 
@@ -229,21 +239,23 @@
   // before its cells or key changed, its histogram and the table's now,
   // under funzione, each named by its cells and its key.
   function disegnaIstogramma(div, tabella, t, prima, funzione) {
+    const titolo = el("h3", null, tabella.lapidi ? t.istogrammaAperto : t.istogramma);
     if (!prima) {
-      div.replaceChildren(el("h3", null, t.istogramma), barre(tabella, t));
+      div.replaceChildren(titolo, barre(tabella, t));
       return;
     }
-    div.replaceChildren(el("h3", null, t.istogramma),
+    div.replaceChildren(titolo,
       el("h4", null, t.istogrammaPrima(prima.tabella.nCelle, prima.funzione)), barre(prima.tabella, t),
       el("h4", null, t.istogrammaDopo(tabella.nCelle, funzione)), barre(tabella, t));
   }
 
   // The same names under each key, [{chiave, tabella}]: for each, its
   // empty cells beside the m(1 - 1/m)^n that a key spreading n names
-  // evenly over m cells leaves empty on average, its longest chain (or,
-  // in a table of open addressing, which lists its lapidi, its longest
-  // probe sequence), its collisions, and its histogram; the figures in
-  // data- attributes too.
+  // evenly over m cells leaves empty on average, its longest chain, its
+  // collisions, and its histogram; the figures in data- attributes too.
+  // A table of open addressing, which lists its lapidi, puts each name in
+  // a slot of its own, whatever the key: its empty slots are m - n, beside
+  // no expectation, and its longest probe sequence stands for the chain.
   function disegnaConfronto(div, sotto, t) {
     div.replaceChildren(...sotto.map(({ chiave, tabella }) => {
       const m = tabella.nCelle;
@@ -251,7 +263,8 @@
       const attese = m * Math.pow(1 - 1 / m, tabella.nEl);
       return el("section", { "data-chiave": chiave, "data-vuote": vuote, "data-attese": attese, "data-piu-lunga": tabella.piuLunga,
         "data-collisioni": tabella.collisioni },
-      el("h3", null, t.funzioni[chiave]), el("p", null, t.cifreDelConfronto(vuote, attese, tabella.piuLunga, tabella.collisioni, Boolean(tabella.lapidi))),
+      el("h3", null, t.funzioni[chiave]), el("p", null, tabella.lapidi ? t.cifreDelConfrontoAperto(vuote, tabella.piuLunga, tabella.collisioni)
+        : t.cifreDelConfronto(vuote, attese, tabella.piuLunga, tabella.collisioni)),
       barre(tabella, t));
     }));
   }

@@ -93,16 +93,20 @@
     labAnagrammi: "Otto anagrammi",
     labAnagrammiDentro: "Otto anagrammi di «Rossi» in una tabella vuota: confronta le tre chiavi.",
     labPolinomioComeSomma: (m) => "Con " + m + " celle, però, 31 mod " + m + " = 1: per nomi così corti il polinomio dà la cella della somma, e li affolla anch'esso.",
-    cifreDelConfronto: (vuote, attese, piuLunga, collisioni, sonde) => vuote + (vuote === 1 ? " cella vuota" : " celle vuote") + " (" +
-      attese.toLocaleString("it", { maximumFractionDigits: 1 }) + " attese da un hash uniforme), " +
-      (sonde ? "sequenza di sonde più lunga " : "catena più lunga ") + piuLunga + ", collisioni " + collisioni,
+    cifreDelConfronto: (vuote, attese, piuLunga, collisioni) => vuote + (vuote === 1 ? " cella vuota" : " celle vuote") + " (" +
+      attese.toLocaleString("it", { maximumFractionDigits: 1 }) + " attese da un hash uniforme), catena più lunga " + piuLunga + ", collisioni " + collisioni,
+    cifreDelConfrontoAperto: (vuote, piuLunga, collisioni) => vuote + (vuote === 1 ? " posto vuoto" : " posti vuoti") +
+      " (ogni nome ha il suo posto, qualunque sia la chiave), sequenza di sonde più lunga " + piuLunga + ", collisioni " + collisioni,
     labUnaParola: "Un nome è una parola, senza spazi, come la legge il programma.",
     labRiempita: (n, k) => n + " nomi a caso offerti a ins: " + k + " inseriti, " + (n - k) + " già presenti.",
     labNomeVuoto: "Scrivi un nome, una parola.",
     istogramma: "Lunghezza delle catene",
+    istogrammaAperto: "Posti vuoti, pieni e lapidi",
     istogrammaPrima: (m, funzione) => "Prima: " + m + (m === 1 ? " cella" : " celle") + ", " + funzione,
     istogrammaDopo: (m, funzione) => "Dopo: " + m + (m === 1 ? " cella" : " celle") + ", " + funzione,
     celleConCatena: (n, k) => k + (k === 1 ? " cella" : " celle") + " con " + n + (n === 1 ? " nodo" : " nodi"),
+    postiDellIstogramma: (n, k) => k + (n === "lapide" ? (k === 1 ? " lapide" : " lapidi") : n === 0 ? (k === 1 ? " posto vuoto" : " posti vuoti")
+      : (k === 1 ? " posto con un nome" : " posti con un nome")),
     primo: "Primo passo",
     indietro: "Passo indietro",
     riproduci: "Riproduci",
@@ -287,16 +291,20 @@
     labAnagrammi: "Eight anagrams",
     labAnagrammiDentro: "Eight anagrams of «Rossi» in an empty table: compare the three keys.",
     labPolinomioComeSomma: (m) => "With " + m + " cells, though, 31 mod " + m + " = 1: for names this short the polynomial gives the sum's cell, and crowds them too.",
-    cifreDelConfronto: (vuote, attese, piuLunga, collisioni, sonde) => vuote + (vuote === 1 ? " empty cell" : " empty cells") + " (" +
-      attese.toLocaleString("en", { maximumFractionDigits: 1 }) + " expected of an even hash), " +
-      (sonde ? "longest probe sequence " : "longest chain ") + piuLunga + ", collisions " + collisioni,
+    cifreDelConfronto: (vuote, attese, piuLunga, collisioni) => vuote + (vuote === 1 ? " empty cell" : " empty cells") + " (" +
+      attese.toLocaleString("en", { maximumFractionDigits: 1 }) + " expected of an even hash), longest chain " + piuLunga + ", collisions " + collisioni,
+    cifreDelConfrontoAperto: (vuote, piuLunga, collisioni) => vuote + (vuote === 1 ? " empty slot" : " empty slots") +
+      " (each name has a slot of its own, whatever the key), longest probe sequence " + piuLunga + ", collisions " + collisioni,
     labUnaParola: "A name is one word, without spaces, as the program reads it.",
     labRiempita: (n, k) => n + " random names offered to ins: " + k + " inserted, " + (n - k) + " there already.",
     labNomeVuoto: "Type a name, one word.",
     istogramma: "Chain lengths",
+    istogrammaAperto: "Empty slots, full slots and tombstones",
     istogrammaPrima: (m, funzione) => "Before: " + m + (m === 1 ? " cell" : " cells") + ", " + funzione,
     istogrammaDopo: (m, funzione) => "After: " + m + (m === 1 ? " cell" : " cells") + ", " + funzione,
     celleConCatena: (n, k) => k + (k === 1 ? " cell" : " cells") + " with " + n + (n === 1 ? " node" : " nodes"),
+    postiDellIstogramma: (n, k) => k + (n === "lapide" ? (k === 1 ? " tombstone" : " tombstones") : n === 0 ? (k === 1 ? " empty slot" : " empty slots")
+      : (k === 1 ? " slot with a name" : " slots with a name")),
     primo: "First step",
     indietro: "Step back",
     riproduci: "Play",

@@ -608,13 +608,16 @@ def test_il_confronto_e_quello_del_modello_e_segue_le_operazioni(finestra, carte
     cifra(f"an insertion among {len(nomi)} names in 1,000 cells, with the three keys side by side, drawn in {ms:.0f} ms")
 
 
-@pytest.mark.parametrize("metodo, lingua, detto", [
-    ("catene", "it", "catena più lunga"), ("lineare", "it", "sequenza di sonde più lunga"),
-    ("catene", "en", "longest chain"), ("doppia", "en", "longest probe sequence")])
-def test_il_confronto_dice_la_catena_o_la_sequenza_di_sonde_piu_lunga(finestra, cartella, metodo, lingua, detto):
-    """Under chaining the side-by-side figures give each key's longest
-    chain; under open addressing, where there are no chains, its longest
-    probe sequence."""
+@pytest.mark.parametrize("metodo, lingua, detti, assenti", [
+    ("catene", "it", ["attese da un hash uniforme", "catena più lunga"], ["sonde"]),
+    ("lineare", "it", ["ogni nome ha il suo posto", "sequenza di sonde più lunga"], ["attese", "catena"]),
+    ("catene", "en", ["expected of an even hash", "longest chain"], ["probe"]),
+    ("doppia", "en", ["a slot of its own", "longest probe sequence"], ["expected", "chain"])])
+def test_il_confronto_dice_le_cifre_del_metodo(finestra, cartella, metodo, lingua, detti, assenti):
+    """Under chaining the side-by-side figures give each key's empty cells
+    beside those an even hash leaves, and its longest chain; under open
+    addressing, which gives each name a slot whatever the key and has no
+    chains, the empty slots alone and the longest probe sequence."""
     p = finestra
     p.apri(indirizzo(cartella, f"lingua={lingua}&vista=laboratorio"))
     testi = p.js("const m = document.getElementById('lab-metodo'); m.value = arguments[0]; m.dispatchEvent(new Event('change'));"
@@ -622,9 +625,23 @@ def test_il_confronto_dice_la_catena_o_la_sequenza_di_sonde_piu_lunga(finestra, 
                  "document.getElementById('lab-anagrammi').click();"
                  "return [...document.querySelectorAll('#lab-confronti [data-chiave] p')].map(e => e.textContent)", metodo)
     assert len(testi) == 3
-    altro = {"catena più lunga": "sonde", "sequenza di sonde più lunga": "catena",
-             "longest chain": "probe", "longest probe sequence": "chain"}[detto]
-    assert all(detto in t and altro not in t for t in testi), testi
+    assert all(all(d in t for d in detti) and not any(a in t for a in assenti) for t in testi), testi
+
+
+@pytest.mark.parametrize("lingua, titolo, voci", [
+    ("it", "Posti vuoti, pieni e lapidi", ["2 posti vuoti", "7 posti con un nome", "1 lapide"]),
+    ("en", "Empty slots, full slots and tombstones", ["2 empty slots", "7 slots with a name", "1 tombstone"])])
+def test_l_istogramma_dell_indirizzamento_aperto_conta_i_posti(finestra, cartella, lingua, titolo, voci):
+    """Eight anagrams by linear probing in 10 slots, one deleted: the
+    histogram counts empty slots, full ones and the tombstone, not chains."""
+    p = finestra
+    p.apri(indirizzo(cartella, f"lingua={lingua}&vista=laboratorio"))
+    visto = p.js("const m = document.getElementById('lab-metodo'); m.value = 'lineare'; m.dispatchEvent(new Event('change'));"
+                 "document.getElementById('lab-confronto').open = true; document.getElementById('lab-anagrammi').click();"
+                 "document.getElementById('lab-nome').value = 'Sorsi'; document.getElementById('lab-canc').click();"
+                 "const i = document.getElementById('lab-istogramma');"
+                 "return [i.querySelector('h3').textContent, [...i.querySelectorAll('.etichetta')].map(e => e.textContent)]")
+    assert visto == [titolo, voci]
 
 
 def test_ogni_passo_dell_esempio_si_disegna(finestra, cartella, cifra):
