@@ -253,9 +253,8 @@
   // empty cells beside the m(1 - 1/m)^n that a key spreading n names
   // evenly over m cells leaves empty on average, its longest chain, its
   // collisions, and its histogram; the figures in data- attributes too.
-  // A table of open addressing, which lists its lapidi, puts each name in
-  // a slot of its own, whatever the key: its empty slots are m - n, beside
-  // no expectation, and its longest probe sequence stands for the chain.
+  // Open addressing (a table listing lapidi) gives each name a slot of its
+  // own whatever the key: m - n empty, beside no expectation.
   function disegnaConfronto(div, sotto, t) {
     div.replaceChildren(...sotto.map(({ chiave, tabella }) => {
       const m = tabella.nCelle;

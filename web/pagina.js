@@ -658,8 +658,6 @@
   function anagrammi() {
     if (!lab || prova(() => lab.svuota() && lab.riempi(["Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"])) === null) return;
     $("lab-confronto").open = true;
-    // Where 31 is 1 modulo m, h·31 + b is the bytes' sum modulo m for names
-    // too short to wrap at 2^64: the polynomial then crowds the anagrams too.
     const m = lab.tabella().nCelle;
     cambiato(t.labAnagrammiDentro + (31 % m === 1 ? " " + t.labPolinomioComeSomma(m) : ""), null);
   }
