@@ -50,7 +50,7 @@
   // (head, tail, and the step's mark), its name and, with campi, the rest
   // of its record. A table can hold a thousand of them, so they are built
   // plainly.
-  function nodo(s, k, n, ev, t, campi) {
+  function nodo(s, k, n, ev, t, campi, aperta) {
     const segnato = ev.posizione === k + 1;
     const li = document.createElement("li");
     li.className = segnato ? "nodo " + ev.segno : "nodo";
@@ -63,8 +63,9 @@
     const scatola = span("scatola", "");
     const marche = span("marche", "");
     const tutte = [];
-    if (k === 0) tutte.push(span("marca", t.testa));
-    if (k === n - 1) tutte.push(span("marca", t.coda));
+    // A slot of open addressing holds one record, in no chain.
+    if (k === 0 && !aperta) tutte.push(span("marca", t.testa));
+    if (k === n - 1 && !aperta) tutte.push(span("marca", t.coda));
     if (segnato) tutte.push(span("marca segno-" + ev.segno, (ev.segno === "nuovo" ? "" : t.cursore + " ") + segni[ev.segno](t)));
     tutte.forEach((m, j) => marche.append(...(j > 0 ? [" · ", m] : [m])));
     scatola.append(marche, span("nome", t.nomeMostrato(s.nome)));
@@ -95,12 +96,12 @@
     return uniti;
   }
 
-  function catenaDi(i, nodi, ev, t, campi) {
-    const catena = el("ol", { class: "catena", "aria-label": t.catena(i) });
+  function catenaDi(i, nodi, ev, t, campi, aperta) {
+    const catena = el("ol", { class: "catena", "aria-label": aperta ? t.posto(i) : t.catena(i) });
     let dopo = 0;
     for (const [da, a] of tenuti(nodi.length, ev.posizione || 0)) {
       if (da > dopo) catena.append(el("li", { class: "piegati", "data-piegati": String(da - dopo) }, t.nodiPiegati(da - dopo)));
-      for (let k = da; k < a; k++) catena.append(nodo(nodi[k], k, nodi.length, ev, t, campi));
+      for (let k = da; k < a; k++) catena.append(nodo(nodi[k], k, nodi.length, ev, t, campi, aperta));
       dopo = a;
     }
     return catena;
@@ -110,8 +111,9 @@
   // with its number and its chain from head to tail, the step's cell and
   // node marked. With campi false, a node shows its name alone. A table of
   // open addressing lists its tombstones, each drawn as a cell of its own,
-  // marked data-lapide.
+  // marked data-lapide; its cells are called slots, each holding a record.
   function disegnaTabella(ol, tabella, ev, t, campi) {
+    const aperta = Boolean(tabella.lapidi);
     const piene = new Map(tabella.piene.map((c) => [c.n, c.nodi]));
     for (const i of tabella.lapidi || []) piene.set(i, null);
     const righe = [];
@@ -119,7 +121,7 @@
       if (!piene.has(i) && i !== ev.cella) {
         let f = i;
         while (f < tabella.nCelle && !piene.has(f + 1) && f + 1 !== ev.cella) f++;
-        righe.push(el("li", { class: "vuote" }, t.celleVuote(i, f)));
+        righe.push(el("li", { class: "vuote" }, aperta ? t.postiVuoti(i, f) : t.celleVuote(i, f)));
         i = f + 1;
         continue;
       }
@@ -127,9 +129,11 @@
       const nodi = piene.get(i) || [];
       const corrente = i === ev.cella;
       // Only the step's cell has a node marked.
-      const catena = catenaDi(i, nodi, corrente ? ev : {}, t, campi);
+      const catena = catenaDi(i, nodi, corrente ? ev : {}, t, campi, aperta);
+      const numero = aperta ? t.posto(i) + (lapide ? " · " + t.lapide : "")
+        : t.cella(i) + (nodi.length > 0 ? " · " + t.nodi(nodi.length) : "");
       righe.push(el("li", { "data-cella": nodi.length > 0 || lapide ? String(i) : null, "data-lapide": lapide ? "" : null, class: "cella" + (corrente ? " corrente" : "") },
-        el("span", { class: "numero" }, t.cella(i) + (nodi.length > 0 ? " · " + t.nodi(nodi.length) : lapide ? " · " + t.lapide : "") + (corrente ? " ◀" : "")),
+        el("span", { class: "numero" }, numero + (corrente ? " ◀" : "")),
         nodi.length > 0 ? catena : null));
       i++;
     }

@@ -644,6 +644,29 @@ def test_l_istogramma_dell_indirizzamento_aperto_conta_i_posti(finestra, cartell
     assert visto == [titolo, voci]
 
 
+@pytest.mark.parametrize("lingua, posto, vuoti, testa", [("it", "posto", ["posti 7–8: vuoti"], "testa"),
+                                                       ("en", "slot", ["slots 7–8: empty"], "head")])
+def test_i_posti_dell_indirizzamento_aperto_non_sono_catene(finestra, cartella, lingua, posto, vuoti, testa):
+    """Eight anagrams by linear probing in 10 slots, one deleted: each slot
+    is named a slot and holds one record, with no head or tail; the empty
+    ones and the tombstone are named slots too."""
+    p = finestra
+    p.apri(indirizzo(cartella, f"lingua={lingua}&vista=laboratorio"))
+    numeri, marche, piegati = p.js(
+        "const m = document.getElementById('lab-metodo'); m.value = 'lineare'; m.dispatchEvent(new Event('change'));"
+        "document.getElementById('lab-confronto').open = true; document.getElementById('lab-anagrammi').click();"
+        "document.getElementById('lab-nome').value = 'Sorsi'; document.getElementById('lab-canc').click();"
+        "document.getElementById('lab-ultimo').click();"
+        "const l = document.getElementById('laboratorio');"
+        "return [[...l.querySelectorAll('[data-cella] .numero')].map(e => e.textContent.replace(' ◀', '')),"
+        " [...l.querySelectorAll('[data-cella] .marca')].map(e => e.textContent),"
+        " [...l.querySelectorAll('li.vuote')].map(e => e.textContent)]")
+    assert len(numeri) == 8 and all(n.startswith(posto + " ") and "·" not in n or n.endswith(("lapide", "tombstone")) for n in numeri), numeri
+    assert sum(n.endswith(("lapide", "tombstone")) for n in numeri) == 1, numeri
+    assert not any(testa in m.lower() for m in marche), marche
+    assert piegati == vuoti
+
+
 def test_ogni_passo_dell_esempio_si_disegna(finestra, cartella, cifra):
     """Each step of the worked example drawn and laid out at 1200 px, the
     last one showing the program ended; the times are figures."""
