@@ -39,6 +39,10 @@
 
   const segni = { nuovo: (t) => t.nuovo, uguale: () => "=", diverso: () => "≠" };
 
+  // A table of open addressing lists its tombstones, lapidi, none or more;
+  // a chained table has no such list.
+  const indirizzamentoAperto = (tabella) => Boolean(tabella.lapidi);
+
   function span(classe, testo) {
     const e = document.createElement("span");
     e.className = classe;
@@ -109,11 +113,11 @@
 
   // The table at one step: runs of empty cells folded, each other cell
   // with its number and its chain from head to tail, the step's cell and
-  // node marked. With campi false, a node shows its name alone. A table of
-  // open addressing lists its tombstones, each drawn as a cell of its own,
-  // marked data-lapide; its cells are called slots, each holding a record.
+  // node marked. With campi false, a node shows its name alone. Under open
+  // addressing the cells are slots, each holding a record, and each
+  // tombstone is drawn as a slot of its own, marked data-lapide.
   function disegnaTabella(ol, tabella, ev, t, campi) {
-    const aperta = Boolean(tabella.lapidi);
+    const aperta = indirizzamentoAperto(tabella);
     const piene = new Map(tabella.piene.map((c) => [c.n, c.nodi]));
     for (const i of tabella.lapidi || []) piene.set(i, null);
     const righe = [];
@@ -215,13 +219,12 @@
     p.textContent = t.statistiche(tabella);
   }
 
-  // How many cells of tabella have chains of each length, empty cells
-  // included.
   // The histogram's bars: under chaining, how many cells hold a chain of
-  // each length; in a table of open addressing, which lists its lapidi,
-  // how many slots are empty, hold a name, or hold a tombstone.
+  // each length, empty cells included; under open addressing, how many
+  // slots are empty, hold a name, or hold a tombstone.
   function barre(tabella, t) {
-    const lapidi = tabella.lapidi ? tabella.lapidi.length : 0;
+    const aperta = indirizzamentoAperto(tabella);
+    const lapidi = aperta ? tabella.lapidi.length : 0;
     const vuote = tabella.nCelle - tabella.piene.length - lapidi;
     const conteggi = new Map(vuote > 0 ? [[0, vuote]] : []);
     for (const c of tabella.piene) conteggi.set(c.nodi.length, (conteggi.get(c.nodi.length) || 0) + 1);
@@ -234,7 +237,7 @@
     return el("ul", { class: "istogramma" }, ...voci.map((n) => {
       const barra = el("span", { class: "barra", "aria-hidden": "true" });
       barra.style.width = (100 * conteggi.get(n) / massimo) + "%";
-      const etichetta = tabella.lapidi ? t.postiDellIstogramma(n, conteggi.get(n)) : t.celleConCatena(n, conteggi.get(n));
+      const etichetta = aperta ? t.postiDellIstogramma(n, conteggi.get(n)) : t.celleConCatena(n, conteggi.get(n));
       return el("li", null, el("span", { class: "etichetta" }, etichetta), barra);
     }));
   }
@@ -243,7 +246,7 @@
   // before its cells or key changed, its histogram and the table's now,
   // under funzione, each named by its cells and its key.
   function disegnaIstogramma(div, tabella, t, prima, funzione) {
-    const titolo = el("h3", null, tabella.lapidi ? t.istogrammaAperto : t.istogramma);
+    const titolo = el("h3", null, indirizzamentoAperto(tabella) ? t.istogrammaAperto : t.istogramma);
     if (!prima) {
       div.replaceChildren(titolo, barre(tabella, t));
       return;
@@ -257,8 +260,8 @@
   // empty cells beside the m(1 - 1/m)^n that a key spreading n names
   // evenly over m cells leaves empty on average, its longest chain, its
   // collisions, and its histogram; the figures in data- attributes too.
-  // Open addressing (a table listing lapidi) gives each name a slot of its
-  // own whatever the key: m - n empty, beside no expectation.
+  // Open addressing gives each name a slot of its own whatever the key:
+  // m - n empty, beside no expectation.
   function disegnaConfronto(div, sotto, t) {
     div.replaceChildren(...sotto.map(({ chiave, tabella }) => {
       const m = tabella.nCelle;
@@ -266,7 +269,7 @@
       const attese = m * Math.pow(1 - 1 / m, tabella.nEl);
       return el("section", { "data-chiave": chiave, "data-vuote": vuote, "data-attese": attese, "data-piu-lunga": tabella.piuLunga,
         "data-collisioni": tabella.collisioni },
-      el("h3", null, t.funzioni[chiave]), el("p", null, tabella.lapidi ? t.cifreDelConfrontoAperto(vuote, tabella.piuLunga, tabella.collisioni)
+      el("h3", null, t.funzioni[chiave]), el("p", null, indirizzamentoAperto(tabella) ? t.cifreDelConfrontoAperto(vuote, tabella.piuLunga, tabella.collisioni)
         : t.cifreDelConfronto(vuote, attese, tabella.piuLunga, tabella.collisioni)),
       barre(tabella, t));
     }));

@@ -212,8 +212,8 @@ def test_a_360_px_il_laboratorio_non_e_piu_largo_della_finestra(finestra, cartel
     p.apri(indirizzo(cartella, f"lingua={lingua}&vista=laboratorio"), 360)
     p.js("document.getElementById('lab-confronto').open = true; document.getElementById('lab-anagrammi').click();")
     for metodo in ["catene", "lineare", "quadratica", "doppia"]:
-        larghezze = p.js("const m = document.getElementById('lab-metodo'); m.value = arguments[0]; m.dispatchEvent(new Event('change'));"
-                         "return [document.documentElement.scrollWidth, document.documentElement.clientWidth]", metodo)
+        scegli_metodo(p, metodo)
+        larghezze = p.js("return [document.documentElement.scrollWidth, document.documentElement.clientWidth]")
         assert larghezze[0] <= larghezze[1], (metodo, larghezze)
 
 
@@ -470,11 +470,11 @@ def test_il_laboratorio_aperto_dopo_300_operazioni_e_il_modello(finestra, cartel
     ops = [(caso.choice(["ins", "ins", "cerca", "canc"]), caso.choice(nomi) + caso.choice(["", "x"])) for _ in range(300)]
     ops += [("canc", nome + x) for nome in nomi[::3] for x in ["", "x"]]
     scegli_chiave(p, chiave)
-    p.js("const m = document.getElementById('lab-metodo'); m.value = arguments[2]; m.dispatchEvent(new Event('change'));"
-         "const c = document.getElementById('lab-celle'); c.value = arguments[1]; c.dispatchEvent(new Event('change'));"
+    scegli_metodo(p, metodo)
+    p.js("const c = document.getElementById('lab-celle'); c.value = arguments[1]; c.dispatchEvent(new Event('change'));"
          "for (const [op, nome] of arguments[0]) {"
          "  document.getElementById('lab-nome').value = nome; document.getElementById('lab-' + op).click(); }"
-         "document.getElementById('lab-ultimo').click();", ops, str(celle), metodo)
+         "document.getElementById('lab-ultimo').click();", ops, str(celle))
     modello = ModelloAperto(metodo, chiave, celle)
     for op, nome in ops:
         if op == "ins":
@@ -495,8 +495,8 @@ def test_meno_posti_dei_nomi_dice_quanti_restano_fuori(finestra, cartella):
     and the status says that four find no room."""
     p = finestra
     p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
-    p.js("const m = document.getElementById('lab-metodo'); m.value = 'lineare'; m.dispatchEvent(new Event('change'));"
-         "for (const nome of ['Rossi', 'Verdi', 'Neri', 'A', 'Bc']) {"
+    scegli_metodo(p, "lineare")
+    p.js("for (const nome of ['Rossi', 'Verdi', 'Neri', 'A', 'Bc']) {"
          "  document.getElementById('lab-nome').value = nome; document.getElementById('lab-ins').click(); }"
          "const c = document.getElementById('lab-celle'); c.value = '1'; c.dispatchEvent(new Event('change'));")
     assert p.js("return window.schedario.laboratorio().celle") == {"1": ["Rossi"]}
@@ -506,6 +506,18 @@ def test_meno_posti_dei_nomi_dice_quanti_restano_fuori(finestra, cartella):
 
 def scegli_chiave(p, chiave):
     p.js("const c = document.getElementById('lab-chiave'); c.value = arguments[0]; c.dispatchEvent(new Event('change'));", chiave)
+
+
+def scegli_metodo(p, metodo):
+    p.js("const m = document.getElementById('lab-metodo'); m.value = arguments[0]; m.dispatchEvent(new Event('change'));", metodo)
+
+
+def anagrammi_per_sondaggio_lineare(p):
+    """The eight anagrams by linear probing in 10 slots, then Sorsi
+    deleted: seven names, a tombstone and two empty slots."""
+    scegli_metodo(p, "lineare")
+    p.js("document.getElementById('lab-confronto').open = true; document.getElementById('lab-anagrammi').click();"
+         "document.getElementById('lab-nome').value = 'Sorsi'; document.getElementById('lab-canc').click();")
 
 
 @pytest.mark.parametrize("chiave", ["polinomio", "fnv1a"])
@@ -620,10 +632,9 @@ def test_il_confronto_dice_le_cifre_del_metodo(finestra, cartella, metodo, lingu
     chains, the empty slots alone and the longest probe sequence."""
     p = finestra
     p.apri(indirizzo(cartella, f"lingua={lingua}&vista=laboratorio"))
-    testi = p.js("const m = document.getElementById('lab-metodo'); m.value = arguments[0]; m.dispatchEvent(new Event('change'));"
-                 "document.getElementById('lab-confronto').open = true;"
-                 "document.getElementById('lab-anagrammi').click();"
-                 "return [...document.querySelectorAll('#lab-confronti [data-chiave] p')].map(e => e.textContent)", metodo)
+    scegli_metodo(p, metodo)
+    testi = p.js("document.getElementById('lab-confronto').open = true; document.getElementById('lab-anagrammi').click();"
+                 "return [...document.querySelectorAll('#lab-confronti [data-chiave] p')].map(e => e.textContent)")
     assert len(testi) == 3
     assert all(all(d in t for d in detti) and not any(a in t for a in assenti) for t in testi), testi
 
@@ -636,10 +647,8 @@ def test_l_istogramma_dell_indirizzamento_aperto_conta_i_posti(finestra, cartell
     histogram counts empty slots, full ones and the tombstone, not chains."""
     p = finestra
     p.apri(indirizzo(cartella, f"lingua={lingua}&vista=laboratorio"))
-    visto = p.js("const m = document.getElementById('lab-metodo'); m.value = 'lineare'; m.dispatchEvent(new Event('change'));"
-                 "document.getElementById('lab-confronto').open = true; document.getElementById('lab-anagrammi').click();"
-                 "document.getElementById('lab-nome').value = 'Sorsi'; document.getElementById('lab-canc').click();"
-                 "const i = document.getElementById('lab-istogramma');"
+    anagrammi_per_sondaggio_lineare(p)
+    visto = p.js("const i = document.getElementById('lab-istogramma');"
                  "return [i.querySelector('h3').textContent, [...i.querySelectorAll('.etichetta')].map(e => e.textContent)]")
     assert visto == [titolo, voci]
 
@@ -652,10 +661,8 @@ def test_i_posti_dell_indirizzamento_aperto_non_sono_catene(finestra, cartella, 
     ones and the tombstone are named slots too."""
     p = finestra
     p.apri(indirizzo(cartella, f"lingua={lingua}&vista=laboratorio"))
+    anagrammi_per_sondaggio_lineare(p)
     numeri, marche, piegati = p.js(
-        "const m = document.getElementById('lab-metodo'); m.value = 'lineare'; m.dispatchEvent(new Event('change'));"
-        "document.getElementById('lab-confronto').open = true; document.getElementById('lab-anagrammi').click();"
-        "document.getElementById('lab-nome').value = 'Sorsi'; document.getElementById('lab-canc').click();"
         "document.getElementById('lab-ultimo').click();"
         "const l = document.getElementById('laboratorio');"
         "return [[...l.querySelectorAll('[data-cella] .numero')].map(e => e.textContent.replace(' ◀', '')),"
