@@ -486,16 +486,17 @@
   // --- the question mode ---
 
   // With the mode on, a step whose result can be foreseen is asked for as
-  // the timeline reaches it, one step forward: the cell of a hash, whether
-  // ins stores the record or refuses it, a comparison's result. The step
+  // the timeline reaches it, one step forward: the cell of a hash, the slot
+  // of a probe after the first, whether ins stores the record or refuses
+  // it, a comparison's result. The step
   // before stays shown until the answer is given with Enter; then the step
   // is, and the score counts it. Each view has its own questions and score.
   let prevedi = false;
 
-  // The name that the hash before step i worked on.
-  function nomeDelHash(passi, i) {
-    for (let k = i; k >= 0; k--) if (passi[k].tipo === "hash") return passi[k].nome.nome;
-    return "";
+  // The hash step that step i follows, or null.
+  function hashPrima(passi, i) {
+    for (let k = i; k >= 0; k--) if (passi[k].tipo === "hash") return passi[k];
+    return null;
   }
 
   // Step i's question, its answer as the learner would type it, and
@@ -509,8 +510,16 @@
       case "hash":
         return { testo: t.domandaCella(p.nome.nome, p.nCelle), attesa: String(p.cella), giusta: (r) => Number(r) === p.cella };
       case "inserita":
-      case "rifiutata":
-        return { testo: t.domandaEsito(nomeDelHash(passi, i)), ...sceglie(p.tipo) };
+      case "rifiutata": {
+        const h = hashPrima(passi, i);
+        return { testo: t.domandaEsito(h ? h.nome.nome : ""), ...sceglie(p.tipo) };
+      }
+      // The first probe looks at the hash's own slot, asked already.
+      case "sonda": {
+        const h = hashPrima(passi, i);
+        if (p.sonda < 2 || !h) return null;
+        return { testo: t.domandaSonda(p.sonda, h.nome.nome, h.nCelle), attesa: String(p.posto), giusta: (r) => Number(r) === p.posto };
+      }
       case "confronto":
         return { testo: t.domandaConfronto(p.memorizzata.nome, p.cercata.nome), ...sceglie(p.uguali ? "si" : "no") };
       default:

@@ -1049,6 +1049,38 @@ def test_nel_laboratorio_si_prevede_se_il_nome_e_rifiutato(finestra, cartella):
     assert any("rifiutata" in d for d in domande), domande
 
 
+def test_nel_laboratorio_si_prevede_il_posto_di_ogni_sonda(finestra, cartella):
+    """By quadratic probing in 10 slots, Rosis after its anagrams Rossi and
+    Sorsi, stepped from its hash: probe 1 looks at the hash's own slot and
+    is not asked; probes 2 and 3 are, at ((h mod 10) + k²) mod 10 + 1 for
+    k = 1 and 2. A wrong slot for probe 2 is marked sbagliato and told, the
+    right one for probe 3, where linear probing would look elsewhere, giusto."""
+    p = finestra
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    scegli_metodo(p, "quadratica")
+    p.js("for (const n of ['Rossi', 'Sorsi', 'Rosis']) { document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }")
+    h = string2hash("Rosis")
+    posto = {k + 1: (h % 10 + k * k) % 10 + 1 for k in (1, 2)}
+    risposte = {"Quale posto guarda la sonda 2": str(posto[2] % 10 + 1), "Quale posto guarda la sonda 3": str(posto[3]),
+                "«Rosis» sarà": "inserita"}
+    p.premi("lab-primo")
+    p.premi("prevedi")
+    esiti = {}
+    while not p.js("return document.getElementById('lab-avanti').disabled"):
+        p.premi("lab-avanti")
+        if not p.js("return document.getElementById('lab-domanda').hidden"):
+            domanda = p.d.find_element(By.ID, "lab-testo-domanda").text
+            inizio = next(k for k in risposte if domanda.startswith(k))
+            p.d.find_element(By.ID, "lab-risposta").send_keys(risposte[inizio] + Keys.ENTER)
+            esiti[inizio] = (p.js("return document.getElementById('lab-domanda').dataset.esito"),
+                             p.d.find_element(By.ID, "lab-esito").text)
+    assert esiti == {
+        "Quale posto guarda la sonda 2": ("sbagliato", f"Sbagliato: era {posto[2]}. Risposte giuste: 0 su 1."),
+        "Quale posto guarda la sonda 3": ("giusto", "Giusto. Risposte giuste: 1 su 2."),
+        "«Rosis» sarà": ("giusto", "Giusto. Risposte giuste: 2 su 3."),
+    }
+
+
 # The running animations: [class of their element, duration in ms, element
 # still on the page].
 ANIMAZIONI = ("return document.getAnimations().map(a => [a.effect.target.closest('li').className,"
