@@ -426,47 +426,50 @@ def test_dopo_un_altro_numero_di_celle_l_operazione_toglie_il_prima(finestra, ca
     assert p.celle("#laboratorio") == {str(string2hash("Rossi") % 20 + 1): ["Rossi"]}
 
 
-# The byte sum in 7 cells is the thousand operations' test above; the node
-# tests on the module take every key in both.
-@pytest.mark.parametrize("chiave,celle", [("somma", 8), ("polinomio", 7), ("fnv1a", 8)])
-def test_il_laboratorio_dopo_300_operazioni_e_il_modello_sotto_ogni_chiave(finestra, cartella, chiave, celle):
-    """Random ins, cerca and canc under the key chosen: the table drawn at
-    the last step, and laboratorio(), are the model's."""
-    p = finestra
-    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
-    caso = random.Random(f"{chiave}{celle}")
-    nomi = ["Rossi", "Sorsi", "Rosis", "Bianchi", "Verdi", "Neri", "Müller", "A", "Ad", "Bc", "Zoë"]
-    ops = [(caso.choice(["ins", "ins", "cerca", "canc"]), caso.choice(nomi) + caso.choice(["", "x"])) for _ in range(300)]
-    scegli_chiave(p, chiave)
-    p.js("const c = document.getElementById('lab-celle'); c.value = arguments[1]; c.dispatchEvent(new Event('change'));"
-         "for (const [op, nome] of arguments[0]) {"
-         "  document.getElementById('lab-nome').value = nome; document.getElementById('lab-' + op).click(); }"
-         "document.getElementById('lab-ultimo').click();", ops, str(celle))
-    modello = {}
+def dopo_le_operazioni(metodo, chiave, celle, ops):
+    """laboratorio()'s celle after ops, by the rules: each cell's chain in
+    the order the names went in, or each slot's one name, a tombstone as
+    None; the empty ones left out."""
+    if metodo == "catene":
+        catene = {}
+        for op, nome in ops:
+            catena = catene.setdefault(str(hash_di(chiave, nome) % celle + 1), [])
+            if op == "ins" and nome not in catena:
+                catena.append(nome)
+            elif op == "canc" and nome in catena:
+                catena.remove(nome)
+        return {c: v for c, v in catene.items() if v}
+    modello = ModelloAperto(metodo, chiave, celle)
     for op, nome in ops:
-        catena = modello.setdefault(str(hash_di(chiave, nome) % celle + 1), [])
-        if op == "ins" and nome not in catena:
-            catena.append(nome)
-        elif op == "canc" and nome in catena:
-            catena.remove(nome)
-    attese = {c: v for c, v in modello.items() if v}
-    assert p.celle("#laboratorio") == attese
-    assert p.js("return window.schedario.laboratorio()") == {"metodo": "catene", "chiave": chiave, "nCelle": celle, "celle": attese}
+        if op == "ins":
+            modello.ins(nome)
+        elif op == "canc":
+            modello.canc(nome)
+    return {str(i): None if v is None else [v] for i, v in modello.celle().items()}
 
 
-# The node tests on the module take every method under every key, in 7
-# and in 8 slots; here, each method once, with what only a page shows.
-@pytest.mark.parametrize("metodo,chiave,celle", [("lineare", "somma", 7), ("quadratica", "polinomio", 8), ("doppia", "fnv1a", 7)])
-def test_il_laboratorio_aperto_dopo_300_operazioni_e_il_modello(finestra, cartella, metodo, chiave, celle):
-    """Random ins, cerca and canc by the method chosen in #lab-metodo: each
-    slot drawn holds at most one name, the tombstones drawn are those
-    marked data-lapide, and both, with laboratorio(), are the model's."""
+# Every method under every key, in 7 and in 8 cells, in Chromium; in the
+# other engines, six of them, each method and each key among them: what an
+# engine could draw otherwise, those six draw, and at two seconds each in
+# WebKit the other eighteen would add half a minute there for nothing of
+# its own.
+IN_OGNI_MOTORE = {("catene", "somma", 8), ("catene", "polinomio", 7), ("catene", "fnv1a", 8),
+                  ("lineare", "somma", 7), ("quadratica", "polinomio", 8), ("doppia", "fnv1a", 7)}
+
+
+@pytest.mark.parametrize("metodo,chiave,celle", [
+    pytest.param(m, k, c, marks=[] if (m, k, c) in IN_OGNI_MOTORE else [solo_chromium])
+    for m in ("catene", "lineare", "quadratica", "doppia") for k in ("somma", "polinomio", "fnv1a") for c in (7, 8)])
+def test_il_laboratorio_dopo_300_operazioni_e_il_modello(finestra, cartella, metodo, chiave, celle):
+    """Random ins, cerca and canc by the method and under the key chosen,
+    ending with deletions that leave open addressing tombstones to draw:
+    the table drawn at the last step, each slot of open addressing holding
+    at most one name, the tombstones marked data-lapide, and laboratorio(),
+    are the model's."""
     p = finestra
     p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
     caso = random.Random(f"{metodo}{chiave}{celle}")
     nomi = ["Rossi", "Sorsi", "Rosis", "Bianchi", "Verdi", "Neri", "Müller", "A", "Ad", "Bc", "Zoë"]
-    # A full table ends the random operations: deletions at the end leave
-    # tombstones to draw.
     ops = [(caso.choice(["ins", "ins", "cerca", "canc"]), caso.choice(nomi) + caso.choice(["", "x"])) for _ in range(300)]
     ops += [("canc", nome + x) for nome in nomi[::3] for x in ["", "x"]]
     scegli_chiave(p, chiave)
@@ -475,19 +478,12 @@ def test_il_laboratorio_aperto_dopo_300_operazioni_e_il_modello(finestra, cartel
          "for (const [op, nome] of arguments[0]) {"
          "  document.getElementById('lab-nome').value = nome; document.getElementById('lab-' + op).click(); }"
          "document.getElementById('lab-ultimo').click();", ops, str(celle))
-    modello = ModelloAperto(metodo, chiave, celle)
-    for op, nome in ops:
-        if op == "ins":
-            modello.ins(nome)
-        elif op == "canc":
-            modello.canc(nome)
-    attese = {str(i): v for i, v in modello.celle().items()}
-    assert None in attese.values() and any(attese.values()), attese
-    assert p.celle("#laboratorio") == {i: [] if v is None else [v] for i, v in attese.items()}
+    attese = dopo_le_operazioni(metodo, chiave, celle, ops)
+    assert any(attese.values()) and (metodo == "catene" or None in attese.values()), attese
+    assert p.celle("#laboratorio") == {i: v or [] for i, v in attese.items()}
     assert p.js("return [...document.querySelectorAll('#laboratorio [data-lapide]')].map((c) => c.dataset.cella)") == \
         [i for i, v in attese.items() if v is None]
-    assert p.js("return window.schedario.laboratorio()") == {
-        "metodo": metodo, "chiave": chiave, "nCelle": celle, "celle": {i: None if v is None else [v] for i, v in attese.items()}}
+    assert p.js("return window.schedario.laboratorio()") == {"metodo": metodo, "chiave": chiave, "nCelle": celle, "celle": attese}
 
 
 def test_meno_posti_dei_nomi_dice_quanti_restano_fuori(finestra, cartella):
