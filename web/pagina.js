@@ -488,9 +488,9 @@
   // With the mode on, a step whose result can be foreseen is asked for as
   // the timeline reaches it, one step forward: the cell of a hash, the slot
   // of a probe after the first, whether ins stores the record or refuses
-  // it, a comparison's result. The step
-  // before stays shown until the answer is given with Enter; then the step
-  // is, and the score counts it. Each view has its own questions and score.
+  // it, a comparison's result. The step before stays shown until the
+  // answer is given with Enter; then the step is, and the score counts it.
+  // Each view has its own questions and score.
   let prevedi = false;
 
   // The hash step that step i follows, or null.
