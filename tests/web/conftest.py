@@ -78,10 +78,6 @@ def _motore_per(request, motore):
     nome, d = motore
     if request.node.get_closest_marker("solo_chromium") and nome != "chromium":
         pytest.skip("Chromium alone")
-    if nome == "chromium":
-        # What the engine logged before this test is not this test's.
-        d.get_log("performance")
-        d.get_log("browser")
     return d
 
 
@@ -90,6 +86,20 @@ def pagina(request, motore, cartella):
     """The page opened afresh, 1200 px wide, in Italian."""
     from tests.web.cromo import Pagina, indirizzo
     return Pagina(_motore_per(request, motore), indirizzo(cartella, "lingua=it"), 1200)
+
+
+@pytest.fixture
+def pagina_registrata(request, motore, cartella):
+    """The page opened in a Chromium of its own that logs every request and
+    console message, for a test that reads them: the session's Chromium
+    logs nothing, which would slow every load."""
+    from tests.web.cromo import Pagina, chromium, indirizzo
+    _motore_per(request, motore)
+    d = chromium(registra=True)
+    try:
+        yield Pagina(d, indirizzo(cartella, "lingua=it"), 1200)
+    finally:
+        d.quit()
 
 
 @pytest.fixture

@@ -25,7 +25,10 @@ ESEMPIO_RIGHE = ESEMPIO.decode().splitlines()
 MINIBROWSER = glob.glob("/usr/lib/*/webkit2gtk-4.*/MiniBrowser")
 
 
-def chromium(larghezza=1200, scaricati=None):
+def chromium(larghezza=1200, scaricati=None, registra=False):
+    """Chromium, saving downloads in scaricati; with registra, logging every
+    request and console message for get_log, which costs each load of the
+    page about a tenth of its time."""
     o = Options()
     for a in ("--headless=new", "--disable-gpu", "--no-first-run", "--disable-background-networking",
               "--disable-component-update", "--disable-sync", f"--window-size={larghezza},1000", "--lang=it-IT"):
@@ -36,7 +39,8 @@ def chromium(larghezza=1200, scaricati=None):
     if scaricati:
         o.add_experimental_option("prefs", {"download.default_directory": scaricati,
                                             "download.prompt_for_download": False})
-    o.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
+    if registra:
+        o.set_capability("goog:loggingPrefs", {"browser": "ALL", "performance": "ALL"})
     d = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"), options=o)
     if scaricati:
         d.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": scaricati})

@@ -820,11 +820,11 @@ def richieste(d):
 
 
 @solo_chromium
-def test_nessuna_richiesta_oltre_i_file_della_pagina_e_nessun_errore(pagina, cartella):
+def test_nessuna_richiesta_oltre_i_file_della_pagina_e_nessun_errore(pagina_registrata, cartella):
     """Through a session, a file and the laboratory. Compared decoded:
     browsers and Python percent-encode different sets of a path's
     characters."""
-    p = pagina
+    p = pagina_registrata
     p.esempio()
     p.carica(os.path.join(DIALOGHI, "esempio.in"))
     p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
