@@ -215,8 +215,10 @@
       el("p", { class: "formula" }, t.formula(p)), el("p", null, t.formulaLunga(p, funzione)));
   }
 
+  // Under open addressing a slot holds one record, and a collision is a
+  // record that stands beyond its first probe.
   function disegnaStatistiche(p, tabella, t) {
-    p.textContent = t.statistiche(tabella);
+    p.textContent = indirizzamentoAperto(tabella) ? t.statisticheAperte(tabella) : t.statistiche(tabella);
   }
 
   // The histogram's bars: under chaining, how many cells hold a chain of

@@ -140,8 +140,11 @@
     nuovo: "nuovo",
     cursore: "cursore",
     statistiche: (s) => "n = " + s.nEl + (s.nEl === 1 ? " scheda" : " schede") + ", m = " + s.nCelle + (s.nCelle === 1 ? " cella" : " celle") + ", α = n/m = " +
-      (s.nEl / s.nCelle).toLocaleString("it", { maximumFractionDigits: 3 }) + (s.lapidi ? ", sequenza di sonde più lunga " : ", catena più lunga ") + s.piuLunga +
+      (s.nEl / s.nCelle).toLocaleString("it", { maximumFractionDigits: 3 }) + ", catena più lunga " + s.piuLunga +
       ", collisioni " + s.collisioni + " (schede in una cella già occupata)",
+    statisticheAperte: (s) => "n = " + s.nEl + (s.nEl === 1 ? " scheda" : " schede") + ", m = " + s.nCelle + (s.nCelle === 1 ? " posto" : " posti") + ", α = n/m = " +
+      (s.nEl / s.nCelle).toLocaleString("it", { maximumFractionDigits: 3 }) + ", sequenza di sonde più lunga " + s.piuLunga +
+      ", collisioni " + s.collisioni + " (schede oltre la loro prima sonda)",
     voci: [
       ["cella", "una cella con la sua catena: il numero della cella, poi i nodi dalla testa alla coda"],
       ["vuote", "celle vuote, raccolte in un intervallo"],
@@ -341,8 +344,11 @@
     nuovo: "new",
     cursore: "cursor",
     statistiche: (s) => "n = " + s.nEl + (s.nEl === 1 ? " record" : " records") + ", m = " + s.nCelle + (s.nCelle === 1 ? " cell" : " cells") + ", α = n/m = " +
-      (s.nEl / s.nCelle).toLocaleString("en", { maximumFractionDigits: 3 }) + (s.lapidi ? ", longest probe sequence " : ", longest chain ") + s.piuLunga +
+      (s.nEl / s.nCelle).toLocaleString("en", { maximumFractionDigits: 3 }) + ", longest chain " + s.piuLunga +
       ", collisions " + s.collisioni + " (records put in a cell already taken)",
+    statisticheAperte: (s) => "n = " + s.nEl + (s.nEl === 1 ? " record" : " records") + ", m = " + s.nCelle + (s.nCelle === 1 ? " slot" : " slots") + ", α = n/m = " +
+      (s.nEl / s.nCelle).toLocaleString("en", { maximumFractionDigits: 3 }) + ", longest probe sequence " + s.piuLunga +
+      ", collisions " + s.collisioni + " (records beyond their first probe)",
     voci: [
       ["cella", "a cell with its chain: the cell's number, then its nodes from head to tail"],
       ["vuote", "empty cells, gathered in a range"],

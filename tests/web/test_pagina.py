@@ -635,6 +635,23 @@ def test_il_confronto_dice_le_cifre_del_metodo(finestra, cartella, metodo, lingu
     assert all(all(d in t for d in detti) and not any(a in t for a in assenti) for t in testi), testi
 
 
+# Rossi and Sorsi, anagrams, have one byte sum: under chaining they share a
+# cell, and under open addressing Sorsi's first probe finds Rossi's slot.
+@pytest.mark.parametrize("metodo, lingua, statistiche", [
+    ("catene", "it", "n = 2 schede, m = 7 celle, α = n/m = 0,286, catena più lunga 2, collisioni 1 (schede in una cella già occupata)"),
+    ("lineare", "it", "n = 2 schede, m = 7 posti, α = n/m = 0,286, sequenza di sonde più lunga 2, collisioni 1 (schede oltre la loro prima sonda)"),
+    ("catene", "en", "n = 2 records, m = 7 cells, α = n/m = 0.286, longest chain 2, collisions 1 (records put in a cell already taken)"),
+    ("doppia", "en", "n = 2 records, m = 7 slots, α = n/m = 0.286, longest probe sequence 2, collisions 1 (records beyond their first probe)")])
+def test_le_statistiche_del_laboratorio_dicono_i_posti_del_metodo(finestra, cartella, metodo, lingua, statistiche):
+    p = finestra
+    p.apri(indirizzo(cartella, f"lingua={lingua}&vista=laboratorio"))
+    scegli_metodo(p, metodo)
+    p.js("const c = document.getElementById('lab-celle'); c.value = '7'; c.dispatchEvent(new Event('change'));"
+         "for (const nome of ['Rossi', 'Sorsi']) {"
+         "  document.getElementById('lab-nome').value = nome; document.getElementById('lab-ins').click(); }")
+    assert p.js("return document.getElementById('lab-statistiche').textContent") == statistiche
+
+
 @pytest.mark.parametrize("lingua, titolo, voci", [
     ("it", "Posti vuoti, pieni e lapidi", ["2 posti vuoti", "7 posti con un nome", "1 lapide"]),
     ("en", "Empty slots, full slots and tombstones", ["2 empty slots", "7 slots with a name", "1 tombstone"])])
