@@ -169,8 +169,7 @@ inline Riga rigaDi(const std::string& testo, const Luogo& l) {
 
 // The laboratory's TabellaAperta tells the same kinds of step as the
 // chained table, each at its own line of TabellaAperta.h, and one step for
-// each probe. ins walks its probes itself; cerca and canc walk theirs in
-// trova.
+// each probe, all of them walked in cammina.
 namespace righe {
 
 const char* const aperta = "src/include/TabellaAperta.h";
@@ -185,25 +184,20 @@ inline Luogo hashAperto(Perche p) {
     return {aperta, "int trova(const T& a)", "ch.hash(a)"};
 }
 
-inline Luogo sonda(Perche p, Incontro c) {
-    if (p == Perche::ins) {
-        switch (c) {
-            case Incontro::vuoto:
-                return {aperta, "Inserimento ins(T& a)", "libero = i;"};
-            case Incontro::lapide:
-                return {aperta, "Inserimento ins(T& a)", "lapide = lapide != 0"};
-            case Incontro::pieno:
-                break;
-        }
-        return {aperta, "Inserimento ins(T& a)", "ch.equivalenti("};
+inline Luogo sonda(Perche /*p*/, Incontro c) {
+    const char* const cammina = "Cammino cammina(const T& a, card h)";
+    switch (c) {
+        case Incontro::vuoto:
+            return {aperta, cammina, "c.vuoto = i;"};
+        case Incontro::lapide:
+            return {aperta, cammina, "c.lapide = i;"};
+        case Incontro::pieno:
+            break;
     }
-    if (c == Incontro::vuoto) {
-        return {aperta, "int trova(const T& a)", "StatoPosto::vuoto"};
-    }
-    return {aperta, "int trova(const T& a)", "ch.equivalenti("};
+    return {aperta, cammina, "ch.equivalenti("};
 }
 
-inline Luogo inAperta(const Inserita&) { return {aperta, "Inserimento ins(T& a)", "new T(a)"}; }
+inline Luogo inAperta(const Inserita&) { return {aperta, "Inserimento ins(T& a)", "T(a);"}; }
 inline Luogo inAperta(const Rifiutata&) { return {aperta, "Inserimento ins(T& a)", "return Inserimento::rifiutato;"}; }
 inline Luogo senzaPosto() { return {aperta, "Inserimento ins(T& a)", "return Inserimento::senzaPosto;"}; }
 

@@ -309,8 +309,9 @@ public:
             if (nome == c.nome) {
                 if (aperta) {
                     TabellaAperta<Dipendente> t(aperta->nCelle(), c.chiave, aperta->scansione());
+                    // A name that finds no room there is left out.
                     for (Dipendente& d : elenco()) {
-                        t.ins(d);
+                        static_cast<void>(t.ins(d));
                     }
                     return foto(t, Oggetti());
                 }
@@ -387,7 +388,8 @@ private:
         osservata.osservataDa(nullptr);
         for (Dipendente& d : tutti) {
             if (aperta) {
-                aperta->ins(d);
+                // A name that finds no room in the new table is left out.
+                static_cast<void>(aperta->ins(d));
             } else {
                 tab->ins(d);
             }

@@ -1,22 +1,25 @@
 // TabellaAperta<T>: a hash table with open addressing, keyed by the same
-// ChiaveHash<T> as TabellaHash. Each value sits in a slot of its own; a
-// value whose slot is taken probes further, by the scansione chosen at
-// construction: lineare, quadratica or doppia.
+// ChiaveHash<T> as TabellaHash. Each value sits in a slot of its own, in
+// place; a value whose slot is taken probes further, by the scansione
+// chosen at construction: lineare, quadratica or doppia.
 //
 // Invariants:
-// - The table owns its slots, tab[1] .. tab[nCelle()]. A slot is vuoto,
-//   pieno or a lapide; its valore points to a copy owned by the table
-//   exactly while it is pieno, and is null otherwise. nEl counts the pieno
-//   slots.
+// - The table owns its slots, 1 .. nCelle(). stati[i] says what slot i
+//   holds: vuoto, pieno or a lapide. spazi[i] is the room for its value,
+//   which holds a T built by the table exactly while the slot is pieno.
+//   nEl counts the pieno slots, nLapidi the lapidi.
 // - ch is bound at construction and not owned: the key object must outlive
 //   the table.
 // - Equivalent values have equal hashes, and so the same probe sequence. A
-//   stored value lies on its sequence with no vuoto slot before it, since
-//   slots only turn vuoto all at once, in svuota; a deleted value leaves a
-//   lapide, so that a search walks past it. No two pieno slots hold
-//   equivalent values.
-// - The number of slots is fixed at construction, at least 1 and at most
-//   INT_MAX; the table never grows or rehashes.
+//   stored value lies on its sequence with no vuoto slot before it: slots
+//   turn vuoto again only all at once, in svuota or in a rebuild, and a
+//   deleted value leaves a lapide, which a search walks past. No two pieno
+//   slots hold equivalent values.
+// - The number of slots is at least 1 and at most INT_MAX. It changes only
+//   through ridimensiona; an insertion that rebuilds the table to clear its
+//   lapidi keeps it.
+// - udito hears every walk as it is made (see Silenzio); the default hears
+//   nothing, and costs nothing.
 //
 // The including file declares card, the unsigned 64-bit type of hashes and
 // counts, before including this header.
@@ -25,8 +28,11 @@
 
 #include <cassert>
 #include <climits>
+#include <cstddef>
+#include <new>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 #include "TabellaHash.h"
 #include "Vettore.h"
@@ -34,14 +40,43 @@
 // How probe k moves away from a value's home slot.
 enum class Scansione { lineare, quadratica, doppia };
 
-// What a slot holds.
-enum class StatoPosto { vuoto, pieno, lapide };
+// What a slot holds. vuoto is 0, so that a new array of states, which
+// Vettore value-initialises, is all vuoto.
+enum class StatoPosto : unsigned char { vuoto, pieno, lapide };
 
 // How an insertion ended: stored, refused since an equivalent value is
 // stored already, or failed since the probes found no slot to take.
 enum class Inserimento { fatto, rifiutato, senzaPosto };
 
+// One probe of a walk, as the table tells it: the probe's number k, from
+// 0; the slot it looked at; what the slot held; and, for a pieno slot,
+// whether its value is equivalent to the one sought.
+struct Visita {
+    card k;
+    int posto;
+    StatoPosto stato;
+    bool uguale;
+};
+
+// What a TabellaAperta tells of its work, as it does it, to the Ascolto it
+// is given as its second argument; this one, the default, hears nothing,
+// and its empty calls compile away. One of one's own has the same calls:
+// - hash(a, h): a walk for a begins; h is its hash, which ins, cerca and
+//   canc each ask of the key once;
+// - visita(v): each probe of the walk, after the comparison that it makes;
+// - messa(i): ins stored its copy in slot i;
+// - ricostruita(m): the values were moved into m slots, with no lapide
+//   left, by ridimensiona or by an insertion that cleared the lapidi.
+//   During the move nothing else is told.
 template <class T>
+struct Silenzio {
+    void hash(const T& /*a*/, card /*h*/) {}
+    void visita(const Visita& /*v*/) {}
+    void messa(int /*i*/) {}
+    void ricostruita(card /*m*/) {}
+};
+
+template <class T, class Ascolto = Silenzio<T>>
 class TabellaAperta {
     static_assert(std::is_copy_constructible<T>::value,
                   "TabellaAperta<T>: T must be copy-constructible: each insertion and each read copies it");
@@ -49,54 +84,220 @@ class TabellaAperta {
                   "TabellaAperta<T>: T must be copy-assignable: a hit assigns the stored value to the caller's");
 
 protected:
-    struct Posto {
-        StatoPosto stato = StatoPosto::vuoto;
-        T* valore = nullptr;
+    // Room for one value, which the table builds and destroys in it; the
+    // room itself never does. T needs no default constructor.
+    struct Spazio {
+        union {
+            T valore;
+        };
+        Spazio() {}
+        ~Spazio() {}
     };
 
-    Vettore<Posto> tab;
+    Vettore<StatoPosto> stati;
+    Vettore<Spazio> spazi;
     card nEl;
+    card nLapidi;
     ChiaveHash<T>& ch;
     Scansione scan;
+    Ascolto udito;
 
-    // The slot count as an index, for building tab. A count of 0 is
-    // refused by Vettore's own range check.
+    // The slot count as the highest index of the slots, whose lowest is 1:
+    // the range check of Vettore's init, made here so that its message
+    // names the table.
     static int indiceMassimo(card p) {
         assert(p <= static_cast<card>(INT_MAX));
-        return static_cast<int>(p);
+        const int iMn = 1;
+        const int iMx = static_cast<int>(p);
+        assert(iMx>=iMn);
+        return iMx;
     }
 
-    // The slot of the stored value equivalent to a, walking its probes past
-    // every lapide until a vuoto slot or m probes; 0 when there is none.
-    // Only the key is called: nothing is copied.
-    int trova(const T& a) {
-        const card h = ch.hash(a);
-        for (card k = 0; k < nCelle(); k++) {
-            const int i = sonda(h, k);
-            const Posto& p = tab[i];
-            if (p.stato == StatoPosto::vuoto) {
-                return 0;
+    // The probes of a value of hash h among m slots, k = 0, 1, ..., one by
+    // one: each slot comes from the one before by an addition modulo m,
+    // with no division, and is the slot that sonda(h, k) gives. Probe k
+    // adds p(k+1) - p(k) to the slot: 1 for lineare, the double hash's step
+    // for doppia, and 2k + 1 for quadratica, whose step then grows by 2.
+    class Giro {
+    public:
+        Giro(card h, card m, Scansione s)
+            : celle(m), i(h % m), passo(s == Scansione::doppia && m > 1 ? 1 + h % (m - 1) : 1 % m),
+              crescita(s == Scansione::quadratica ? 2 % m : 0) {}
+
+        int posto() const { return static_cast<int>(i + 1); }
+
+        void avanti() {
+            i = piu(i, passo);
+            passo = piu(passo, crescita);
+        }
+
+    private:
+        // a + b modulo the slot count, for a and b below it.
+        card piu(card a, card b) const { return a + b >= celle ? a + b - celle : a + b; }
+
+        card celle;
+        card i;
+        card passo;
+        card crescita;
+    };
+
+    // What a walk met: the slot of the value equivalent to the one sought,
+    // the first lapide, and the vuoto slot where the walk stopped; 0 for
+    // any that it did not meet.
+    struct Cammino {
+        int uguale;
+        int lapide;
+        int vuoto;
+    };
+
+    // Walks the probes of a, of hash h, k = 0 .. m-1, past every lapide,
+    // until a vuoto slot or a value equivalent to a. Only the key is
+    // called: nothing is copied.
+    Cammino cammina(const T& a, card h) {
+        udito.hash(a, h);
+        Cammino c{0, 0, 0};
+        Giro g(h, nCelle(), scan);
+        for (card k = 0; k < nCelle(); k++, g.avanti()) {
+            const int i = g.posto();
+            const StatoPosto s = stati[i];
+            const bool uguale = s == StatoPosto::pieno && ch.equivalenti(spazi[i].valore, a);
+            udito.visita(Visita{k, i, s, uguale});
+            if (uguale) {
+                c.uguale = i;
+                return c;
             }
-            if (p.stato == StatoPosto::pieno && ch.equivalenti(*p.valore, a)) {
-                return i;
+            if (s == StatoPosto::vuoto) {
+                c.vuoto = i;
+                return c;
+            }
+            if (s == StatoPosto::lapide && c.lapide == 0) {
+                c.lapide = i;
+            }
+        }
+        return c;
+    }
+
+    // The slot of the stored value equivalent to a; 0 when there is none.
+    int trova(const T& a) { return cammina(a, ch.hash(a)).uguale; }
+
+    // Whether an insertion that takes a vuoto slot, leaving usati slots
+    // taken by records and lapidi, rebuilds the table first: when more
+    // than 3/4 of the slots would be taken, and at least 1/8 are lapidi.
+    // Past 3/4, a search that misses walks 4 slots on average when probes
+    // spread evenly (1/(1 - 3/4)), and 8.5 by lineare, whose runs cluster
+    // (1/2 (1 + 1/(1 - 3/4)^2)); the rebuild brings the walks back to what
+    // the records alone make them. Since it costs O(m), it waits for m/8
+    // lapidi, each left by a canc: a rebuild then costs O(1) for each canc
+    // that made one, and a table full of records with few lapidi is not
+    // rebuilt for nothing at each insertion.
+    bool daRicostruire(card usati) const {
+        const card m = nCelle();
+        return usati * 4 > m * 3 && nLapidi * 8 >= m;
+    }
+
+    // The first vuoto slot on the probes of hash h among the m slots that
+    // occupati tells of, true for those taken; 0 when there is none.
+    int primoLibero(const std::vector<bool>& occupati, card m, card h) const {
+        Giro g(h, m, scan);
+        for (card k = 0; k < m; k++, g.avanti()) {
+            if (!occupati[static_cast<std::size_t>(g.posto())]) {
+                return g.posto();
             }
         }
         return 0;
     }
 
+    // The values built so far in a new array of rooms, destroyed with it
+    // unless the array is kept: a copy that throws midway leaves no value
+    // behind.
+    struct Costruiti {
+        Vettore<Spazio>& spazi;
+        std::vector<int> posti;
+        bool tenuti;
+        ~Costruiti() {
+            if (!tenuti) {
+                for (const int i : posti) {
+                    spazi[i].valore.~T();
+                }
+            }
+        }
+    };
+
+    // Moves every value, in the order of the slots, and then a copy of
+    // nuovo, of hash hNuovo, when it is given, into m slots, each into the
+    // first vuoto slot of its probes there; no lapide is left. True once
+    // done. False, with nothing changed, when a value finds no room there.
+    // Where each value goes is worked out first, by its hash alone, so that
+    // a hash that throws or a value with no room leaves the table as it
+    // was. The values then go into a new array, moved when T's move cannot
+    // throw and copied otherwise, nuovo's copy first: whatever throws, the
+    // old array still holds every value. The new array takes the old one's
+    // place once every value is in it.
+    bool ricostruisci(card m, const T* nuovo, card hNuovo) {
+        const int nuoveCelle = indiceMassimo(m);
+        std::vector<bool> occupati(static_cast<std::size_t>(nuoveCelle) + 1, false);
+        std::vector<int> dove(static_cast<std::size_t>(nCelle()) + 1, 0);
+        for (int i = 1; i <= static_cast<int>(nCelle()); i++) {
+            if (stati[i] == StatoPosto::pieno) {
+                const int j = primoLibero(occupati, m, ch.hash(spazi[i].valore));
+                if (j == 0) {
+                    return false;
+                }
+                occupati[static_cast<std::size_t>(j)] = true;
+                dove[static_cast<std::size_t>(i)] = j;
+            }
+        }
+        const int doveNuovo = nuovo != nullptr ? primoLibero(occupati, m, hNuovo) : 0;
+        if (nuovo != nullptr && doveNuovo == 0) {
+            return false;
+        }
+        Vettore<StatoPosto> nuoviStati(1, nuoveCelle);
+        Vettore<Spazio> nuoviSpazi(1, nuoveCelle);
+        Costruiti fatti{nuoviSpazi, {}, false};
+        fatti.posti.reserve(static_cast<std::size_t>(nEl) + 1);
+        if (nuovo != nullptr) {
+            ::new (static_cast<void*>(&nuoviSpazi[doveNuovo].valore)) T(*nuovo);
+            fatti.posti.push_back(doveNuovo);
+            nuoviStati[doveNuovo] = StatoPosto::pieno;
+        }
+        for (int i = 1; i <= static_cast<int>(nCelle()); i++) {
+            if (stati[i] == StatoPosto::pieno) {
+                const int j = dove[static_cast<std::size_t>(i)];
+                ::new (static_cast<void*>(&nuoviSpazi[j].valore)) T(std::move_if_noexcept(spazi[i].valore));
+                fatti.posti.push_back(j);
+                nuoviStati[j] = StatoPosto::pieno;
+            }
+        }
+        fatti.tenuti = true;
+        for (int i = 1; i <= static_cast<int>(nCelle()); i++) {
+            if (stati[i] == StatoPosto::pieno) {
+                spazi[i].valore.~T();
+            }
+        }
+        stati.scambia(nuoviStati);
+        spazi.scambia(nuoviSpazi);
+        nEl += nuovo != nullptr ? 1 : 0;
+        nLapidi = 0;
+        udito.ricostruita(m);
+        if (nuovo != nullptr) {
+            udito.messa(doveNuovo);
+        }
+        return true;
+    }
+
 public:
     TabellaAperta(card p, ChiaveHash<T>& vch, Scansione s)
-        : tab(1, indiceMassimo(p)), nEl(0), ch(vch), scan(s) {}
+        : stati(1, indiceMassimo(p)), spazi(1, indiceMassimo(p)), nEl(0), nLapidi(0), ch(vch), scan(s), udito() {}
 
-    // The slots own their values through pointers: a copy of them would
-    // free each value twice.
-    TabellaAperta(const TabellaAperta<T>&) = delete;
-    TabellaAperta<T>& operator=(const TabellaAperta<T>&) = delete;
+    // A copy would have to build each value again in slots of its own, as
+    // TabellaHash's would in lists of its own: the table has none.
+    TabellaAperta(const TabellaAperta&) = delete;
+    TabellaAperta& operator=(const TabellaAperta&) = delete;
 
-    // Frees every stored value; tab then frees the slots.
+    // Destroys every stored value; the slots then go with their arrays.
     ~TabellaAperta() { svuota(); }
 
-    card nCelle() const { return static_cast<card>(tab.n()); }
+    card nCelle() const { return static_cast<card>(stati.n()); }
     Scansione scansione() const { return scan; }
 
     // The slot of probe k, from 0, for a value of hash h: with m slots,
@@ -104,7 +305,7 @@ public:
     // k*(1 + h mod (m-1)) (k when m is 1). Every term is reduced mod m
     // before it is multiplied: each factor is then below m <= INT_MAX <
     // 2^31, so a product stays below 2^62 and never wraps at 2^64, and the
-    // slot is right for any k.
+    // slot is right for any k. The walks reach the same slots one by one.
     // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a hash and a probe number, h before k as in the rule
     int sonda(card h, card k) const {
         const card m = nCelle();
@@ -121,84 +322,100 @@ public:
     // The slot of probe k for a.
     int posto(const T& a, card k) { return sonda(ch.hash(a), k); }
 
-    // Walks the probes of a, k = 0 .. m-1: an equivalent value refuses the
-    // insertion, and a then comes back holding it; the walk remembers the
-    // first lapide and stops at the first vuoto slot. A copy of a goes into
-    // that lapide, or else that vuoto slot; with neither, there is no room.
-    Inserimento ins(T& a) {
+    // Walks the probes of a: an equivalent value refuses the insertion, and
+    // a then comes back holding it. The walk remembers the first lapide and
+    // stops at the first vuoto slot; a copy of a goes into that lapide, or
+    // else that vuoto slot; with neither, there is no room. An insertion
+    // that would take a vuoto slot while lapidi are many (daRicostruire)
+    // rebuilds the table first, in its slots, with the copy of a among its
+    // values; when the rebuild finds no room for them all, which quadratica
+    // and a doppia of too few steps can meet, the table stays as it was and
+    // the insertion goes ahead in it.
+    [[nodiscard]] Inserimento ins(T& a) {
         const card h = ch.hash(a);
-        int lapide = 0;
-        int libero = 0;
-        for (card k = 0; k < nCelle() && libero == 0; k++) {
-            const int i = sonda(h, k);
-            const Posto& p = tab[i];
-            if (p.stato == StatoPosto::vuoto) {
-                libero = i;
-            } else if (p.stato == StatoPosto::lapide) {
-                lapide = lapide != 0 ? lapide : i;
-            } else if (ch.equivalenti(*p.valore, a)) {
-                T trovato(*p.valore);
-                a = std::move(trovato);
-                return Inserimento::rifiutato;
-            }
+        const Cammino c = cammina(a, h);
+        if (c.uguale != 0) {
+            T trovato(spazi[c.uguale].valore);
+            a = std::move(trovato);
+            return Inserimento::rifiutato;
         }
-        const int dove = lapide != 0 ? lapide : libero;
-        if (dove == 0) {
+        if (c.lapide == 0 && c.vuoto == 0) {
             return Inserimento::senzaPosto;
         }
-        tab[dove].valore = new T(a);
-        tab[dove].stato = StatoPosto::pieno;
+        if (c.lapide == 0 && nLapidi > 0 && daRicostruire(nEl + nLapidi + 1) && ricostruisci(nCelle(), &a, h)) {
+            return Inserimento::fatto;
+        }
+        const int dove = c.lapide != 0 ? c.lapide : c.vuoto;
+        ::new (static_cast<void*>(&spazi[dove].valore)) T(a);
+        if (stati[dove] == StatoPosto::lapide) {
+            nLapidi--;
+        }
+        stati[dove] = StatoPosto::pieno;
         nEl++;
+        udito.messa(dove);
         return Inserimento::fatto;
     }
 
     // Walks the probes of a until a vuoto slot, an equivalent value or m
     // probes; on a hit, copies the stored value into a. Stored values are
     // never changed by a search.
-    bool cerca(T& a) {
+    [[nodiscard]] bool cerca(T& a) {
         const int i = trova(a);
         if (i == 0) {
             return false;
         }
-        T trovato(*tab[i].valore);
+        T trovato(spazi[i].valore);
         a = std::move(trovato);
         return true;
     }
 
-    // Frees the stored value equivalent to a, if there is one, and leaves a
-    // lapide in its slot.
-    bool canc(const T& a) {
+    // Destroys the stored value equivalent to a, if there is one, and
+    // leaves a lapide in its slot.
+    [[nodiscard]] bool canc(const T& a) {
         const int i = trova(a);
         if (i == 0) {
             return false;
         }
-        delete tab[i].valore;
-        tab[i].valore = nullptr;
-        tab[i].stato = StatoPosto::lapide;
+        spazi[i].valore.~T();
+        stati[i] = StatoPosto::lapide;
         nEl--;
+        nLapidi++;
         return true;
     }
 
-    // Frees every stored value and turns every slot, lapidi too, vuoto.
+    // Moves every value into a table of m slots, in the order of the slots,
+    // each into the first vuoto slot of its probes there, and leaves no
+    // lapide; m may be the slot count that the table has. False, with
+    // nothing changed, when a value finds no room in m slots: always when m
+    // is below n(), and sometimes above it by quadratica or doppia.
+    [[nodiscard]] bool ridimensiona(card m) { return ricostruisci(m, nullptr, 0); }
+
+    // Destroys every stored value and turns every slot, lapidi too, vuoto.
     void svuota() {
         for (int i = 1; i <= static_cast<int>(nCelle()); i++) {
-            delete tab[i].valore;
-            tab[i].valore = nullptr;
-            tab[i].stato = StatoPosto::vuoto;
+            if (stati[i] == StatoPosto::pieno) {
+                spazi[i].valore.~T();
+            }
+            stati[i] = StatoPosto::vuoto;
         }
         nEl = 0;
+        nLapidi = 0;
     }
 
     card n() const { return nEl; }
+    card lapidi() const { return nLapidi; }
 
     // What slot i holds, 1 <= i <= nCelle().
-    StatoPosto stato(int i) const { return tab[i].stato; }
+    StatoPosto stato(int i) const { return stati[i]; }
 
     // The value in slot i, which must be pieno.
     const T& valore(int i) const {
-        assert(tab[i].stato == StatoPosto::pieno);
-        return *tab[i].valore;
+        assert(stati[i] == StatoPosto::pieno);
+        return spazi[i].valore;
     }
+
+    // What hears the table's walks.
+    Ascolto& ascolto() { return udito; }
 };
 
 #endif

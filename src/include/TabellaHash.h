@@ -47,11 +47,15 @@ protected:
     card nEl;
     ChiaveHash<T>& ch;
 
-    // The cell count as an index, for building tab. A count of 0 is
-    // refused by Vettore's own range check.
+    // The cell count as the highest index of tab, whose lowest is 1: the
+    // range check of Vettore's init, made here so that its message names
+    // the table.
     static int indiceMassimo(card p) {
         assert(p <= static_cast<card>(INT_MAX));
-        return static_cast<int>(p);
+        const int iMn = 1;
+        const int iMx = static_cast<int>(p);
+        assert(iMx>=iMn);
+        return iMx;
     }
 
 public:

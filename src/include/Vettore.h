@@ -54,9 +54,7 @@ public:
         }
         // Copy first, then swap: a failed copy leaves this vector unchanged.
         Vettore<T> copia(v);
-        std::swap(elementi, copia.elementi);
-        std::swap(vimin, copia.vimin);
-        std::swap(vimax, copia.vimax);
+        scambia(copia);
         return *this;
     }
 
@@ -84,6 +82,14 @@ public:
         elementi = nuovi;
         vimin = iMn;
         vimax = iMx;
+    }
+
+    // Exchanges this vector's array and range with v's, in constant time
+    // and without touching an element.
+    void scambia(Vettore<T>& v) {
+        std::swap(elementi, v.elementi);
+        std::swap(vimin, v.vimin);
+        std::swap(vimax, v.vimax);
     }
 
     T& operator[](int i) {

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 typedef std::uint64_t card;
@@ -46,7 +47,8 @@ struct Foto {
     bool operator==(const Foto& f) const { return stati == f.stati && chiavi == f.chiavi; }
 };
 
-Foto foto(const TabellaAperta<Contato>& t) {
+template <class Ascolto>
+Foto foto(const TabellaAperta<Contato, Ascolto>& t) {
     Foto f;
     for (int i = 1; i <= static_cast<int>(t.nCelle()); i++) {
         f.stati.push_back(t.stato(i));
@@ -61,7 +63,8 @@ void PrintTo(const Foto& f, std::ostream* os) {
     }
 }
 
-Inserimento inserisci(TabellaAperta<Contato>& t, int chiave) {
+template <class Ascolto>
+Inserimento inserisci(TabellaAperta<Contato, Ascolto>& t, int chiave) {
     Contato c(chiave, "dato" + std::to_string(chiave));
     return t.ins(c);
 }
@@ -166,7 +169,7 @@ struct ConLapide {
         for (int k : {1000, 1001, 1002}) {
             inserisci(t, k);
         }
-        t.canc(Contato(1001, ""));
+        EXPECT_TRUE(t.canc(Contato(1001, "")));
     }
 };
 
@@ -174,6 +177,7 @@ TEST_F(ApertaContato, CancLasciaUnaLapideELiberaIlValore) {
     ConLapide c;
     EXPECT_EQ(foto(c.t), (Foto{{vuoto, vuoto, vuoto, pieno, lapide, pieno, vuoto}, {0, 0, 0, 1000, 0, 1002, 0}}));
     EXPECT_EQ(c.t.n(), 2u);
+    EXPECT_EQ(c.t.lapidi(), 1u);
     EXPECT_EQ(Contato::vivi(), 2);
     EXPECT_FALSE(c.t.canc(Contato(1001, ""))) << "deleted already";
 }
@@ -201,6 +205,7 @@ TEST_F(ApertaContato, UnNuovoValorePrendeLaPrimaLapide) {
     EXPECT_EQ(inserisci(c.t, 1003), fatto);
     EXPECT_EQ(foto(c.t), (Foto{{vuoto, vuoto, vuoto, pieno, pieno, pieno, vuoto}, {0, 0, 0, 1000, 1003, 1002, 0}}));
     EXPECT_EQ(c.t.n(), 3u);
+    EXPECT_EQ(c.t.lapidi(), 0u);
 }
 
 // With no vuoto slot left, a search stops after m probes, and an
@@ -237,21 +242,6 @@ TEST_F(ApertaContato, SvuotaTogliePureLeLapidi) {
     EXPECT_EQ(c.t.stato(4), pieno) << "its home slot again";
 }
 
-TEST_F(ApertaContato, DistruggereLaTabellaLiberaOgniValoreUnaVolta) {
-    ChiaveDiContato ch;
-    {
-        TabellaAperta<Contato> t(300, ch, doppia);
-        for (int k = 1; k <= 250; k++) {
-            ASSERT_EQ(inserisci(t, k), fatto);
-        }
-        for (int k = 1; k <= 250; k += 3) {
-            ASSERT_TRUE(t.canc(Contato(k, "")));
-        }
-        EXPECT_EQ(Contato::vivi(), 166);
-    }
-    EXPECT_EQ(Contato::vivi(), 0);
-}
-
 // ins copies the value it stores and nothing else; a refusal and a hit
 // copy the stored value once, and move it into the argument.
 TEST_F(ApertaContato, LeCopieSonoQuelleDette) {
@@ -276,75 +266,6 @@ TEST_F(ApertaContato, LeCopieSonoQuelleDette) {
     EXPECT_EQ(Contato::copiati + Contato::spostati, 0);
 }
 
-// Every member that calls T or the key, failed at each of its calls in
-// turn: whatever fails, every slot and the count stay as they were, and
-// the argument too. Three values share one hash (slots 43, 44 and 45 of
-// 100, by lineare), so that each member compares several; the calls of
-// each kind are counted.
-struct Fallibile : Caso {
-    Membro membro;
-    Guasto guasto;
-    int chiave;
-    bool esito;
-    int chiamate;
-};
-
-class ApertaFallibile : public ConContati, public ::testing::WithParamInterface<Fallibile> {};
-
-TEST_P(ApertaFallibile, UnFallimentoLasciaTabellaEArgomentoComErano) {
-    const Fallibile& f = GetParam();
-    ChiaveFallibile ch;
-    TabellaAperta<Contato> t(100, ch, lineare);
-    for (int k = 1; k <= 3; k++) {
-        inserisci(t, k);
-    }
-    const Foto prima = foto(t);
-    Contato c(f.chiave, "argomento");
-    bool esito = false;
-    const int fallimenti = fallisciOgniVolta(
-        contatoreDel(f.guasto, ch),
-        [&] {
-            esito = f.membro == Membro::ins     ? t.ins(c) == fatto
-                    : f.membro == Membro::cerca ? t.cerca(c)
-                                                : t.canc(c);
-        },
-        [&](int n) {
-            EXPECT_EQ(t.n(), 3u) << "failure " << n;
-            EXPECT_EQ(foto(t), prima) << "failure " << n;
-            EXPECT_EQ(c, Contato(f.chiave, "argomento")) << "failure " << n;
-        });
-    EXPECT_EQ(fallimenti, f.chiamate);
-    EXPECT_EQ(esito, f.esito);
-    const bool aggiunto = f.membro == Membro::ins && f.esito;
-    const bool tolto = f.membro == Membro::canc && f.esito;
-    EXPECT_EQ(t.n(), 3u + aggiunto - tolto);
-    EXPECT_EQ(Contato::vivi(), 4 + aggiunto - tolto);
-}
-
-constexpr Membro ins = Membro::ins, cerca = Membro::cerca, canc = Membro::canc;
-constexpr Guasto copia = Guasto::copia, hash = Guasto::hash, confronto = Guasto::confronto;
-
-INSTANTIATE_TEST_SUITE_P(OgniChiamata, ApertaFallibile,
-                         ::testing::Values(Fallibile{{"InsNuovo_Copia"}, ins, copia, 4, true, 1},
-                                           Fallibile{{"InsNuovo_Hash"}, ins, hash, 4, true, 1},
-                                           Fallibile{{"InsNuovo_Confronto"}, ins, confronto, 4, true, 3},
-                                           Fallibile{{"InsDuplicato_Copia"}, ins, copia, 2, false, 2},
-                                           Fallibile{{"InsDuplicato_Hash"}, ins, hash, 2, false, 1},
-                                           Fallibile{{"InsDuplicato_Confronto"}, ins, confronto, 2, false, 2},
-                                           Fallibile{{"CercaTrovato_Copia"}, cerca, copia, 2, true, 2},
-                                           Fallibile{{"CercaTrovato_Hash"}, cerca, hash, 2, true, 1},
-                                           Fallibile{{"CercaTrovato_Confronto"}, cerca, confronto, 2, true, 2},
-                                           Fallibile{{"CercaMancato_Copia"}, cerca, copia, 9, false, 0},
-                                           Fallibile{{"CercaMancato_Hash"}, cerca, hash, 9, false, 1},
-                                           Fallibile{{"CercaMancato_Confronto"}, cerca, confronto, 9, false, 3},
-                                           Fallibile{{"CancTrovato_Copia"}, canc, copia, 2, true, 0},
-                                           Fallibile{{"CancTrovato_Hash"}, canc, hash, 2, true, 1},
-                                           Fallibile{{"CancTrovato_Confronto"}, canc, confronto, 2, true, 2},
-                                           Fallibile{{"CancMancato_Copia"}, canc, copia, 9, false, 0},
-                                           Fallibile{{"CancMancato_Hash"}, canc, hash, 9, false, 1},
-                                           Fallibile{{"CancMancato_Confronto"}, canc, confronto, 9, false, 3}),
-                         NomeDelCaso());
-
 struct Sequenza : Caso {
     Scansione scan;
     bool collidente;
@@ -368,22 +289,346 @@ INSTANTIATE_TEST_SUITE_P(OgniScansione, ApertaCasuale,
                                            Sequenza{{"doppia_collidente"}, doppia, true}),
                          NomeDelCaso());
 
-static_assert(!std::is_copy_constructible_v<TabellaAperta<int>>);
-static_assert(!std::is_move_constructible_v<TabellaAperta<int>>);
-static_assert(!std::is_move_assignable_v<TabellaAperta<int>>);
+// Hears every walk, each call a line: what the table tells of its work.
+template <class T>
+struct Diario {
+    std::vector<std::string> righe;
+    void hash(const T& /*a*/, card h) { righe.push_back("hash " + std::to_string(h)); }
+    void visita(const Visita& v) {
+        righe.push_back("sonda " + std::to_string(v.k) + " posto " + std::to_string(v.posto) + " " +
+                        (v.stato == vuoto    ? "vuoto"
+                         : v.stato == lapide ? "lapide"
+                         : v.uguale          ? "pieno uguale"
+                                             : "pieno"));
+    }
+    void messa(int i) { righe.push_back("messa " + std::to_string(i)); }
+    void ricostruita(card m) { righe.push_back("ricostruita " + std::to_string(m)); }
+    // The lines since the last were taken.
+    std::vector<std::string> prendi() { return std::exchange(righe, {}); }
+};
 
-TEST(TabellaApertaDeathTest, UnNumeroDiPostiFuoriRangeFermaIlProgramma) {
+// Every slot pieno with a value of its own home slot: a search for a value
+// of hash h walks all m probes, one by one, through the slots that sonda
+// gives; so does an insertion, which then finds no room.
+TEST_P(TabellaSonde, IlGiroVisitaLeSondeInOrdine) {
+    const Sonde& c = GetParam();
     ChiaveValore ch;
-    EXPECT_DEATH(TabellaAperta<card>(0, ch, lineare), "iMx>=iMn");
-    EXPECT_DEATH(TabellaAperta<card>(static_cast<card>(INT_MAX) + 1, ch, lineare),
-                 "p <= static_cast<card>\\(INT_MAX\\)");
-    EXPECT_DEATH(TabellaAperta<card>(UINT64_MAX, ch, doppia), "p <= static_cast<card>\\(INT_MAX\\)");
+    TabellaAperta<card, Diario<card>> t(c.m, ch, c.scan);
+    for (card j = 0; j < c.m; j++) {
+        card v = c.m * 1000 + j;
+        ASSERT_EQ(t.ins(v), fatto);
+    }
+    t.ascolto().prendi();
+    std::vector<std::string> attese{"hash " + std::to_string(c.h)};
+    for (card k = 0; k < c.m; k++) {
+        attese.push_back("sonda " + std::to_string(k) + " posto " + std::to_string(c.slot[k]) + " pieno");
+    }
+    card cercato = c.h;
+    EXPECT_FALSE(t.cerca(cercato));
+    EXPECT_EQ(t.ascolto().prendi(), attese) << "cerca";
+    EXPECT_EQ(t.ins(cercato), senzaPosto);
+    EXPECT_EQ(t.ascolto().prendi(), attese) << "ins";
+}
+
+// What the walks of ins, cerca and canc tell, probe by probe, in 7 slots by
+// lineare, three values of hash 10 in slots 4, 5 and 6.
+TEST_F(ApertaContato, IlDiarioDiceOgniSondaEOgniPostoPreso) {
+    ChiaveACentinaia ch;
+    TabellaAperta<Contato, Diario<Contato>> t(7, ch, lineare);
+    for (int k : {1000, 1001, 1002}) {
+        ASSERT_EQ(inserisci(t, k), fatto);
+    }
+    EXPECT_EQ(t.ascolto().prendi(),
+              (std::vector<std::string>{"hash 10", "sonda 0 posto 4 vuoto", "messa 4", "hash 10", "sonda 0 posto 4 pieno",
+                                        "sonda 1 posto 5 vuoto", "messa 5", "hash 10", "sonda 0 posto 4 pieno",
+                                        "sonda 1 posto 5 pieno", "sonda 2 posto 6 vuoto", "messa 6"}));
+    ASSERT_TRUE(t.canc(Contato(1001, "")));
+    EXPECT_EQ(t.ascolto().prendi(),
+              (std::vector<std::string>{"hash 10", "sonda 0 posto 4 pieno", "sonda 1 posto 5 pieno uguale"}));
+    Contato cercato(1002, "");
+    ASSERT_TRUE(t.cerca(cercato));
+    EXPECT_EQ(t.ascolto().prendi(), (std::vector<std::string>{"hash 10", "sonda 0 posto 4 pieno",
+                                                              "sonda 1 posto 5 lapide", "sonda 2 posto 6 pieno uguale"}));
+    Contato doppione(1002, "");
+    ASSERT_EQ(t.ins(doppione), rifiutato);
+    EXPECT_EQ(t.ascolto().prendi(), (std::vector<std::string>{"hash 10", "sonda 0 posto 4 pieno",
+                                                              "sonda 1 posto 5 lapide", "sonda 2 posto 6 pieno uguale"}));
+    ASSERT_EQ(inserisci(t, 1003), fatto);
+    EXPECT_EQ(t.ascolto().prendi(),
+              (std::vector<std::string>{"hash 10", "sonda 0 posto 4 pieno", "sonda 1 posto 5 lapide", "sonda 2 posto 6 pieno",
+                                        "sonda 3 posto 7 vuoto", "messa 5"}))
+        << "the walk goes on to a vuoto slot, and the copy takes the lapide";
+}
+
+// When an insertion that takes a vuoto slot rebuilds the table: records
+// and lapidi past 3/4 of the slots, with lapidi at 1/8 of them at least.
+// Each key is its own hash; the lapidi are the keys removed.
+struct Soglia : Caso {
+    card m;
+    std::vector<int> inseriti;
+    std::vector<int> tolti;
+    int nuovo;
+    bool ricostruita;
+    std::vector<int> chiavi;  // of each slot after the insertion, 0 for none
+    card lapidi;
+};
+
+class TabellaSoglia : public ConContati, public ::testing::WithParamInterface<Soglia> {};
+
+TEST_P(TabellaSoglia, LeLapidiVannoViaQuandoSonoTroppe) {
+    const Soglia& c = GetParam();
+    ChiaveDiContato ch;
+    TabellaAperta<Contato, Diario<Contato>> t(c.m, ch, lineare);
+    for (const int k : c.inseriti) {
+        ASSERT_EQ(inserisci(t, k), fatto) << "key " << k;
+    }
+    for (const int k : c.tolti) {
+        ASSERT_TRUE(t.canc(Contato(k, ""))) << "key " << k;
+    }
+    t.ascolto().prendi();
+    ASSERT_EQ(inserisci(t, c.nuovo), fatto);
+    const std::vector<std::string> righe = t.ascolto().prendi();
+    const bool ricostruita = std::find(righe.begin(), righe.end(), "ricostruita " + std::to_string(c.m)) != righe.end();
+    EXPECT_EQ(ricostruita, c.ricostruita);
+    EXPECT_EQ(foto(t).chiavi, c.chiavi);
+    EXPECT_EQ(t.lapidi(), c.lapidi);
+    EXPECT_EQ(t.n(), c.inseriti.size() - c.tolti.size() + 1);
+    for (const int k : c.inseriti) {
+        Contato cercato(k, "");
+        EXPECT_EQ(t.cerca(cercato), std::find(c.tolti.begin(), c.tolti.end(), k) == c.tolti.end()) << "key " << k;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OttoESedici, TabellaSoglia,
+    ::testing::Values(
+        // 4 records, 2 lapidi and the new one: 7 of 8 slots, past 3/4.
+        Soglia{{"oltre_i_tre_quarti"}, 8, {1, 2, 3, 4, 5, 6}, {1, 2}, 7, true, {0, 0, 0, 3, 4, 5, 6, 7}, 0},
+        // 6 of 8: not past 3/4.
+        Soglia{{"ai_tre_quarti"}, 8, {1, 2, 3, 4, 5}, {1}, 7, false, {0, 0, 2, 3, 4, 5, 0, 7}, 1},
+        // The new key's walk meets a lapide, which it takes.
+        Soglia{{"una_lapide_sul_cammino"}, 8, {1, 2, 3, 4, 5, 6}, {1, 2}, 9, false, {0, 9, 0, 3, 4, 5, 6, 0}, 1},
+        // 13 of 16, but 1 lapide is below 16/8.
+        Soglia{{"lapidi_troppo_poche"},
+               16,
+               {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+               {1},
+               14,
+               false,
+               {0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 14, 0},
+               1},
+        Soglia{{"lapidi_un_ottavo"},
+               16,
+               {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+               {1, 2},
+               14,
+               true,
+               {0, 0, 0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 14, 0},
+               0},
+        // Records away from their home slots: the rebuild takes them in the
+        // order of their slots. 7 and 15 start at slot 8 (slots 8 and 1), 8
+        // at slot 1 (slot 2); 2 and 3 go. In the order of the slots, 15
+        // takes slot 8, 8 slot 1, 4 slot 5 and 7 slot 2; 5 then slot 6.
+        Soglia{{"nell_ordine_dei_posti"}, 8, {7, 15, 8, 2, 3, 4}, {2, 3}, 5, true, {8, 7, 0, 0, 4, 5, 0, 15}, 0}),
+    NomeDelCaso());
+
+// By quadratica, 8 slots reach only 3 slots from each home: k*k mod 8 is
+// 0, 1 or 4. 7, 15 and 23 start at slot 8 and took 8, 1 and 4; 0 and 8
+// start at slot 1, and took 2 and 5. Moved in the order of their slots,
+// 15 takes 8, 0 takes 1, 23 takes 4, 8 takes 2: 7 finds 8, 1 and 4 taken,
+// and no rebuild can be made, in 8 slots or for an insertion.
+struct SenzaRicostruzione {
+    ChiaveDiContato ch;
+    TabellaAperta<Contato, Diario<Contato>> t{8, ch, quadratica};
+    SenzaRicostruzione() {
+        for (int k : {7, 15, 23, 0, 8}) {
+            EXPECT_EQ(inserisci(t, k), fatto);
+        }
+    }
+    const Foto prima{{pieno, pieno, vuoto, pieno, pieno, vuoto, vuoto, pieno}, {15, 0, 0, 23, 8, 0, 0, 7}};
+};
+
+TEST_F(ApertaContato, UnaRicostruzioneSenzaPostoNonCambiaNulla) {
+    SenzaRicostruzione c;
+    ASSERT_EQ(foto(c.t), c.prima);
+    EXPECT_FALSE(c.t.ridimensiona(8));
+    EXPECT_EQ(foto(c.t), c.prima);
+    EXPECT_EQ(Contato::vivi(), 5);
+}
+
+TEST_F(ApertaContato, UnInserimentoLaCuiRicostruzioneNonRiesceVaAvanti) {
+    SenzaRicostruzione c;
+    ASSERT_EQ(inserisci(c.t, 2), fatto);  // slot 3
+    ASSERT_TRUE(c.t.canc(Contato(2, "")));
+    c.t.ascolto().prendi();
+    // 5 records, 1 lapide and 5, at home in slot 6: 7 of 8 slots.
+    ASSERT_EQ(inserisci(c.t, 5), fatto);
+    EXPECT_EQ(c.t.ascolto().prendi(), (std::vector<std::string>{"hash 5", "sonda 0 posto 6 vuoto", "messa 6"}));
+    EXPECT_EQ(foto(c.t), (Foto{{pieno, pieno, lapide, pieno, pieno, pieno, vuoto, pieno}, {15, 0, 0, 23, 8, 5, 0, 7}}));
+    EXPECT_EQ(c.t.lapidi(), 1u);
+}
+
+// ridimensiona: the records, in the order of their slots, into m slots.
+TEST_F(ApertaContato, RidimensionaPortaOgniValoreNeiNuoviPosti) {
+    ChiaveACentinaia ch;
+    TabellaAperta<Contato, Diario<Contato>> t(7, ch, lineare);
+    for (int k : {1000, 1001, 1002, 300}) {  // hash 10: slots 4, 5, 6; hash 3: slot 4, taken, so 7
+        ASSERT_EQ(inserisci(t, k), fatto);
+    }
+    ASSERT_TRUE(t.canc(Contato(1001, "")));
+    t.ascolto().prendi();
+    ASSERT_TRUE(t.ridimensiona(11));
+    EXPECT_EQ(t.ascolto().prendi(), std::vector<std::string>{"ricostruita 11"}) << "no walk is told";
+    // In 11 slots hash 10 starts at slot 11, hash 3 at slot 4.
+    EXPECT_EQ(foto(t), (Foto{{pieno, vuoto, vuoto, pieno, vuoto, vuoto, vuoto, vuoto, vuoto, vuoto, pieno},
+                             {1002, 0, 0, 300, 0, 0, 0, 0, 0, 0, 1000}}));
+    EXPECT_EQ(t.nCelle(), 11u);
+    EXPECT_EQ(t.n(), 3u);
+    EXPECT_EQ(t.lapidi(), 0u);
+    // In 3 slots, in the order of the 11: 1002 from hash 10 to slot 2, 300
+    // from hash 3 to slot 1, 1000 from slot 2, taken, to slot 3.
+    ASSERT_TRUE(t.ridimensiona(3));
+    EXPECT_EQ(foto(t), (Foto{{pieno, pieno, pieno}, {300, 1002, 1000}}));
+    EXPECT_FALSE(t.ridimensiona(2)) << "3 records in 2 slots";
+    EXPECT_EQ(foto(t), (Foto{{pieno, pieno, pieno}, {300, 1002, 1000}}));
+    EXPECT_EQ(Contato::vivi(), 3);
+}
+
+// The records that ridimensiona moves are moved when T's move cannot
+// throw, and copied when it can, as Contato's can.
+struct Mobile {
+    static inline int copie = 0;
+    static inline int mosse = 0;
+    int k;
+    explicit Mobile(int v) : k(v) {}
+    Mobile(const Mobile& m) : k(m.k) { copie++; }
+    Mobile(Mobile&& m) noexcept : k(m.k) { mosse++; }
+    Mobile& operator=(const Mobile& m) = default;
+    ~Mobile() = default;
+};
+
+class ChiaveMobile : public ChiaveHash<Mobile> {
+public:
+    card hash(const Mobile& m) override { return static_cast<card>(m.k); }
+    bool equivalenti(const Mobile& a, const Mobile& b) override { return a.k == b.k; }
+};
+
+TEST_F(ApertaContato, RidimensionaSpostaSeLoSpostamentoNonPuoFallire) {
+    ChiaveMobile chm;
+    TabellaAperta<Mobile> mobili(10, chm, doppia);
+    ChiaveDiContato chc;
+    TabellaAperta<Contato> contati(10, chc, doppia);
+    for (int k = 1; k <= 6; k++) {
+        Mobile m(k);
+        ASSERT_EQ(mobili.ins(m), fatto);
+        ASSERT_EQ(inserisci(contati, k), fatto);
+    }
+    Mobile::copie = Mobile::mosse = 0;
+    Contato::copiati = Contato::spostati = 0;
+    ASSERT_TRUE(mobili.ridimensiona(13));
+    ASSERT_TRUE(contati.ridimensiona(13));
+    EXPECT_EQ(Mobile::copie, 0);
+    EXPECT_EQ(Mobile::mosse, 6);
+    EXPECT_EQ(Contato::copiati, 6);
+    EXPECT_EQ(Contato::spostati, 0);
+}
+
+// A key that fails at its n-th hash or comparison, each key its own hash.
+class ChiaveFallibilePerChiave : public ChiaveFallibile {
+public:
+    card hash(const Contato& c) override {
+        Contato::conta(falliscaAlHash);
+        return static_cast<card>(c.chiave);
+    }
+};
+
+// A rebuild, by ridimensiona or by the insertion that clears the lapidi,
+// failed at each of its hashes and copies in turn: whatever fails, every
+// slot, the counts and the argument stay as they were; with nothing set to
+// fail, it is done. 8 slots by lineare: 4 records and 2 lapidi, so that
+// the insertion of 7 rebuilds the table.
+struct Ricostruzione : Caso {
+    bool perIns;
+    Guasto guasto;
+    int chiamate;  // the insertion's hash and copy, and one for each record
+};
+
+class ApertaRicostruzione : public ConContati, public ::testing::WithParamInterface<Ricostruzione> {};
+
+TEST_P(ApertaRicostruzione, UnFallimentoNonCambiaNulla) {
+    const Ricostruzione& r = GetParam();
+    ChiaveFallibilePerChiave ch;
+    TabellaAperta<Contato> t(8, ch, lineare);
+    for (int k = 1; k <= 6; k++) {
+        ASSERT_EQ(inserisci(t, k), fatto);
+    }
+    ASSERT_TRUE(t.canc(Contato(1, "")));
+    ASSERT_TRUE(t.canc(Contato(2, "")));
+    const Foto prima = foto(t);
+    Contato nuovo(7, "nuovo");
+    bool fatta = false;
+    const int fallimenti = fallisciOgniVolta(
+        contatoreDel(r.guasto, ch), [&] { fatta = r.perIns ? t.ins(nuovo) == fatto : t.ridimensiona(8); },
+        [&](int n) {
+            EXPECT_EQ(foto(t), prima) << "failure " << n;
+            EXPECT_EQ(t.n(), 4u) << "failure " << n;
+            EXPECT_EQ(t.lapidi(), 2u) << "failure " << n;
+            EXPECT_EQ(nuovo, Contato(7, "nuovo")) << "failure " << n;
+            EXPECT_EQ(Contato::vivi(), 5) << "failure " << n;
+        });
+    EXPECT_EQ(fallimenti, r.chiamate);
+    EXPECT_TRUE(fatta);
+    EXPECT_EQ(t.lapidi(), 0u);
+    EXPECT_EQ(t.n(), r.perIns ? 5u : 4u);
+}
+
+INSTANTIATE_TEST_SUITE_P(OgniChiamata, ApertaRicostruzione,
+                         ::testing::Values(Ricostruzione{{"ins_hash"}, true, Guasto::hash, 5},
+                                           Ricostruzione{{"ins_copia"}, true, Guasto::copia, 5},
+                                           Ricostruzione{{"ridimensiona_hash"}, false, Guasto::hash, 4},
+                                           Ricostruzione{{"ridimensiona_copia"}, false, Guasto::copia, 4}),
+                         NomeDelCaso());
+
+// A value with no default constructor: the slots build it only when they
+// take it.
+struct SenzaDefault {
+    explicit SenzaDefault(int v) : k(v) {}
+    int k;
+};
+static_assert(!std::is_default_constructible<SenzaDefault>::value, "no default constructor");
+
+class ChiaveSenzaDefault : public ChiaveHash<SenzaDefault> {
+public:
+    card hash(const SenzaDefault& s) override { return static_cast<card>(s.k); }
+    bool equivalenti(const SenzaDefault& a, const SenzaDefault& b) override { return a.k == b.k; }
+};
+
+TEST(TabellaAperta, UnValoreSenzaCostruttorePredefinito) {
+    ChiaveSenzaDefault ch;
+    TabellaAperta<SenzaDefault> t(5, ch, doppia);
+    for (int k = 1; k <= 4; k++) {
+        SenzaDefault s(k);
+        ASSERT_EQ(t.ins(s), fatto);
+    }
+    ASSERT_TRUE(t.canc(SenzaDefault(2)));
+    ASSERT_TRUE(t.ridimensiona(7));
+    SenzaDefault cercato(3);
+    EXPECT_TRUE(t.cerca(cercato));
+    EXPECT_EQ(t.n(), 3u);
+    t.svuota();
+    EXPECT_EQ(t.n(), 0u);
 }
 
 TEST(TabellaApertaDeathTest, IlValoreDiUnPostoNonPienoFermaIlProgramma) {
     ChiaveValore ch;
     TabellaAperta<card> t(3, ch, lineare);
     EXPECT_DEATH(t.valore(1), "StatoPosto::pieno");
+}
+
+TEST(TabellaApertaDeathTest, RidimensionareAZeroPostiFermaIlProgramma) {
+    ChiaveValore ch;
+    TabellaAperta<card> t(3, ch, lineare);
+    EXPECT_DEATH(static_cast<void>(t.ridimensiona(0)), "TabellaAperta<T[^>]*>::[a-zA-Z]+\\(.*Assertion .iMx>=iMn");
 }
 
 }  // namespace

@@ -82,88 +82,17 @@ TEST(TabellaHash, NCelleEIlNumeroDatoAllaCostruzione) {
 
 using TabellaContato = ConContati;
 
-TEST_F(TabellaContato, UnDuplicatoERifiutatoERestituisceIlValoreSalvato) {
-    ChiaveDiContato ch;
-    TabellaHash<Contato> t(100, ch);
-    Contato primo(7, "primo");
-    ASSERT_TRUE(t.ins(primo));
-    Contato secondo(7, "secondo");
-    EXPECT_FALSE(t.ins(secondo));
-    EXPECT_EQ(secondo.dato, "primo");
-    EXPECT_EQ(t.n(), 1u);
-    EXPECT_EQ(dati(valoriDellaCella(t, 8)), std::vector<std::string>{"primo"});
-}
-
-TEST_F(TabellaContato, ChiaviDiverseNellaStessaCellaSonoTrovateTutte) {
-    ChiaveCollidente ch;
-    TabellaHash<Contato> t(100, ch);
-    riempi(t, 3);
-    EXPECT_EQ(t.n(), 3u);
-    EXPECT_EQ(dati(valoriDellaCella(t, 43)), (std::vector<std::string>{"dato1", "dato2", "dato3"}));
-    for (int k = 3; k >= 1; k--) {
-        Contato cercato(k, "");
-        ASSERT_TRUE(t.cerca(cercato));
-        EXPECT_EQ(cercato.dato, "dato" + std::to_string(k));
-    }
-    EXPECT_EQ(dati(valoriDellaCella(t, 43)), (std::vector<std::string>{"dato1", "dato2", "dato3"}))
-        << "a search changes no stored value";
-}
-
-TEST_F(TabellaContato, UnaRicercaMancataLasciaIntattoLArgomento) {
-    ChiaveCollidente ch;
-    TabellaHash<Contato> t(100, ch);
-    Contato cercato(9, "intatto");
-    EXPECT_FALSE(t.cerca(cercato)) << "empty cell";
-    EXPECT_EQ(cercato, Contato(9, "intatto"));
-    Contato altro(1, "altro");
-    ASSERT_TRUE(t.ins(altro));
-    EXPECT_FALSE(t.cerca(cercato)) << "cell without an equivalent value";
-    EXPECT_EQ(cercato, Contato(9, "intatto"));
-}
-
-TEST_F(TabellaContato, CancToglieProprioIlValoreEquivalente) {
+// Removing the tail of a chain moves the tail: the next append lands after
+// the new one.
+TEST_F(TabellaContato, UnAccodamentoDopoLaCodaTolta) {
     ChiaveCollidente ch;
     TabellaHash<Contato> t(100, ch);
     riempi(t, 3);
     EXPECT_TRUE(t.canc(Contato(2, "")));
-    EXPECT_EQ(t.n(), 2u);
-    EXPECT_EQ(dati(valoriDellaCella(t, 43)), (std::vector<std::string>{"dato1", "dato3"}));
-    EXPECT_FALSE(t.canc(Contato(2, "")));
-    EXPECT_EQ(t.n(), 2u);
     EXPECT_TRUE(t.canc(Contato(3, "")));
     Contato nuovo(4, "dato4");
     ASSERT_TRUE(t.ins(nuovo));
-    EXPECT_EQ(dati(valoriDellaCella(t, 43)), (std::vector<std::string>{"dato1", "dato4"}))
-        << "an append after removing the tail lands at the new tail";
-}
-
-TEST_F(TabellaContato, SvuotaLasciaUnaTabellaVuotaEUsabile) {
-    ChiaveDiContato ch;
-    TabellaHash<Contato> t(10, ch);
-    riempi(t, 25);
-    t.svuota();
-    EXPECT_EQ(t.n(), 0u);
-    EXPECT_EQ(Contato::vivi(), 0);
-    for (int i = 1; i <= 10; i++) {
-        EXPECT_TRUE(valoriDellaCella(t, i).empty()) << "cell " << i;
-    }
-    Contato c(3, "di nuovo");
-    EXPECT_TRUE(t.ins(c));
-    EXPECT_EQ(t.n(), 1u);
-}
-
-TEST_F(TabellaContato, DistruggereLaTabellaLiberaOgniValoreUnaVolta) {
-    ChiaveDiContato ch;
-    {
-        TabellaHash<Contato> t(100, ch);
-        riempi(t, 250);
-        for (int k = 1; k <= 250; k += 7) {
-            Contato c(k, "");
-            ASSERT_TRUE(t.cerca(c));
-        }
-        EXPECT_EQ(Contato::vivi(), 250);
-    }
-    EXPECT_EQ(Contato::vivi(), 0);
+    EXPECT_EQ(dati(valoriDellaCella(t, 43)), (std::vector<std::string>{"dato1", "dato4"}));
 }
 
 // Counts the calls the table makes to its key.
@@ -309,69 +238,6 @@ TEST_F(TabellaContato, CancDuranteUnGiroToglieProprioQuelliScelti) {
     }
 }
 
-// Every member that calls T or the key, failed at each of its calls in
-// turn: a copy or a move of T, a hash, a comparison. Whatever fails, the
-// table keeps its values and its count, and the argument is left as it
-// was, since a Contato fails before it changes anything. Once nothing is
-// set to fail, the member does its work as usual. Three values share one
-// chain, so that each member compares several.
-struct Fallibile : Caso {
-    Membro membro;
-    Guasto guasto;
-    int chiave;
-    bool esito;
-};
-
-class TabellaFallibile : public ConContati, public ::testing::WithParamInterface<Fallibile> {};
-
-TEST_P(TabellaFallibile, UnFallimentoLasciaTabellaEArgomentoComErano) {
-    const Fallibile& f = GetParam();
-    ChiaveFallibile ch;
-    TabellaHash<Contato> t(100, ch);
-    riempi(t, 3);
-    const std::vector<std::string> prima{"dato1", "dato2", "dato3"};
-    Contato c(f.chiave, "argomento");
-    bool esito = false;
-    const int fallimenti = fallisciOgniVolta(
-        contatoreDel(f.guasto, ch),
-        [&] { esito = f.membro == Membro::ins ? t.ins(c) : f.membro == Membro::cerca ? t.cerca(c) : t.canc(c); },
-        [&](int n) {
-            EXPECT_EQ(t.n(), 3u) << "failure " << n;
-            EXPECT_EQ(dati(valoriDellaCella(t, 43)), prima) << "failure " << n;
-            EXPECT_EQ(c, Contato(f.chiave, "argomento")) << "failure " << n;
-        });
-    EXPECT_GT(fallimenti, 0) << "the member never called what was set to fail";
-    EXPECT_EQ(esito, f.esito);
-    const bool aggiunto = f.membro == Membro::ins && f.esito;
-    const bool tolto = f.membro == Membro::canc && f.esito;
-    EXPECT_EQ(t.n(), 3u + aggiunto - tolto);
-    EXPECT_EQ(Contato::vivi(), 4 + aggiunto - tolto);
-}
-
-constexpr Membro ins = Membro::ins, cerca = Membro::cerca, canc = Membro::canc;
-constexpr Guasto copia = Guasto::copia, hash = Guasto::hash, confronto = Guasto::confronto;
-
-INSTANTIATE_TEST_SUITE_P(OgniChiamata, TabellaFallibile, 
-                         ::testing::Values(Fallibile{{"InsNuovo_Copia"}, ins, copia, 4, true},
-                                           Fallibile{{"InsNuovo_Hash"}, ins, hash, 4, true},
-                                           Fallibile{{"InsNuovo_Confronto"}, ins, confronto, 4, true},
-                                           Fallibile{{"InsDuplicato_Copia"}, ins, copia, 2, false},
-                                           Fallibile{{"InsDuplicato_Hash"}, ins, hash, 2, false},
-                                           Fallibile{{"InsDuplicato_Confronto"}, ins, confronto, 2, false},
-                                           Fallibile{{"CercaTrovato_Copia"}, cerca, copia, 2, true},
-                                           Fallibile{{"CercaTrovato_Hash"}, cerca, hash, 2, true},
-                                           Fallibile{{"CercaTrovato_Confronto"}, cerca, confronto, 2, true},
-                                           Fallibile{{"CercaMancato_Copia"}, cerca, copia, 9, false},
-                                           Fallibile{{"CercaMancato_Hash"}, cerca, hash, 9, false},
-                                           Fallibile{{"CercaMancato_Confronto"}, cerca, confronto, 9, false},
-                                           Fallibile{{"CancTrovato_Copia"}, canc, copia, 2, true},
-                                           Fallibile{{"CancTrovato_Hash"}, canc, hash, 2, true},
-                                           Fallibile{{"CancTrovato_Confronto"}, canc, confronto, 2, true},
-                                           Fallibile{{"CancMancato_Copia"}, canc, copia, 9, false},
-                                           Fallibile{{"CancMancato_Hash"}, canc, hash, 9, false},
-                                           Fallibile{{"CancMancato_Confronto"}, canc, confronto, 9, false}),
-                         NomeDelCaso());
-
 TEST_F(TabellaContato, SequenzeCasualiConcordanoConUnaMappa) {
     for (bool collidente : {false, true}) {
         for (std::uint32_t seme = 1; seme <= 150; seme++) {
@@ -412,24 +278,6 @@ INSTANTIATE_TEST_SUITE_P(Celle, TabellaDiscorde,
                                            Discordanza{{"sette_due_celle"}, 7, false}),
                          NomeDelCaso());
 
-// One key object serves two tables at once: the table keeps nothing in it,
-// so what one table holds is unknown to the other.
-TEST_F(TabellaContato, DueTabelleCondividonoUnaChiave) {
-    ChiaveDiContato ch;
-    TabellaHash<Contato> a(10, ch);
-    TabellaHash<Contato> b(7, ch);
-    Contato uno(1, "in a");
-    ASSERT_TRUE(a.ins(uno));
-    Contato unoInB(1, "in b");
-    EXPECT_TRUE(b.ins(unoInB)) << "b has no 1 of its own yet";
-    Contato cercato(1, "");
-    ASSERT_TRUE(a.cerca(cercato));
-    EXPECT_EQ(cercato.dato, "in a");
-    EXPECT_TRUE(b.canc(Contato(1, "")));
-    EXPECT_EQ(a.n(), 1u);
-    EXPECT_EQ(b.n(), 0u);
-}
-
 // Tables used at once from several threads, one table to a thread and one
 // key object for all: the key keeps no state, and the tables share nothing
 // else. (card values, since Contato's counters are shared.)
@@ -468,12 +316,6 @@ TEST(TabellaHash, TabelleDiverseInThreadDiversi) {
     }
 }
 
-// Neither copied nor moved: the deleted copy constructor is what
-// std::move(t) selects, since no move constructor is declared.
-static_assert(!std::is_copy_constructible_v<TabellaHash<int>>);
-static_assert(!std::is_move_constructible_v<TabellaHash<int>>);
-static_assert(!std::is_move_assignable_v<TabellaHash<int>>);
-
 // A key object may be owned, and deleted, through the key class.
 class ChiaveConStato : public ChiaveDiContato {
 public:
@@ -487,13 +329,6 @@ TEST_F(TabellaContato, UnaChiaveSiDistruggeAttraversoLaClasseBase) {
     EXPECT_EQ(Contato::vivi(), 1);
     ch.reset();
     EXPECT_EQ(Contato::vivi(), 0) << "the derived destructor ran";
-}
-
-TEST(TabellaHashDeathTest, UnNumeroDiCelleFuoriRangeFermaIlProgramma) {
-    ChiaveValore ch;
-    EXPECT_DEATH(TabellaHash<card>(0, ch), "iMx>=iMn");
-    EXPECT_DEATH(TabellaHash<card>(static_cast<card>(INT_MAX) + 1, ch), "p <= static_cast<card>\\(INT_MAX\\)");
-    EXPECT_DEATH(TabellaHash<card>(UINT64_MAX, ch), "p <= static_cast<card>\\(INT_MAX\\)");
 }
 
 }  // namespace

@@ -2,12 +2,16 @@
 // colliding one, run by Modello.h's machinery. The model keeps its own
 // slots and walks its own probes, worked out from the rules of open
 // addressing with the small numbers of a few slots, and the table must
-// agree with it slot by slot after every step.
+// agree with it slot by slot after every step: the lapidi cleared by an
+// insertion when records and lapidi would pass 3/4 of the slots with
+// lapidi at 1/8 of them at least, and ridimensiona into 1 to 8 slots,
+// each moving the records in the order of their slots.
 #ifndef MODELLOAPERTA_H
 #define MODELLOAPERTA_H
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,7 +58,7 @@ struct ModelloAperta {
     Registro r;
     ChiaveDiContato& ch;
     const Scansione scan;
-    const int nCelle;
+    int nCelle;
     TabellaAperta<Contato> t;
     std::vector<PostoDelModello> posti;  // posti[1] .. posti[nCelle]
     int passo = 0;
@@ -63,9 +67,10 @@ struct ModelloAperta {
         : s(sc), r(nome, sc), ch(chiave), scan(sn), nCelle(1 + sc.tra(8)), t(static_cast<card>(nCelle), ch, sn),
           posti(static_cast<std::size_t>(nCelle) + 1) {}
 
-    std::vector<int> sonde(int chiave) {
-        return sondeDelModello(scan, ch.hash(Contato(chiave, "")), static_cast<card>(nCelle));
+    std::vector<int> sonde(int chiave, int m) {
+        return sondeDelModello(scan, ch.hash(Contato(chiave, "")), static_cast<card>(m));
     }
+    std::vector<int> sonde(int chiave) { return sonde(chiave, nCelle); }
     PostoDelModello& in(int i) { return posti[static_cast<std::size_t>(i)]; }
 
     // The slot of the pieno value of key chiave on its probes before the
@@ -90,6 +95,44 @@ struct ModelloAperta {
         return Contato(s.tra(16) - 3, "payload " + std::to_string(passo) + " of a value sought or inserted");
     }
 
+    int quanti(StatoPosto stato) const {
+        int n = 0;
+        for (std::size_t i = 1; i < posti.size(); i++) {
+            n += posti[i].stato == stato ? 1 : 0;
+        }
+        return n;
+    }
+
+    // The slots after the records, in the order of their slots, and then
+    // nuovo, when it has a key, went into m slots, each into the first
+    // vuoto slot of its probes; none when one finds no room.
+    std::optional<std::vector<PostoDelModello>> ricostruite(int m, const PostoDelModello& nuovo) {
+        std::vector<PostoDelModello> nuovi(static_cast<std::size_t>(m) + 1);
+        std::vector<PostoDelModello> daMettere;
+        for (std::size_t i = 1; i < posti.size(); i++) {
+            if (posti[i].stato == StatoPosto::pieno) {
+                daMettere.push_back(posti[i]);
+            }
+        }
+        if (nuovo.stato == StatoPosto::pieno) {
+            daMettere.push_back(nuovo);
+        }
+        for (const PostoDelModello& p : daMettere) {
+            int dove = 0;
+            for (const int i : sonde(p.chiave, m)) {
+                if (nuovi[static_cast<std::size_t>(i)].stato == StatoPosto::vuoto) {
+                    dove = i;
+                    break;
+                }
+            }
+            if (dove == 0) {
+                return std::nullopt;
+            }
+            nuovi[static_cast<std::size_t>(dove)] = p;
+        }
+        return nuovi;
+    }
+
     void verifica() {
         int pieni = 0;
         r.se(t.nCelle() != static_cast<card>(nCelle), "nCelle()");
@@ -103,6 +146,7 @@ struct ModelloAperta {
             }
         }
         r.se(t.n() != static_cast<card>(pieni), "n()");
+        r.se(t.lapidi() != static_cast<card>(quanti(StatoPosto::lapide)), "lapidi()");
         r.se(Contato::vivi() != pieni, "elements leaked or destroyed twice");
     }
 
@@ -137,7 +181,19 @@ struct ModelloAperta {
         } else {
             q.r.se(esito != Inserimento::fatto, "ins did not store a value that has room");
             q.r.se(!(c == prima), "ins changed the value it inserted");
-            q.in(dove) = PostoDelModello{StatoPosto::pieno, prima.chiave, prima.dato};
+            const PostoDelModello nuovo{StatoPosto::pieno, prima.chiave, prima.dato};
+            const int lapidi = q.quanti(StatoPosto::lapide);
+            const int usati = q.quanti(StatoPosto::pieno) + lapidi + 1;
+            const bool daRicostruire = lapide == 0 && lapidi > 0 && usati * 4 > q.nCelle * 3 && lapidi * 8 >= q.nCelle;
+            std::optional<std::vector<PostoDelModello>> ricostruiti;
+            if (daRicostruire) {
+                ricostruiti = q.ricostruite(q.nCelle, nuovo);
+            }
+            if (ricostruiti) {
+                q.posti = *ricostruiti;
+            } else {
+                q.in(dove) = nuovo;
+            }
         }
     }
     static void cerca(ModelloAperta& q) {
@@ -160,6 +216,17 @@ struct ModelloAperta {
             q.in(i) = PostoDelModello{StatoPosto::lapide, 0, ""};
         }
     }
+    // Into 1 to 8 slots, which may be too few.
+    static void ridimensiona(ModelloAperta& q) {
+        const int m = 1 + q.s.tra(8);
+        const std::optional<std::vector<PostoDelModello>> ricostruiti = q.ricostruite(m, PostoDelModello());
+        const bool fatto = q.t.ridimensiona(static_cast<card>(m));
+        q.r.se(fatto != ricostruiti.has_value(), "what ridimensiona returned");
+        if (ricostruiti) {
+            q.posti = *ricostruiti;
+            q.nCelle = m;
+        }
+    }
     // Rarely, so that the slots fill and lapidi pile up.
     static void svuota(ModelloAperta& q) {
         if (q.s.tra(4) == 0) {
@@ -175,6 +242,7 @@ inline const Operazione<ModelloAperta> operazioniDellAperta[] = {
     {"ins", 3, ModelloAperta::ins},
     {"cerca", 2, ModelloAperta::cerca},
     {"canc", 2, ModelloAperta::canc},
+    {"ridimensiona", 1, ModelloAperta::ridimensiona},
     {"svuota", 1, ModelloAperta::svuota},
 };
 

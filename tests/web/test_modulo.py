@@ -486,8 +486,28 @@ class ModelloAperto:
         dove = lapide or i
         if not dove:
             return "senzaPosto"
+        m = len(self.posti) - 1
+        lapidi = sum(v is self.LAPIDE for v in self.posti)
+        usati = sum(v is not None for v in self.posti) + 1
+        if not lapide and lapidi and usati * 4 > m * 3 and lapidi * 8 >= m:
+            ricostruiti = self.ricostruiti(m, nome)
+            if ricostruiti:
+                self.posti = ricostruiti
+                return self.posti.index(nome)
         self.posti[dove] = nome
         return dove
+
+    def ricostruiti(self, m, nuovo=None):
+        """The slots after the names, in the order of their slots, then
+        nuovo, went into m slots, each into the first empty slot of its
+        probes; None when one finds no room."""
+        posti = [None] * (m + 1)
+        for nome in [v for v in self.posti if v is not None and v is not self.LAPIDE] + ([nuovo] if nuovo else []):
+            liberi = [i for i in sonde(self.metodo, hash_di(self.chiave, nome), m) if posti[i] is None]
+            if not liberi:
+                return None
+            posti[liberi[0]] = nome
+        return posti
 
     def canc(self, nome):
         i = self.trova(nome)
