@@ -3,10 +3,11 @@
 # core when taskset exists, with REPETITIONS repetitions (default 5), then
 # the whole program against cat, and prints the figures: nanoseconds per
 # operation, their ratios to the standard library's containers, the cost
-# of the cell count and of weak hashes, the word counters, and the
-# program's time and memory against cat. The runs' JSON and the plot go to
-# build-bench/benchmarks.json, build-bench/idiomi.json and
-# build-bench/cerca.png. Each benchmark
+# of the cell count and of weak hashes, the word counters, TabellaAperta's
+# ratios and its searches against the load, and the program's time and
+# memory against cat. The runs' JSON and the plot go to
+# build-bench/benchmarks.json, build-bench/idiomi.json,
+# build-bench/aperta-*.json and build-bench/cerca.png. Each benchmark
 # prints its line as it finishes, so the run is never silent for long.
 #
 #   REPETITIONS=9 bash bench/misura.sh   more repetitions, for steadier medians
@@ -25,7 +26,7 @@ if [ -n "${BENCH_QUICK:-}" ]; then
     runs=1
     echo "== a quick pass, under 30 s: its figures are too short to trust" >&2
 else
-    echo "== about $(((repetitions * 120 + 59) / 60)) minutes in all; BENCH_QUICK=1 makes a pass of under 30 s" >&2
+    echo "== about $(((repetitions * 200 + 59) / 60)) minutes in all; BENCH_QUICK=1 makes a pass of under 30 s" >&2
 fi
 
 # Says what is starting, and how long the previous step took.
@@ -64,6 +65,21 @@ passo "running the cell counts, weak hashes and word counters, $repetitions repe
 "${uno[@]}" build-bench/bench/bench_idiomi "${benchmark[@]}" \
     --benchmark_out=build-bench/idiomi.json --benchmark_out_format=json >&2
 python3 bench/rapporto_idiomi.py build-bench/idiomi.json
+echo
+passo "open addressing against the standard library: each pair in a process of its own, its $repetitions repetitions interleaved"
+# One process for each pair, so that what a benchmark leaves in the heap
+# does not meet the next, and the two sides' repetitions in turn, so that
+# the machine's drift meets both alike.
+rm -f build-bench/aperta-*.json
+k=0
+for coppia in 'Aperta_milione<Scansione::lineare>|Mappa_milione' 'Rubrica_aperta<Scansione::lineare>|Rubrica_mappa' \
+    'VaEVieni_aperta<Scansione::doppia>|VaEVieni_insieme' 'Memoria_' 'Carico_' 'Rubrica_ascoltata|Rubrica_aperta<Scansione::lineare>'; do
+    k=$((k + 1))
+    "${uno[@]}" build-bench/bench/bench_aperta "${benchmark[@]}" --benchmark_filter="^BM_($coppia)" \
+        --benchmark_enable_random_interleaving=true \
+        --benchmark_out=build-bench/aperta-$k.json --benchmark_out_format=json >&2
+done
+python3 bench/rapporto_aperta.py build-bench/aperta-*.json
 echo
 passo "timing the whole program against cat, $runs interleaved runs"
 "${due[@]}" python3 bench/programma.py --runs "$runs" build-bench/schedario

@@ -13,7 +13,9 @@ build-bench/bench/bench_schedario --benchmark_min_time=0.001 --benchmark_format=
     >build-bench/smoke.json 2>/dev/null
 build-bench/bench/bench_idiomi --benchmark_min_time=0.001 --benchmark_format=json \
     >build-bench/idiomi.json 2>/dev/null
-for run in build-bench/smoke.json build-bench/idiomi.json; do
+build-bench/bench/bench_aperta --benchmark_min_time=0.001 --benchmark_format=json \
+    >build-bench/aperta.json 2>/dev/null
+for run in build-bench/smoke.json build-bench/idiomi.json build-bench/aperta.json; do
     if grep -q '"error_occurred": true' "$run"; then
         grep '"error_message"' "$run"
         exit 1
@@ -22,5 +24,6 @@ done
 echo "benchmarks: every checksum holds"
 python3 bench/rapporto.py build-bench/smoke.json build-bench/smoke.png >/dev/null
 python3 bench/rapporto_idiomi.py build-bench/idiomi.json >/dev/null
+python3 bench/rapporto_aperta.py build-bench/aperta.json >/dev/null
 python3 bench/programma.py --runs 1 build-bench/schedario >/dev/null
-echo "rapporto.py, rapporto_idiomi.py and programma.py: their reports come out"
+echo "rapporto.py, rapporto_idiomi.py, rapporto_aperta.py and programma.py: their reports come out"

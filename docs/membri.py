@@ -14,7 +14,8 @@ INCLUDE = os.path.join(QUI, "..", "src", "include")
 # names, which it lists once for the build and the install too.
 with open(os.path.join(INCLUDE, "contenitori.h")) as f:
     INTESTAZIONI = re.findall(r'^#include "([^"]+)"', f.read(), re.M)
-DICHIARAZIONE = re.compile(r"^    (?! )(?!return\b)(?:[\w<>:,*& ]*[\s*&])?(~?\w+|operator\W+)\s*\(")
+# A member's declaration, after an attribute such as [[nodiscard]].
+DICHIARAZIONE = re.compile(r"^    (?! )(?!return\b)(?:\[\[\w+\]\] )?(?:[\w<>:,*& ]*[\s*&])?(~?\w+|operator\W+)\s*\(")
 
 
 def membri(percorso):

@@ -1,7 +1,8 @@
 // Changing a value that a table holds: a warehouse's stock, keyed by the
 // item's name. ins refuses a key that is stored already, and cerca hands
 // back a copy, so changing a stored value takes two steps: canc removes
-// the old value, then ins stores the new one.
+// the old value, then ins stores the new one; in a TabellaHash, and in a
+// TabellaAperta, whose results say whether each step was done.
 #include <schedario/contenitori.h>
 
 #include <iostream>
@@ -32,6 +33,12 @@ int quanti(TabellaHash<Scorta>& t, const std::string& articolo) {
     return t.cerca(s) ? s.quantita : -1;
 }
 
+int quanti(TabellaAperta<Scorta>& t, const std::string& articolo) {
+    Scorta s;
+    s.articolo = articolo;
+    return t.cerca(s) ? s.quantita : -1;
+}
+
 int main() {
     ChiaveArticolo chiave;
     TabellaHash<Scorta> magazzino(8, chiave);
@@ -48,5 +55,21 @@ int main() {
     magazzino.canc(nuova);
     magazzino.ins(nuova);
     std::cout << "dopo canc e ins: " << quanti(magazzino, "viti") << " viti, " << magazzino.n() << " articolo\n";
+
+    // The same in open addressing, whose ins, cerca and canc say how they
+    // went, and must be heard: a result left unused is a warning. Adding
+    // 50 to what is stored takes cerca, canc and ins, each result looked at.
+    TabellaAperta<Scorta> scaffale(11, chiave, Scansione::doppia);
+    Scorta bulloni{"bulloni", 40};
+    if (scaffale.ins(bulloni) != Inserimento::fatto) {
+        return 1;
+    }
+    Scorta trovata{"bulloni", 0};
+    if (scaffale.cerca(trovata) && scaffale.canc(trovata)) {
+        trovata.quantita += 50;
+        const Inserimento esito = scaffale.ins(trovata);
+        std::cout << "aperta, +50: " << (esito == Inserimento::fatto ? "fatto" : "non fatto") << ", "
+                  << quanti(scaffale, "bulloni") << " bulloni\n";
+    }
     return 0;
 }

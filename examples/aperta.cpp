@@ -1,7 +1,9 @@
 // Open addressing with TabellaAperta: the same numbers go into 7 slots by
 // each probe sequence, and a deletion leaves a lapide, which a later
-// search walks past. Each number is its own hash, so that where it goes
-// can be worked out by hand.
+// search walks past; ridimensiona moves the values into another number of
+// slots. Each number is its own hash, so that where it goes can be worked
+// out by hand. ins, cerca, canc and ridimensiona say how they went, and a
+// result left unused is a warning.
 #include <schedario/contenitori.h>
 
 #include <iostream>
@@ -48,16 +50,20 @@ int main() {
         mostra(t);
 
         // Deleting 10 leaves a lapide: 17, stored past it, is still found,
-        // and still refuses a second 17.
+        // and still refuses a second 17. In 11 slots the values go where
+        // their probes there take them, and the lapide is gone.
         if (s == 0) {
-            t.canc(10);
-            std::cout << "  dopo canc(10): ";
+            std::cout << "  canc(10): " << (t.canc(10) ? "tolto" : "non c'era") << ", dopo: ";
             mostra(t);
             card cercato = 17;
             card doppione = 17;
             std::cout << "  cerca(17): " << (t.cerca(cercato) ? "trovato" : "non trovato") << "\n";
             std::cout << "  ins(17): " << (t.ins(doppione) == Inserimento::rifiutato ? "rifiutato" : "inserito")
                       << "\n";
+            if (t.ridimensiona(11)) {
+                std::cout << "  ridimensiona(11): ";
+                mostra(t);
+            }
         }
     }
     return 0;

@@ -16,7 +16,9 @@
 # tree's git repository, pinned to its commit), FetchContent-URL (from an
 # archive of the tree) and riferimenti (each command of the README and
 # docs/ that names a git ref, and each FetchContent_Declare there, run in
-# a fresh clone, which has the branch main and no tag); all of them by
+# a fresh clone, which has the branch main and no tag; a commit that
+# GIT_TAG pins must hold every header and example, and its own examples
+# build there); all of them by
 # default. find_package and pkg-config run the README's own commands for a
 # library installed under ~/.local, with HOME in a temporary directory,
 # and the README's uninstall must then empty it.
@@ -261,6 +263,35 @@ comandi_git() {
 # The FetchContent_Declare lines of the cmake blocks of the Markdown file $1.
 dichiarazioni() { awk '/^```/ { cmake = /^```cmake/; next } cmake && /^FetchContent_Declare\(/' "$1"; }
 
+# The commit $3 that a FetchContent_Declare of $1 pins, in the clone $2:
+# it must hold every header that contenitori.h lists and every example of
+# this tree, and its own examples, fetched at that commit, must build and
+# print what they should.
+fissato() {
+    local doc=$1 clone=$2 pin=$3 h e f ingresso mancano=() n=0
+    for h in contenitori.h $(sed -n 's/^#include "\(.*\)"$/\1/p' "$sorgenti/src/include/contenitori.h"); do
+        git -C "$clone" cat-file -e "$pin:src/include/$h" 2>/dev/null || mancano+=("src/include/$h")
+    done
+    for e in "${esempi[@]}"; do
+        git -C "$clone" cat-file -e "$pin:examples/$e.cpp" 2>/dev/null || mancano+=("examples/$e.cpp")
+    done
+    [ ${#mancano[@]} -eq 0 ] ||
+        { echo "$doc: the commit that GIT_TAG pins, $pin, has no ${mancano[*]}: move the pin (docs/rilascio.md)"; return 1; }
+    rm -rf "$t/fissato" && mkdir "$t/fissato"
+    git -C "$clone" archive "$pin" examples | tar -xf - -C "$t/fissato"
+    cmake -S "$t/fissato/examples" -B "$t/fissato/build" -DSCHEDARIO_DA=FetchContent \
+        -DSCHEDARIO_SORGENTI="file://$clone.git" -DSCHEDARIO_TAG="$pin" >/dev/null
+    cmake --build "$t/fissato/build" -j "$(nproc)" >/dev/null
+    for f in "$t/fissato/examples"/*.out; do
+        e=$(basename "$f" .out)
+        ingresso=$t/fissato/examples/$e.in
+        [ -f "$ingresso" ] || ingresso=/dev/null
+        "$t/fissato/build/$e" <"$ingresso" | diff -u "$f" - || { echo "$doc: at $pin, $e prints something else"; return 1; }
+        n=$((n + 1))
+    done
+    echo "$doc: the commit that GIT_TAG pins has every header and example; its $n examples build and print what they should"
+}
+
 # Each command of the README and docs/ that names a git ref, run as
 # written in a fresh clone, a file's commands one after the other in one
 # shell. Then each FetchContent_Declare of theirs, in a project of its own,
@@ -268,7 +299,7 @@ dichiarazioni() { awk '/^```/ { cmake = /^```cmake/; next } cmake && /^FetchCont
 # the archive that the commands made in place of example.org's, with its
 # hash: it must configure without a warning, fetch and build.
 modo_riferimenti() {
-    local doc n=0 c=0 clone script dich hash archivio uscita
+    local doc n=0 c=0 clone script dich hash archivio uscita pin
     # The CMake that the examples ask for, older than the policies of
     # FetchContent's archives.
     local minimo
@@ -313,6 +344,8 @@ FINE
                 cmake --build "$t/consumatore/build" >/dev/null && "$t/consumatore/build/prova" ||
                 { echo "$doc: $dich fails: $uscita"; return 1; }
             ! grep -q "CMake Warning" <<<"$uscita" || { echo "$doc: $dich warns: $uscita"; return 1; }
+            pin=$(sed -n 's/.*GIT_TAG \([0-9a-f]\{40\}\).*/\1/p' <<<"$dich")
+            [ -z "$pin" ] || fissato "$doc" "$clone" "$pin"
         done < <(dichiarazioni "$sorgenti/$doc")
     done
     [ $c -gt 0 ] || { echo "refs: the README and docs/ give no command that names a git ref"; return 1; }

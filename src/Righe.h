@@ -206,10 +206,10 @@ inline Luogo inAperta(const Ricerca& e) {
 }
 
 inline Luogo inAperta(const Cancellata& e) {
-    return {aperta, "bool canc(const T& a)", e.tolta ? "StatoPosto::lapide;" : "return false;"};
+    return {aperta, "bool canc(const T& a)", e.tolta ? "controlli[i] = diLapide;" : "return false;"};
 }
 
-inline Luogo inAperta(const Svuotata&) { return {aperta, "void svuota()", "StatoPosto::vuoto;"}; }
+inline Luogo inAperta(const Svuotata&) { return {aperta, "void svuota()", "controlli[i] = diVuoto;"}; }
 
 }  // namespace righe
 

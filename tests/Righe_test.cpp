@@ -141,9 +141,9 @@ std::vector<AttesoAperto> attesiAperti() {
         {righe::senzaPosto(), "senzaPosto"},
         {righe::inAperta(trovata), "a = "},
         {righe::inAperta(Ricerca{}), "return false"},
-        {righe::inAperta(tolta), "lapide"},
+        {righe::inAperta(tolta), "diLapide"},
         {righe::inAperta(Cancellata{}), "return false"},
-        {righe::inAperta(Svuotata{}), "vuoto"},
+        {righe::inAperta(Svuotata{}), "diVuoto"},
     };
 }
 

@@ -4,10 +4,13 @@
 // chosen at construction: lineare, quadratica or doppia.
 //
 // Invariants:
-// - The table owns its slots, 1 .. nCelle(). stati[i] says what slot i
-//   holds: vuoto, pieno or a lapide. spazi[i] is the room for its value,
-//   which holds a T built by the table exactly while the slot is pieno.
-//   nEl counts the pieno slots, nLapidi the lapidi.
+// - The table owns its slots, 1 .. nCelle(). controlli[i] says in a byte
+//   what slot i holds: 0 when it is vuoto, 1 for a lapide, and for a pieno
+//   slot the impronta of its value's hash, 0x80 and 7 bits of the hash,
+//   so that a walk passes a value of another impronta with no call of the
+//   key: equivalent values have equal hashes. spazi[i] is the room for the
+//   value, which holds a T built by the table exactly while the slot is
+//   pieno. nEl counts the pieno slots, nLapidi the lapidi.
 // - ch is bound at construction and not owned: the key object must outlive
 //   the table.
 // - Equivalent values have equal hashes, and so the same probe sequence. A
@@ -40,9 +43,8 @@
 // How probe k moves away from a value's home slot.
 enum class Scansione { lineare, quadratica, doppia };
 
-// What a slot holds. vuoto is 0, so that a new array of states, which
-// Vettore value-initialises, is all vuoto.
-enum class StatoPosto : unsigned char { vuoto, pieno, lapide };
+// What a slot holds.
+enum class StatoPosto { vuoto, pieno, lapide };
 
 // How an insertion ended: stored, refused since an equivalent value is
 // stored already, or failed since the probes found no slot to take.
@@ -50,11 +52,13 @@ enum class Inserimento { fatto, rifiutato, senzaPosto };
 
 // One probe of a walk, as the table tells it: the probe's number k, from
 // 0; the slot it looked at; what the slot held; and, for a pieno slot,
-// whether its value is equivalent to the one sought.
+// whether its impronta was the one sought's, so that the key compared the
+// two values, and whether they are equivalent.
 struct Visita {
     card k;
     int posto;
     StatoPosto stato;
+    bool confrontato;
     bool uguale;
 };
 
@@ -94,7 +98,7 @@ protected:
         ~Spazio() {}
     };
 
-    Vettore<StatoPosto> stati;
+    Vettore<unsigned char> controlli;
     Vettore<Spazio> spazi;
     card nEl;
     card nLapidi;
@@ -113,16 +117,30 @@ protected:
         return iMx;
     }
 
+    // The bytes of controlli: a vuoto slot's, which Vettore's value-initialised
+    // array starts with, and a lapide's; a pieno slot's is its impronta.
+    static const unsigned char diVuoto = 0;
+    static const unsigned char diLapide = 1;
+
+    // 0x80 and 7 bits of the hash h, from both its halves, so that a hash
+    // of 32 bits counts as one of 64.
+    static unsigned char impronta(card h) { return static_cast<unsigned char>(0x80 | (((h ^ (h >> 32)) >> 25) & 0x7F)); }
+
+    static StatoPosto statoDi(unsigned char c) {
+        return c == diVuoto ? StatoPosto::vuoto : c == diLapide ? StatoPosto::lapide : StatoPosto::pieno;
+    }
+
     // The probes of a value of hash h among m slots, k = 0, 1, ..., one by
     // one: each slot comes from the one before by an addition modulo m,
     // with no division, and is the slot that sonda(h, k) gives. Probe k
     // adds p(k+1) - p(k) to the slot: 1 for lineare, the double hash's step
-    // for doppia, and 2k + 1 for quadratica, whose step then grows by 2.
+    // for doppia, and 2k + 1 for quadratica, whose step then grows by 2;
+    // each modulo m (1 mod m and 2 mod m written out, with no division).
     class Giro {
     public:
         Giro(card h, card m, Scansione s)
-            : celle(m), i(h % m), passo(s == Scansione::doppia && m > 1 ? 1 + h % (m - 1) : 1 % m),
-              crescita(s == Scansione::quadratica ? 2 % m : 0) {}
+            : celle(m), i(h % m), passo(s == Scansione::doppia && m > 1 ? 1 + h % (m - 1) : m > 1 ? 1 : 0),
+              crescita(s == Scansione::quadratica && m > 2 ? 2 : 0) {}
 
         int posto() const { return static_cast<int>(i + 1); }
 
@@ -151,26 +169,30 @@ protected:
     };
 
     // Walks the probes of a, of hash h, k = 0 .. m-1, past every lapide,
-    // until a vuoto slot or a value equivalent to a. Only the key is
-    // called: nothing is copied.
+    // until a vuoto slot or a value equivalent to a; the key compares a
+    // with the values of a's impronta alone. Only the key is called:
+    // nothing is copied.
     Cammino cammina(const T& a, card h) {
         udito.hash(a, h);
+        const unsigned char cercata = impronta(h);
+        const card m = nCelle();
         Cammino c{0, 0, 0};
-        Giro g(h, nCelle(), scan);
-        for (card k = 0; k < nCelle(); k++, g.avanti()) {
+        Giro g(h, m, scan);
+        for (card k = 0; k < m; k++, g.avanti()) {
             const int i = g.posto();
-            const StatoPosto s = stati[i];
-            const bool uguale = s == StatoPosto::pieno && ch.equivalenti(spazi[i].valore, a);
-            udito.visita(Visita{k, i, s, uguale});
+            const unsigned char b = controlli[i];
+            const bool confrontato = b == cercata;
+            const bool uguale = confrontato && ch.equivalenti(spazi[i].valore, a);
+            udito.visita(Visita{k, i, statoDi(b), confrontato, uguale});
             if (uguale) {
                 c.uguale = i;
                 return c;
             }
-            if (s == StatoPosto::vuoto) {
+            if (b == diVuoto) {
                 c.vuoto = i;
                 return c;
             }
-            if (s == StatoPosto::lapide && c.lapide == 0) {
+            if (b == diLapide && c.lapide == 0) {
                 c.lapide = i;
             }
         }
@@ -195,12 +217,12 @@ protected:
         return usati * 4 > m * 3 && nLapidi * 8 >= m;
     }
 
-    // The first vuoto slot on the probes of hash h among the m slots that
-    // occupati tells of, true for those taken; 0 when there is none.
-    int primoLibero(const std::vector<bool>& occupati, card m, card h) const {
+    // The first vuoto slot on the probes of hash h among the m slots of
+    // the bytes c; 0 when there is none.
+    int primoLibero(Vettore<unsigned char>& c, card m, card h) const {
         Giro g(h, m, scan);
         for (card k = 0; k < m; k++, g.avanti()) {
-            if (!occupati[static_cast<std::size_t>(g.posto())]) {
+            if (c[g.posto()] == diVuoto) {
                 return g.posto();
             }
         }
@@ -227,54 +249,53 @@ protected:
     // nuovo, of hash hNuovo, when it is given, into m slots, each into the
     // first vuoto slot of its probes there; no lapide is left. True once
     // done. False, with nothing changed, when a value finds no room there.
-    // Where each value goes is worked out first, by its hash alone, so that
-    // a hash that throws or a value with no room leaves the table as it
-    // was. The values then go into a new array, moved when T's move cannot
-    // throw and copied otherwise, nuovo's copy first: whatever throws, the
-    // old array still holds every value. The new array takes the old one's
-    // place once every value is in it.
+    // Where each value goes is worked out first, by its hash alone, in the
+    // bytes of the new slots, so that a hash that throws or a value with no
+    // room leaves the table as it was. The values then go into a new array
+    // of rooms, moved when T's move cannot throw and copied otherwise,
+    // nuovo's copy first: whatever throws, the old array still holds every
+    // value. The new arrays take the old ones' place once every value is in.
     bool ricostruisci(card m, const T* nuovo, card hNuovo) {
         const int nuoveCelle = indiceMassimo(m);
-        std::vector<bool> occupati(static_cast<std::size_t>(nuoveCelle) + 1, false);
+        Vettore<unsigned char> nuoviControlli(1, nuoveCelle);
         std::vector<int> dove(static_cast<std::size_t>(nCelle()) + 1, 0);
         for (int i = 1; i <= static_cast<int>(nCelle()); i++) {
-            if (stati[i] == StatoPosto::pieno) {
-                const int j = primoLibero(occupati, m, ch.hash(spazi[i].valore));
+            if (controlli[i] > diLapide) {
+                const card h = ch.hash(spazi[i].valore);
+                const int j = primoLibero(nuoviControlli, m, h);
                 if (j == 0) {
                     return false;
                 }
-                occupati[static_cast<std::size_t>(j)] = true;
+                nuoviControlli[j] = impronta(h);
                 dove[static_cast<std::size_t>(i)] = j;
             }
         }
-        const int doveNuovo = nuovo != nullptr ? primoLibero(occupati, m, hNuovo) : 0;
+        const int doveNuovo = nuovo != nullptr ? primoLibero(nuoviControlli, m, hNuovo) : 0;
         if (nuovo != nullptr && doveNuovo == 0) {
             return false;
         }
-        Vettore<StatoPosto> nuoviStati(1, nuoveCelle);
         Vettore<Spazio> nuoviSpazi(1, nuoveCelle);
         Costruiti fatti{nuoviSpazi, {}, false};
         fatti.posti.reserve(static_cast<std::size_t>(nEl) + 1);
         if (nuovo != nullptr) {
             ::new (static_cast<void*>(&nuoviSpazi[doveNuovo].valore)) T(*nuovo);
             fatti.posti.push_back(doveNuovo);
-            nuoviStati[doveNuovo] = StatoPosto::pieno;
+            nuoviControlli[doveNuovo] = impronta(hNuovo);
         }
         for (int i = 1; i <= static_cast<int>(nCelle()); i++) {
-            if (stati[i] == StatoPosto::pieno) {
+            if (controlli[i] > diLapide) {
                 const int j = dove[static_cast<std::size_t>(i)];
                 ::new (static_cast<void*>(&nuoviSpazi[j].valore)) T(std::move_if_noexcept(spazi[i].valore));
                 fatti.posti.push_back(j);
-                nuoviStati[j] = StatoPosto::pieno;
             }
         }
         fatti.tenuti = true;
         for (int i = 1; i <= static_cast<int>(nCelle()); i++) {
-            if (stati[i] == StatoPosto::pieno) {
+            if (controlli[i] > diLapide) {
                 spazi[i].valore.~T();
             }
         }
-        stati.scambia(nuoviStati);
+        controlli.scambia(nuoviControlli);
         spazi.scambia(nuoviSpazi);
         nEl += nuovo != nullptr ? 1 : 0;
         nLapidi = 0;
@@ -287,7 +308,7 @@ protected:
 
 public:
     TabellaAperta(card p, ChiaveHash<T>& vch, Scansione s)
-        : stati(1, indiceMassimo(p)), spazi(1, indiceMassimo(p)), nEl(0), nLapidi(0), ch(vch), scan(s), udito() {}
+        : controlli(1, indiceMassimo(p)), spazi(1, indiceMassimo(p)), nEl(0), nLapidi(0), ch(vch), scan(s), udito() {}
 
     // A copy would have to build each value again in slots of its own, as
     // TabellaHash's would in lists of its own: the table has none.
@@ -297,7 +318,7 @@ public:
     // Destroys every stored value; the slots then go with their arrays.
     ~TabellaAperta() { svuota(); }
 
-    card nCelle() const { return static_cast<card>(stati.n()); }
+    card nCelle() const { return static_cast<card>(controlli.n()); }
     Scansione scansione() const { return scan; }
 
     // The slot of probe k, from 0, for a value of hash h: with m slots,
@@ -347,10 +368,10 @@ public:
         }
         const int dove = c.lapide != 0 ? c.lapide : c.vuoto;
         ::new (static_cast<void*>(&spazi[dove].valore)) T(a);
-        if (stati[dove] == StatoPosto::lapide) {
+        if (controlli[dove] == diLapide) {
             nLapidi--;
         }
-        stati[dove] = StatoPosto::pieno;
+        controlli[dove] = impronta(h);
         nEl++;
         udito.messa(dove);
         return Inserimento::fatto;
@@ -377,7 +398,7 @@ public:
             return false;
         }
         spazi[i].valore.~T();
-        stati[i] = StatoPosto::lapide;
+        controlli[i] = diLapide;
         nEl--;
         nLapidi++;
         return true;
@@ -393,10 +414,10 @@ public:
     // Destroys every stored value and turns every slot, lapidi too, vuoto.
     void svuota() {
         for (int i = 1; i <= static_cast<int>(nCelle()); i++) {
-            if (stati[i] == StatoPosto::pieno) {
+            if (controlli[i] > diLapide) {
                 spazi[i].valore.~T();
             }
-            stati[i] = StatoPosto::vuoto;
+            controlli[i] = diVuoto;
         }
         nEl = 0;
         nLapidi = 0;
@@ -406,11 +427,11 @@ public:
     card lapidi() const { return nLapidi; }
 
     // What slot i holds, 1 <= i <= nCelle().
-    StatoPosto stato(int i) const { return stati[i]; }
+    StatoPosto stato(int i) const { return statoDi(controlli[i]); }
 
     // The value in slot i, which must be pieno.
     const T& valore(int i) const {
-        assert(stati[i] == StatoPosto::pieno);
+        assert(stato(i) == StatoPosto::pieno);
         return spazi[i].valore;
     }
 

@@ -296,10 +296,11 @@ struct Diario {
     void hash(const T& /*a*/, card h) { righe.push_back("hash " + std::to_string(h)); }
     void visita(const Visita& v) {
         righe.push_back("sonda " + std::to_string(v.k) + " posto " + std::to_string(v.posto) + " " +
-                        (v.stato == vuoto    ? "vuoto"
-                         : v.stato == lapide ? "lapide"
-                         : v.uguale          ? "pieno uguale"
-                                             : "pieno"));
+                        (v.stato == vuoto        ? "vuoto"
+                         : v.stato == lapide     ? "lapide"
+                         : !v.confrontato        ? "pieno d'altra impronta"
+                         : v.uguale              ? "pieno uguale"
+                                                 : "pieno diverso"));
     }
     void messa(int i) { righe.push_back("messa " + std::to_string(i)); }
     void ricostruita(card m) { righe.push_back("ricostruita " + std::to_string(m)); }
@@ -321,7 +322,7 @@ TEST_P(TabellaSonde, IlGiroVisitaLeSondeInOrdine) {
     t.ascolto().prendi();
     std::vector<std::string> attese{"hash " + std::to_string(c.h)};
     for (card k = 0; k < c.m; k++) {
-        attese.push_back("sonda " + std::to_string(k) + " posto " + std::to_string(c.slot[k]) + " pieno");
+        attese.push_back("sonda " + std::to_string(k) + " posto " + std::to_string(c.slot[k]) + " pieno diverso");
     }
     card cercato = c.h;
     EXPECT_FALSE(t.cerca(cercato));
@@ -339,25 +340,55 @@ TEST_F(ApertaContato, IlDiarioDiceOgniSondaEOgniPostoPreso) {
         ASSERT_EQ(inserisci(t, k), fatto);
     }
     EXPECT_EQ(t.ascolto().prendi(),
-              (std::vector<std::string>{"hash 10", "sonda 0 posto 4 vuoto", "messa 4", "hash 10", "sonda 0 posto 4 pieno",
-                                        "sonda 1 posto 5 vuoto", "messa 5", "hash 10", "sonda 0 posto 4 pieno",
-                                        "sonda 1 posto 5 pieno", "sonda 2 posto 6 vuoto", "messa 6"}));
+              (std::vector<std::string>{"hash 10", "sonda 0 posto 4 vuoto", "messa 4", "hash 10", "sonda 0 posto 4 pieno diverso",
+                                        "sonda 1 posto 5 vuoto", "messa 5", "hash 10", "sonda 0 posto 4 pieno diverso",
+                                        "sonda 1 posto 5 pieno diverso", "sonda 2 posto 6 vuoto", "messa 6"}));
     ASSERT_TRUE(t.canc(Contato(1001, "")));
     EXPECT_EQ(t.ascolto().prendi(),
-              (std::vector<std::string>{"hash 10", "sonda 0 posto 4 pieno", "sonda 1 posto 5 pieno uguale"}));
+              (std::vector<std::string>{"hash 10", "sonda 0 posto 4 pieno diverso", "sonda 1 posto 5 pieno uguale"}));
     Contato cercato(1002, "");
     ASSERT_TRUE(t.cerca(cercato));
-    EXPECT_EQ(t.ascolto().prendi(), (std::vector<std::string>{"hash 10", "sonda 0 posto 4 pieno",
+    EXPECT_EQ(t.ascolto().prendi(), (std::vector<std::string>{"hash 10", "sonda 0 posto 4 pieno diverso",
                                                               "sonda 1 posto 5 lapide", "sonda 2 posto 6 pieno uguale"}));
     Contato doppione(1002, "");
     ASSERT_EQ(t.ins(doppione), rifiutato);
-    EXPECT_EQ(t.ascolto().prendi(), (std::vector<std::string>{"hash 10", "sonda 0 posto 4 pieno",
+    EXPECT_EQ(t.ascolto().prendi(), (std::vector<std::string>{"hash 10", "sonda 0 posto 4 pieno diverso",
                                                               "sonda 1 posto 5 lapide", "sonda 2 posto 6 pieno uguale"}));
     ASSERT_EQ(inserisci(t, 1003), fatto);
     EXPECT_EQ(t.ascolto().prendi(),
-              (std::vector<std::string>{"hash 10", "sonda 0 posto 4 pieno", "sonda 1 posto 5 lapide", "sonda 2 posto 6 pieno",
+              (std::vector<std::string>{"hash 10", "sonda 0 posto 4 pieno diverso", "sonda 1 posto 5 lapide", "sonda 2 posto 6 pieno diverso",
                                         "sonda 3 posto 7 vuoto", "messa 5"}))
         << "the walk goes on to a vuoto slot, and the copy takes the lapide";
+}
+
+// Beside each pieno slot, 7 bits of its value's hash: a walk passes a
+// value whose bits differ with no call of the key. 10 and 10 + 7 * 2^25
+// start at slot 4 of 7, and differ in bits 25 to 31.
+TEST(TabellaAperta, UnImprontaDiversaRisparmiaIlConfronto) {
+    class ChiaveContata : public ChiaveValore {
+    public:
+        int confronti = 0;
+        bool equivalenti(const card& a, const card& b) override {
+            confronti++;
+            return ChiaveValore::equivalenti(a, b);
+        }
+    };
+    ChiaveContata ch;
+    TabellaAperta<card, Diario<card>> t(7, ch, lineare);
+    const card lontano = 10 + (card{7} << 25);
+    card dieci = 10;
+    ASSERT_EQ(t.ins(dieci), fatto);
+    card cercato = lontano;
+    t.ascolto().prendi();
+    EXPECT_FALSE(t.cerca(cercato));
+    EXPECT_EQ(t.ascolto().prendi(), (std::vector<std::string>{"hash " + std::to_string(lontano), "sonda 0 posto 4 pieno d'altra impronta",
+                                                              "sonda 1 posto 5 vuoto"}));
+    EXPECT_EQ(ch.confronti, 0);
+    ASSERT_EQ(t.ins(cercato), fatto);
+    card dieciAncora = 10;
+    EXPECT_TRUE(t.cerca(dieciAncora));
+    EXPECT_EQ(ch.confronti, 1) << "10 compared with 10 alone";
+    EXPECT_EQ(t.stato(5), pieno);
 }
 
 // When an insertion that takes a vuoto slot rebuilds the table: records
@@ -387,9 +418,15 @@ TEST_P(TabellaSoglia, LeLapidiVannoViaQuandoSonoTroppe) {
     }
     t.ascolto().prendi();
     ASSERT_EQ(inserisci(t, c.nuovo), fatto);
+    // The walk, then, when the table was rebuilt, that rebuild, and last
+    // the slot where the new key went.
     const std::vector<std::string> righe = t.ascolto().prendi();
-    const bool ricostruita = std::find(righe.begin(), righe.end(), "ricostruita " + std::to_string(c.m)) != righe.end();
-    EXPECT_EQ(ricostruita, c.ricostruita);
+    const int posto = static_cast<int>(std::find(c.chiavi.begin(), c.chiavi.end(), c.nuovo) - c.chiavi.begin()) + 1;
+    ASSERT_GE(righe.size(), 3u);
+    EXPECT_EQ(righe.back(), "messa " + std::to_string(posto));
+    EXPECT_EQ(righe[righe.size() - 2] == "ricostruita " + std::to_string(c.m), c.ricostruita);
+    EXPECT_EQ(std::count_if(righe.begin(), righe.end(), [](const std::string& r) { return r.rfind("ricostruita", 0) == 0; }),
+              c.ricostruita ? 1 : 0);
     EXPECT_EQ(foto(t).chiavi, c.chiavi);
     EXPECT_EQ(t.lapidi(), c.lapidi);
     EXPECT_EQ(t.n(), c.inseriti.size() - c.tolti.size() + 1);
@@ -468,6 +505,29 @@ TEST_F(ApertaContato, UnInserimentoLaCuiRicostruzioneNonRiesceVaAvanti) {
     EXPECT_EQ(c.t.lapidi(), 1u);
 }
 
+// A rebuild that has room for the records but not for the new key: by
+// quadratica in 8 slots, 15 starts at slot 8 and reaches only 8, 1 and 4.
+// Before, 7, 23 and 8 hold 8, 1 and 2, and 4 is vuoto; moved in the order
+// of their slots, 23 takes 8, 8 takes 1 and 7 takes 4. The insertion goes
+// ahead in the table as it was, its lapide kept.
+TEST_F(ApertaContato, UnaRicostruzioneSenzaPostoPerIlNuovoNonSiFa) {
+    ChiaveDiContato ch;
+    TabellaAperta<Contato, Diario<Contato>> t(8, ch, quadratica);
+    for (int k : {6, 7, 21}) {
+        ASSERT_EQ(inserisci(t, k), fatto);
+    }
+    ASSERT_TRUE(t.canc(Contato(6, "")));
+    for (int k : {23, 8, 12}) {
+        ASSERT_EQ(inserisci(t, k), fatto);
+    }
+    ASSERT_EQ(foto(t), (Foto{{pieno, pieno, vuoto, vuoto, pieno, pieno, lapide, pieno}, {23, 8, 0, 0, 12, 21, 0, 7}}));
+    t.ascolto().prendi();
+    ASSERT_EQ(inserisci(t, 15), fatto);
+    EXPECT_EQ(t.ascolto().prendi().back(), "messa 4");
+    EXPECT_EQ(foto(t), (Foto{{pieno, pieno, vuoto, pieno, pieno, pieno, lapide, pieno}, {23, 8, 0, 15, 12, 21, 0, 7}}));
+    EXPECT_EQ(t.lapidi(), 1u);
+}
+
 // ridimensiona: the records, in the order of their slots, into m slots.
 TEST_F(ApertaContato, RidimensionaPortaOgniValoreNeiNuoviPosti) {
     ChiaveACentinaia ch;
@@ -531,6 +591,49 @@ TEST_F(ApertaContato, RidimensionaSpostaSeLoSpostamentoNonPuoFallire) {
     EXPECT_EQ(Mobile::mosse, 6);
     EXPECT_EQ(Contato::copiati, 6);
     EXPECT_EQ(Contato::spostati, 0);
+}
+
+// A value whose move cannot throw, and whose copy can be made to: a rebuild
+// for an insertion copies the new value first, and moves the others only
+// once that copy is made, so that a copy that fails leaves every value
+// where it was, whole.
+struct MobileFallibile {
+    static inline int falliscaAllaCopia = 0;
+    int k;
+    std::string dato;
+    MobileFallibile(int v, std::string d) : k(v), dato(std::move(d)) {}
+    MobileFallibile(const MobileFallibile& m) : k(m.k), dato((Contato::conta(falliscaAllaCopia), m.dato)) {}
+    MobileFallibile(MobileFallibile&& m) noexcept : k(m.k), dato(std::move(m.dato)) {}
+    MobileFallibile& operator=(const MobileFallibile& m) = default;
+    ~MobileFallibile() = default;
+};
+
+class ChiaveMobileFallibile : public ChiaveHash<MobileFallibile> {
+public:
+    card hash(const MobileFallibile& m) override { return static_cast<card>(m.k); }
+    bool equivalenti(const MobileFallibile& a, const MobileFallibile& b) override { return a.k == b.k; }
+};
+
+TEST(TabellaAperta, UnaCopiaFallitaNellaRicostruzioneNonSvuotaIValoriMossi) {
+    ChiaveMobileFallibile ch;
+    TabellaAperta<MobileFallibile> t(8, ch, lineare);
+    for (int k = 1; k <= 6; k++) {
+        MobileFallibile m(k, "dato" + std::to_string(k));
+        ASSERT_EQ(t.ins(m), fatto);
+    }
+    ASSERT_TRUE(t.canc(MobileFallibile(1, "")));
+    ASSERT_TRUE(t.canc(MobileFallibile(2, "")));
+    MobileFallibile nuovo(7, "nuovo");
+    MobileFallibile::falliscaAllaCopia = 1;
+    EXPECT_THROW(static_cast<void>(t.ins(nuovo)), Fallimento);
+    MobileFallibile::falliscaAllaCopia = 0;
+    EXPECT_EQ(t.n(), 4u);
+    EXPECT_EQ(t.lapidi(), 2u);
+    for (int k = 3; k <= 6; k++) {
+        MobileFallibile cercato(k, "");
+        ASSERT_TRUE(t.cerca(cercato)) << "key " << k;
+        EXPECT_EQ(cercato.dato, "dato" + std::to_string(k));
+    }
 }
 
 // A key that fails at its n-th hash or comparison, each key its own hash.
