@@ -1,20 +1,19 @@
-// Console: the standard streams of one run of the dialogue, as the
-// Cronista of Cronaca.h watches them. Its two calls of the Cronista,
-// underflow and xsputn, are defined in Cronaca.h, after the Cronista.
+// Console: the standard streams of one run of the dialogue, both ways,
+// with whoever watches the run told of what the run does with them: the
+// Cronista of Cronaca.h.
 #ifndef CONSOLE_H
 #define CONSOLE_H
 
 #include <cstddef>
+#include <functional>
 #include <streambuf>
 #include <string>
 #include <utility>
 
-class Cronista;
-
-// The console of one run, both ways: standard input is the bytes typed so
-// far, read from the get area; standard output is kept as it is written.
-// It tells its Cronista of every write, and of the first read past the end
-// of an input still open, where a terminal would stand waiting; the run
+// The console of one run: standard input is the bytes typed so far, read
+// from the get area; standard output is kept as it is written. Before
+// every write it calls scrive, and at the first read past the end of an
+// input still open, where a terminal would stand waiting, attende; the run
 // then goes on as if the input had ended there.
 class Console : public std::streambuf {
 public:
@@ -27,11 +26,28 @@ public:
     std::size_t letti() const { return static_cast<std::size_t>(gptr() - eback()); }
     const std::string& uscita() const { return fuori; }
 
-    Cronista* cronista = nullptr;
+    std::function<void()> scrive;
+    std::function<void()> attende;
 
 protected:
-    int_type underflow() override;
-    std::streamsize xsputn(const char* s, std::streamsize n) override;
+    int_type underflow() override {
+        if (apertoAncora) {
+            apertoAncora = false;
+            if (attende) {
+                attende();
+            }
+        }
+        return traits_type::eof();
+    }
+
+    std::streamsize xsputn(const char* s, std::streamsize n) override {
+        if (scrive) {
+            scrive();
+        }
+        fuori.append(s, static_cast<std::size_t>(n));
+        return n;
+    }
+
     int_type overflow(int_type c) override {
         if (traits_type::eq_int_type(c, traits_type::eof())) {
             return traits_type::not_eof(c);

@@ -51,8 +51,17 @@ class Cronista {
 public:
     Cronista(Console& c, std::istream& i, TabellaHash<Dipendente>& t, ChiaveOsservata& k)
         : console(c), ci(i), tab(t), osservatore(t) {
-        console.cronista = this;
+        console.scrive = [this] { scrive(); };
+        console.attende = [this] { attende(); };
         k.osservataDa(&osservatore);
+    }
+
+    // The console points at this Cronista.
+    Cronista(const Cronista&) = delete;
+    Cronista& operator=(const Cronista&) = delete;
+    ~Cronista() {
+        console.scrive = nullptr;
+        console.attende = nullptr;
     }
 
     // --- the console ---
@@ -329,26 +338,6 @@ private:
     unsigned attesa = 0;
     std::size_t uscitaInAttesa = 0;
 };
-
-// The Console's two calls of its Cronista, once the Cronista is known.
-
-inline Console::int_type Console::underflow() {
-    if (apertoAncora) {
-        apertoAncora = false;
-        if (cronista != nullptr) {
-            cronista->attende();
-        }
-    }
-    return traits_type::eof();
-}
-
-inline std::streamsize Console::xsputn(const char* s, std::streamsize n) {
-    if (cronista != nullptr) {
-        cronista->scrive();
-    }
-    fuori.append(s, static_cast<std::size_t>(n));
-    return n;
-}
 
 // Runs the dialogue on ingresso as the program does, with the same record,
 // key, table and stages, and tells it. Standard output goes to the
