@@ -154,7 +154,9 @@ public:
             passi.back().uscita = console.uscita().size();
         }
         const Segno fine = segno();
-        passi.push_back(Passo{fine.uscita, fine.letto, Fine{}, Tabella{tab.nCelle(), 0, {}, 0, 0}, ora});
+        Tabella distrutta;
+        distrutta.nCelle = tab.nCelle();
+        passi.push_back(Passo{fine.uscita, fine.letto, Fine{}, distrutta, ora});
         istanti.push_back(fine.istante);
         Corsa c{console.uscita(), {}, attesa == 0};
         for (std::size_t k = 0; k < passi.size(); k++) {

@@ -80,14 +80,33 @@ struct Cella {
     std::vector<Scheda> nodi;
 };
 
-// The table at a step: the non-empty cells, and what they add up to.
+// How the table at a step keeps its records: in chains, the program's
+// TabellaHash, or in slots of their own, the laboratory's TabellaAperta
+// by each of its probings.
+enum class Metodo { catene, lineare, quadratica, doppia };
+template <>
+struct Voci<Metodo> {
+    static constexpr const char* forma = "Metodo";
+    static constexpr const char* nomi[] = {"catene", "lineare", "quadratica", "doppia"};
+};
+static_assert(std::size(Voci<Metodo>::nomi) == static_cast<std::size_t>(Metodo::doppia) + 1, "a name for each Metodo");
+
+// The table at a step: the non-empty cells, or the pieno slots, each a
+// cell of one record; and what they add up to, by its method. Chains have
+// a longest chain and the records stored in a cell that held others; slots
+// have lapidi, the longest probe sequence that a search of a record held
+// walks, and the records that stand beyond their first probe.
 struct Tabella {
     static constexpr const char* forma = "table";
     card nCelle = 0;
     card nEl = 0;
+    Metodo metodo = Metodo::catene;
     std::vector<Cella> piene;
-    std::size_t piuLunga = 0;  // the longest chain
-    card collisioni = 0;       // records stored in a cell that held others: nEl minus the non-empty cells
+    std::size_t piuLunga = 0;  // chains: the longest chain
+    card collisioni = 0;       // chains: nEl minus the non-empty cells
+    std::vector<int> lapidi;   // slots: the lapidi, by number
+    std::size_t sondeMassime = 0;  // slots: the longest probe sequence of a record held
+    card oltreLaPrima = 0;         // slots: the records beyond their first probe
 };
 
 // A field read. The read took the bytes [da, a) of the input, the white
@@ -213,6 +232,53 @@ struct Ricerca {
     Scheda trovata;
 };
 
+// What a probe of open addressing met in its slot.
+enum class Incontro { vuoto, pieno, lapide };
+template <>
+struct Voci<Incontro> {
+    static constexpr const char* forma = "Incontro";
+    static constexpr const char* nomi[] = {"vuoto", "pieno", "lapide"};
+};
+static_assert(std::size(Voci<Incontro>::nomi) == static_cast<std::size_t>(Incontro::lapide) + 1, "a name for each Incontro");
+
+// A probe of the laboratory's open table, as its walk tells it: probe
+// sonda, from 1, of the walk for perche, at slot posto, which held what
+// incontro says. A pieno slot's record is memorizzata; its impronta, 7
+// bits of its hash with 0x80, stands beside the record sought's, and the
+// key compared the two records, confrontata, only when the two are one.
+struct Sonda {
+    static constexpr const char* tipo = "sonda";
+    Perche perche = Perche::ins;
+    int sonda = 0;
+    int posto = 0;
+    Incontro incontro = Incontro::vuoto;
+    Scheda cercata;
+    Scheda memorizzata;
+    int improntaMemorizzata = 0;
+    int improntaCercata = 0;
+    bool confrontata = false;
+    bool uguali = false;
+    card nCelle = 0;
+};
+
+// ins found no room for the record: every probe met a pieno slot.
+struct SenzaPosto {
+    static constexpr const char* tipo = "senzaPosto";
+    card nCelle = 0;
+    Scheda cercata;
+};
+
+// The open table rebuilt itself, in its nCelle slots, before the
+// insertion that would have taken records and lapidi past 3/4 of them:
+// its schede records moved, in the order of their slots, and its lapidi
+// were cleared.
+struct Ricostruita {
+    static constexpr const char* tipo = "ricostruita";
+    card nCelle = 0;
+    card schede = 0;
+    card lapidi = 0;
+};
+
 // canc's answer, in the laboratory.
 struct Cancellata {
     static constexpr const char* tipo = "cancellata";
@@ -231,7 +297,8 @@ struct Fine {
     static constexpr const char* tipo = "fine";
 };
 
-using Evento = std::variant<Lettura, Offerta, Hash, Confronto, Inserita, Rifiutata, Ricerca, Cancellata, Svuotata, Fine>;
+using Evento = std::variant<Lettura, Offerta, Hash, Confronto, Inserita, Rifiutata, Ricerca, Cancellata, Svuotata, Fine,
+                            Sonda, SenzaPosto, Ricostruita>;
 
 // The cursor of a walk along a cell's chain, while it compares: its cell,
 // and the node it stands on, from the head, 1. cella is 0 when no walk is

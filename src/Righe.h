@@ -84,29 +84,6 @@ inline Luogo luogo(const Fine&) { return {principale, "int main(", "return esito
 
 }  // namespace righe
 
-inline Luogo luogo(const Passo& p) {
-    return std::visit([](const auto& e) { return righe::luogo(e); }, p.evento);
-}
-
-// A step as the page's module hands it, through the writers of Schema.h:
-// its fields, then its line's luogo.
-struct PassoNelCodice {
-    const Passo& p;
-};
-
-template <class W>
-void campi(W& w, const Luogo& l) {
-    w("file", Testo{std::string(l.file)});
-    w("funzione", Testo{std::string(l.funzione)});
-    w("frammento", Testo{std::string(l.frammento)});
-}
-
-template <class W>
-void campi(W& w, const PassoNelCodice& x) {
-    campi(w, x.p);
-    w("luogo", luogo(x.p));
-}
-
 // Where the line l names stands in its file's text: its number, from 1,
 // and the function's first and last lines. All three are 0 when the
 // function does not open on exactly one line, or the fragment does not
@@ -168,25 +145,23 @@ inline Riga rigaDi(const std::string& testo, const Luogo& l) {
 // --- the laboratory's open addressing ---
 
 // The laboratory's TabellaAperta tells the same kinds of step as the
-// chained table, each at its own line of TabellaAperta.h, and one step for
-// each probe, all of them walked in cammina.
+// chained table, and one for each probe, each at its own line of
+// TabellaAperta.h: the probes are walked in cammina, for ins, cerca and
+// canc alike.
 namespace righe {
 
 const char* const aperta = "src/include/TabellaAperta.h";
 
-// What a probe met: the line of the walk that it runs.
-enum class Incontro { vuoto, lapide, pieno };
-
-inline Luogo hashAperto(Perche p) {
-    if (p == Perche::ins) {
+inline Luogo inAperta(const Hash& e) {
+    if (e.perche == Perche::ins) {
         return {aperta, "Inserimento ins(T& a)", "ch.hash(a)"};
     }
     return {aperta, "int trova(const T& a)", "ch.hash(a)"};
 }
 
-inline Luogo sonda(Perche /*p*/, Incontro c) {
+inline Luogo inAperta(const Sonda& e) {
     const char* const cammina = "Cammino cammina(const T& a, card h)";
-    switch (c) {
+    switch (e.incontro) {
         case Incontro::vuoto:
             return {aperta, cammina, "c.vuoto = i;"};
         case Incontro::lapide:
@@ -199,7 +174,11 @@ inline Luogo sonda(Perche /*p*/, Incontro c) {
 
 inline Luogo inAperta(const Inserita&) { return {aperta, "Inserimento ins(T& a)", "T(a);"}; }
 inline Luogo inAperta(const Rifiutata&) { return {aperta, "Inserimento ins(T& a)", "return Inserimento::rifiutato;"}; }
-inline Luogo senzaPosto() { return {aperta, "Inserimento ins(T& a)", "return Inserimento::senzaPosto;"}; }
+inline Luogo inAperta(const SenzaPosto&) { return {aperta, "Inserimento ins(T& a)", "return Inserimento::senzaPosto;"}; }
+
+inline Luogo inAperta(const Ricostruita&) {
+    return {aperta, "bool ricostruisci(card m, const T* nuovo, card hNuovo)", "udito.ricostruita(m);"};
+}
 
 inline Luogo inAperta(const Ricerca& e) {
     return {aperta, "bool cerca(T& a)", e.trovato ? "a = std::move(trovato);" : "return false;"};
@@ -211,6 +190,47 @@ inline Luogo inAperta(const Cancellata& e) {
 
 inline Luogo inAperta(const Svuotata&) { return {aperta, "void svuota()", "controlli[i] = diVuoto;"}; }
 
+// The steps that open addressing does not tell, no step of its own: the
+// dialogue's, whose lines are the chained table's, and the chained walk's
+// comparison.
+template <class E>
+Luogo inAperta(const E& e) {
+    return luogo(e);
+}
+
+// A probe, a table with no room and a rebuild are open addressing's alone.
+inline Luogo luogo(const Sonda& e) { return inAperta(e); }
+inline Luogo luogo(const SenzaPosto& e) { return inAperta(e); }
+inline Luogo luogo(const Ricostruita& e) { return inAperta(e); }
+
 }  // namespace righe
+
+// The line of a step: the chained table's, or, where the step's table
+// keeps its records in slots, open addressing's.
+inline Luogo luogo(const Passo& p) {
+    if (p.tabella.metodo == Metodo::catene) {
+        return std::visit([](const auto& e) { return righe::luogo(e); }, p.evento);
+    }
+    return std::visit([](const auto& e) { return righe::inAperta(e); }, p.evento);
+}
+
+// A step as the page's module hands it, through the writers of Schema.h:
+// its fields, then its line's luogo.
+struct PassoNelCodice {
+    const Passo& p;
+};
+
+template <class W>
+void campi(W& w, const Luogo& l) {
+    w("file", Testo{std::string(l.file)});
+    w("funzione", Testo{std::string(l.funzione)});
+    w("frammento", Testo{std::string(l.frammento)});
+}
+
+template <class W>
+void campi(W& w, const PassoNelCodice& x) {
+    campi(w, x.p);
+    w("luogo", luogo(x.p));
+}
 
 #endif

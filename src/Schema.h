@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <string>
 #include <variant>
+#include <vector>
 
 // The forms a field takes, beside true or false (a bool), one of an
 // enumeration's names (its Voci), a record, cell, table or row (a struct
@@ -33,6 +34,9 @@ struct Decimale {
 struct Testo {
     const std::string& s;
 };
+
+// Numbers of a std::vector, each as a Numero.
+inline std::vector<Numero> numeri(const std::vector<int>& v) { return std::vector<Numero>(v.begin(), v.end()); }
 
 // Each struct's fields, in the order a step shows them: w(name, field) for
 // each. A kind of step's tipo comes first, as a field of the step (see
@@ -57,9 +61,13 @@ template <class W>
 void campi(W& w, const Tabella& t) {
     w("nCelle", Numero(t.nCelle));
     w("nEl", Numero(t.nEl));
+    w("metodo", t.metodo);
     w("piene", t.piene);
     w("piuLunga", Numero(t.piuLunga));
     w("collisioni", Numero(t.collisioni));
+    w("lapidi", numeri(t.lapidi));
+    w("sondeMassime", Numero(t.sondeMassime));
+    w("oltreLaPrima", Numero(t.oltreLaPrima));
 }
 
 template <class W>
@@ -163,6 +171,34 @@ template <class W>
 void campi(W& w, const Cancellata& e) {
     w("tolta", e.tolta);
     w("cella", Numero(e.cella));
+}
+
+template <class W>
+void campi(W& w, const Sonda& e) {
+    w("perche", e.perche);
+    w("sonda", Numero(e.sonda));
+    w("posto", Numero(e.posto));
+    w("incontro", e.incontro);
+    w("cercata", e.cercata);
+    w("memorizzata", e.memorizzata);
+    w("improntaMemorizzata", Numero(e.improntaMemorizzata));
+    w("improntaCercata", Numero(e.improntaCercata));
+    w("confrontata", e.confrontata);
+    w("uguali", e.uguali);
+    w("nCelle", Numero(e.nCelle));
+}
+
+template <class W>
+void campi(W& w, const SenzaPosto& e) {
+    w("nCelle", Numero(e.nCelle));
+    w("cercata", e.cercata);
+}
+
+template <class W>
+void campi(W& w, const Ricostruita& e) {
+    w("nCelle", Numero(e.nCelle));
+    w("schede", Numero(e.schede));
+    w("lapidi", Numero(e.lapidi));
 }
 
 template <class W>

@@ -112,13 +112,13 @@ INSTANTIATE_TEST_SUITE_P(Casi, Aperto,
                                                   ""},
                                            Attesa{{"un_campo"}, "7\n", "\ncodice? nome? ",
                                                   R"(lettura scheda=1 campo=codice esito=letto da=0 a=1 preso=7 valore=7 byteDelValore=1 uscita=9 letto=1
-  tabella: {nCelle=100 nEl=0 piene=[] piuLunga=0 collisioni=0}
+  tabella: {nCelle=100 nEl=0 metodo=catene piene=[] piuLunga=0 collisioni=0 lapidi=[] sondeMassime=0 oltreLaPrima=0}
   variabili: {conD1=1 d1={codice=7 nome= byteDelNome=0 eta=0 salario=0} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
 )"},
                                            Attesa{{"una_scheda"}, "7 Rossi 41 950\n", "\ncodice? nome? eta? salario? \ncodice? ",
                                                   // One line: each read leaves the rest of it.
                                                   R"(lettura scheda=1 campo=codice esito=letto da=0 a=1 preso=7 valore=7 byteDelValore=1 resto=Rossi\x2041\x20950 uscita=9 letto=1
-  tabella: {nCelle=100 nEl=0 piene=[] piuLunga=0 collisioni=0}
+  tabella: {nCelle=100 nEl=0 metodo=catene piene=[] piuLunga=0 collisioni=0 lapidi=[] sondeMassime=0 oltreLaPrima=0}
   variabili: {conD1=1 d1={codice=7 nome= byteDelNome=0 eta=0 salario=0} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
 lettura scheda=1 campo=nome esito=letto da=1 a=7 preso=\x20Rossi valore=Rossi byteDelValore=5 resto=41\x20950 uscita=15 letto=7
   variabili: {conD1=1 d1={codice=7 nome=Rossi byteDelNome=5 eta=0 salario=0} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
@@ -140,17 +140,17 @@ hash perche=cercaInIns nome={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=95
   addendi 4: {byte=115 valore=115 piena=423 giro=0 somma=423 ridotto=0}
   addendi 5: {byte=105 valore=105 piena=528 giro=0 somma=528 ridotto=0}
 inserita scheda=1 cella=29 posizione=1 uscita=29 letto=14
-  tabella: {nCelle=100 nEl=1 piene=[{n=29 nodi=[{codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950}]}] piuLunga=1 collisioni=0}
+  tabella: {nCelle=100 nEl=1 metodo=catene piene=[{n=29 nodi=[{codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950}]}] piuLunga=1 collisioni=0 lapidi=[] sondeMassime=0 oltreLaPrima=0}
 )"},
                                            Attesa{{"codice_zero"}, "0\n", "\ncodice? codice non valido\ncodice? ",
                                                   R"(lettura scheda=1 campo=codice esito=letto da=0 a=1 preso=0 valore=0 byteDelValore=1 uscita=9 letto=1
-  tabella: {nCelle=100 nEl=0 piene=[] piuLunga=0 collisioni=0}
+  tabella: {nCelle=100 nEl=0 metodo=catene piene=[] piuLunga=0 collisioni=0 lapidi=[] sondeMassime=0 oltreLaPrima=0}
   variabili: {conD1=1 d1={codice=0 nome= byteDelNome=0 eta=0 salario=0} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
 offerta scheda=1 d1={codice=0 nome= byteDelNome=0 eta=0 salario=0} codiceZero ripresi=[nome eta salario] uscita=26 letto=1
 hash perche=ins nome={codice=0 nome= byteDelNome=0 eta=0 salario=0} altri=0 hash=0 nCelle=100 cella=1 uscita=26 letto=1
 hash perche=cercaInIns nome={codice=0 nome= byteDelNome=0 eta=0 salario=0} altri=0 hash=0 nCelle=100 cella=1 uscita=26 letto=1
 inserita scheda=1 cella=1 posizione=1 uscita=26 letto=1
-  tabella: {nCelle=100 nEl=1 piene=[{n=1 nodi=[{codice=0 nome= byteDelNome=0 eta=0 salario=0}]}] piuLunga=1 collisioni=0}
+  tabella: {nCelle=100 nEl=1 metodo=catene piene=[{n=1 nodi=[{codice=0 nome= byteDelNome=0 eta=0 salario=0}]}] piuLunga=1 collisioni=0 lapidi=[] sondeMassime=0 oltreLaPrima=0}
 )"}),
                          NomeDelCaso());
 

@@ -95,6 +95,8 @@ std::vector<std::string> dichiarati() {
     voci<Esito>(r);
     voci<Causa>(r);
     voci<Perche>(r);
+    voci<Metodo>(r);
+    voci<Incontro>(r);
     return r;
 }
 

@@ -122,23 +122,28 @@ struct AttesoAperto {
 };
 
 std::vector<AttesoAperto> attesiAperti() {
-    using righe::Incontro;
+    Hash perIns;
+    Hash perCerca;
+    perCerca.perche = Perche::ricerca;
+    Sonda vuota;
+    Sonda lapide;
+    lapide.incontro = Incontro::lapide;
+    Sonda piena;
+    piena.incontro = Incontro::pieno;
     Ricerca trovata;
     trovata.trovato = true;
     Cancellata tolta;
     tolta.tolta = true;
     return {
-        {righe::hashAperto(Perche::ins), "hash"},
-        {righe::hashAperto(Perche::ricerca), "hash"},
-        {righe::sonda(Perche::ins, Incontro::vuoto), "vuoto"},
-        {righe::sonda(Perche::ins, Incontro::lapide), "lapide"},
-        {righe::sonda(Perche::ins, Incontro::pieno), "equivalenti"},
-        {righe::sonda(Perche::ricerca, Incontro::vuoto), "vuoto"},
-        {righe::sonda(Perche::canc, Incontro::lapide), "lapide"},
-        {righe::sonda(Perche::canc, Incontro::pieno), "equivalenti"},
+        {righe::inAperta(perIns), "hash"},
+        {righe::inAperta(perCerca), "hash"},
+        {righe::inAperta(vuota), "vuoto"},
+        {righe::inAperta(lapide), "lapide"},
+        {righe::inAperta(piena), "equivalenti"},
         {righe::inAperta(Inserita{}), "new"},
         {righe::inAperta(Rifiutata{}), "rifiutato"},
-        {righe::senzaPosto(), "senzaPosto"},
+        {righe::inAperta(SenzaPosto{}), "senzaPosto"},
+        {righe::inAperta(Ricostruita{}), "ricostruita"},
         {righe::inAperta(trovata), "a = "},
         {righe::inAperta(Ricerca{}), "return false"},
         {righe::inAperta(tolta), "diLapide"},

@@ -51,13 +51,16 @@ enum class StatoPosto { vuoto, pieno, lapide };
 enum class Inserimento { fatto, rifiutato, senzaPosto };
 
 // One probe of a walk, as the table tells it: the probe's number k, from
-// 0; the slot it looked at; what the slot held; and, for a pieno slot,
-// whether its impronta was the one sought's, so that the key compared the
-// two values, and whether they are equivalent.
+// 0; the slot it looked at; what the slot held; for a pieno slot, the
+// impronta of its value's hash (0 for another), beside cercata, that of
+// the value sought; whether the two impronte are one, so that the key
+// compared the two values; and whether they are equivalent.
 struct Visita {
     card k;
     int posto;
     StatoPosto stato;
+    unsigned char impronta;
+    unsigned char cercata;
     bool confrontato;
     bool uguale;
 };
@@ -183,7 +186,7 @@ protected:
             const unsigned char b = controlli[i];
             const bool confrontato = b == cercata;
             const bool uguale = confrontato && ch.equivalenti(spazi[i].valore, a);
-            udito.visita(Visita{k, i, statoDi(b), confrontato, uguale});
+            udito.visita(Visita{k, i, statoDi(b), b > diLapide ? b : diVuoto, cercata, confrontato, uguale});
             if (uguale) {
                 c.uguale = i;
                 return c;

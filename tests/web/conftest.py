@@ -3,11 +3,12 @@ browser engines, each test on a page of its own.
 
 - SCHEDARIO_PAGINA is the built page's folder, or else build-web/web,
   where the README's command builds it;
-- SCHEDARIO_MOTORE, chromium or webkit, is the one engine to test in; else
-  every engine here (cromo.motori);
+- SCHEDARIO_MOTORE, chromium, webkit or firefox, is the one engine to test
+  in; else every engine here (cromo.motori);
 - SCHEDARIO_AXE is axe-core's axe.min.js, or else the one that npm ci
   --prefix tests/web installs: without it the accessibility checks skip.
 ctest sets them."""
+import base64
 import json
 import os
 import subprocess
@@ -27,6 +28,39 @@ def cartella():
     if not os.path.exists(os.path.join(c, "schedario.js")):
         pytest.skip(f"no built page in {c}: build it, or name it in SCHEDARIO_PAGINA")
     return c
+
+
+class Modulo:
+    """The page's module, schedario.js, in a node process (modulo.js), one
+    request at a time."""
+
+    def __init__(self, js):
+        self.p = subprocess.Popen(["node", os.path.join(QUI, "modulo.js"), os.path.abspath(js)],
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+
+    def chiedi(self, richiesta):
+        self.p.stdin.write(json.dumps(richiesta) + "\n")
+        self.p.stdin.flush()
+        riga = self.p.stdout.readline()
+        assert riga, f"node stopped on {str(richiesta)[:200]}"
+        return json.loads(riga)
+
+    def esegui(self, ingresso, aperto=False):
+        r = self.chiedi({"esegui": base64.b64encode(ingresso).decode(), "aperto": aperto})
+        r["uscita"] = base64.b64decode(r["uscita"])
+        return r
+
+    def chiudi(self):
+        self.p.stdin.close()
+        self.p.wait()
+
+
+@pytest.fixture(scope="session")
+def modulo(cartella):
+    """The module in node, shared by the tests of one session."""
+    m = Modulo(os.path.join(cartella, "schedario.js"))
+    yield m
+    m.chiudi()
 
 
 @pytest.fixture(scope="session")
@@ -83,9 +117,19 @@ def _motore_per(request, motore):
 
 @pytest.fixture
 def pagina(request, motore, cartella):
-    """The page opened afresh, 1200 px wide, in Italian."""
+    """The page opened afresh, 1200 px wide, in Italian; where the engine
+    collects the page's errors (Firefox), none by the test's end."""
     from tests.web.cromo import Pagina, indirizzo
-    return Pagina(_motore_per(request, motore), indirizzo(cartella, "lingua=it"), 1200)
+    d = _motore_per(request, motore)
+    yield Pagina(d, indirizzo(cartella, "lingua=it"), 1200)
+    _senza_errori(d)
+
+
+def _senza_errori(d):
+    """The page's errors and console errors, where the driver keeps them,
+    must be none."""
+    if hasattr(d, "errori"):
+        assert d.errori() == [], "errors on the page"
 
 
 @pytest.fixture
@@ -108,7 +152,9 @@ def finestra(request, motore):
     test that opens a page of its own, which loading pagina's first would
     only slow."""
     from tests.web.cromo import Pagina
-    return Pagina(_motore_per(request, motore), None, 1200)
+    d = _motore_per(request, motore)
+    yield Pagina(d, None, 1200)
+    _senza_errori(d)
 
 
 @pytest.fixture(scope="session")
@@ -133,21 +179,41 @@ def webkit_fermo():
         w.quit()
 
 
+@pytest.fixture(scope="session")
+def firefox_fermo():
+    """A Firefox of its own that asks for less motion, a setting read as it
+    starts."""
+    from tests.web.cromo import firefox
+    f = firefox(fermo=True)
+    yield f
+    f.quit()
+
+
 @pytest.fixture
 def finestra_ferma(request, motore):
     """The window as finestra leaves it, for whoever asks for less motion:
-    in Chromium by emulating the media feature, in WebKit in a browser of
-    its own (webkit_fermo)."""
+    in Chromium by emulating the media feature, in WebKit and in Firefox in
+    a browser of its own (webkit_fermo, firefox_fermo)."""
     from tests.web.cromo import Pagina
     nome, d = motore
     if nome != "chromium":
-        yield Pagina(request.getfixturevalue("webkit_fermo"), None, 1200)
+        yield Pagina(request.getfixturevalue(nome + "_fermo"), None, 1200)
         return
     d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": [{"name": "prefers-reduced-motion", "value": "reduce"}]})
     try:
         yield Pagina(d, None, 1200)
     finally:
         d.execute_cdp_cmd("Emulation.setEmulatedMedia", {"features": []})
+
+
+@pytest.fixture
+def file_temporaneo():
+    """A file made for the test, removed after it: file_temporaneo(bytes) is its path."""
+    fatti = []
+    from tests.web.aiuti import un_file
+    yield lambda contenuto: fatti.append(un_file(contenuto)) or fatti[-1]
+    for f in fatti:
+        os.unlink(f)
 
 
 @pytest.fixture(scope="session")

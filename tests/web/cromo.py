@@ -1,10 +1,13 @@
-"""The two browser engines that the page's tests use, driven by Selenium,
-and the page as a person uses it: shared by the browser tests and by the
-command that photographs the page.
+"""The three browser engines that the page's tests use, and the page as a
+person uses it: shared by the browser tests and by the commands that
+photograph and time the page.
 
-- Chromium, headless, through Debian's chromium-driver;
+- Chromium, headless, through Debian's chromium-driver, by Selenium;
 - WebKit, the engine of Safari: Debian's webkit2gtk-driver with its
-  MiniBrowser, which has no headless mode and runs under xvfb-run."""
+  MiniBrowser, which has no headless mode and runs under xvfb-run, by
+  Selenium;
+- Firefox, Debian's firefox-esr, headless, through WebDriver BiDi by npm's
+  puppeteer-core, which volpe.py makes a driver of the same calls."""
 import base64
 import glob
 import os
@@ -60,12 +63,22 @@ def webkit(larghezza=1200):
     return d
 
 
+def firefox(larghezza=1200, fermo=False):
+    """Firefox, through WebDriver BiDi, by volpe.py."""
+    from tests.web.volpe import firefox as volpe
+    return volpe(larghezza, fermo=fermo)
+
+
 def motori():
     """The engines here: Chromium always, WebKit when its driver and
-    browser are installed and a display is there (under xvfb-run)."""
+    browser are installed and a display is there (under xvfb-run), Firefox
+    when it and npm's puppeteer-core are installed."""
     m = [("Chromium", chromium)]
     if shutil.which("WebKitWebDriver") and MINIBROWSER and os.environ.get("DISPLAY"):
         m.append(("WebKit", webkit))
+    puppeteer = os.path.join(os.path.dirname(os.path.abspath(__file__)), "node_modules", "puppeteer-core", "package.json")
+    if (os.environ.get("SCHEDARIO_FIREFOX") or shutil.which("firefox-esr") or shutil.which("firefox")) and os.path.exists(puppeteer):
+        m.append(("Firefox", firefox))
     return m
 
 

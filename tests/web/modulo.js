@@ -5,13 +5,13 @@
 //                                        bytes: {uscita: BASE64, passi, terminata}
 //   {"laboratorio": CELLS}               a new laboratory: its table
 //   {"chiave": NAME}                     the laboratory's key chosen, its
-//                                        records kept: {scelta, chiave, tabella}
+//                                        records kept: {scelta, fuori, chiave, tabella}
 //   {"op": "ins"|"cerca"|"canc"|"svuota", "nome": NAME}
 //                                        an operation: {passi, tabella}
 //   {"metodo": NAME}                     the laboratory's method chosen, its
-//                                        records kept: {scelta, metodo, tabella}
+//                                        records kept: {scelta, fuori, metodo, tabella}
 //   {"ridimensiona": CELLS}              the same records in a table of
-//                                        that many cells: {nCelle, tabella}
+//                                        that many cells: {nCelle, fatto, tabella}
 //
 // usage: node modulo.js SCHEDARIO.js
 "use strict";
@@ -32,14 +32,14 @@ creaSchedario().then((m) => {
       lab = new m.Laboratorio(r.laboratorio);
       risposta = lab.tabella();
     } else if (r.chiave !== undefined) {
-      const scelta = lab.scegliChiave(r.chiave);
-      risposta = { scelta, chiave: lab.chiave(), tabella: lab.tabella() };
+      const c = lab.scegliChiave(r.chiave);
+      risposta = { scelta: c.fatto, fuori: c.fuori, chiave: lab.chiave(), tabella: lab.tabella() };
     } else if (r.metodo !== undefined) {
-      const scelta = lab.scegliMetodo(r.metodo);
-      risposta = { scelta, metodo: lab.metodo(), tabella: lab.tabella() };
+      const c = lab.scegliMetodo(r.metodo);
+      risposta = { scelta: c.fatto, fuori: c.fuori, metodo: lab.metodo(), tabella: lab.tabella() };
     } else if (r.ridimensiona !== undefined) {
-      const nCelle = lab.ridimensiona(r.ridimensiona);
-      risposta = { nCelle, tabella: lab.tabella() };
+      const c = lab.ridimensiona(r.ridimensiona);
+      risposta = { nCelle: c.nCelle, fatto: c.fatto, tabella: lab.tabella() };
     } else {
       const passi = r.op === "svuota" ? lab.svuota() : lab[r.op](r.nome);
       risposta = { passi, tabella: lab.tabella() };

@@ -20,7 +20,7 @@ const readline = require("readline");
 
 const cartella = path.resolve(process.argv[2]);
 globalThis.window = globalThis;
-require(path.join(cartella, "testi.js"));
+for (const f of ["testi-it.js", "testi-en.js", "testi.js"]) require(path.join(cartella, f));
 const creaSchedario = require(path.join(cartella, "schedario.js"));
 
 // A step as the page words it, in the language t; in the laboratory, with

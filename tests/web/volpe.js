@@ -1,515 +1,245 @@
-// The web page in Firefox, the third engine beside Chromium and WebKit
-// (test_pagina.py): Debian's firefox-esr, driven headless through WebDriver
-// BiDi by npm's puppeteer-core, which needs no driver binary.
-//
-// - every typeable dialogue case, typed into the input box a line at a
-//   time, the input ended by Ctrl-D, gives its .out bytes; a case is
-//   typeable when it is UTF-8 with no control byte but its line breaks;
-// - a link whose input is not base64 opens the page empty, and says so;
-// - at every step of every scenario and of the laboratory, at 360 and 1200
-//   px, the line that the code panel lights (righe.js) is the line of the
-//   project's file that window.schedario.riga() names, byte for byte, in
-//   view in the panel and in the page;
-// - at every step of every scenario, the boxes of main's variables
-//   (variabili.js) hold the fields that the step tells; at a code of 0 d1
-//   holds Rossi, after the hit daCercare holds 7 and Rossi, and a read
-//   that fails leaves its field as operator>> does;
-// - in question mode, answering 29 at Rossi's hash marks it giusto, and 30
-//   sbagliato, from the keyboard;
-// - the laboratory's cells stepped from 10 to 11 by the box's arrow key,
-//   then its key changed to polinomio, keep every name, each in its cell
-//   for 11 under the key, in the order they went in, as drawn and as
-//   window.schedario.laboratorio() says;
-// - three anagrams by linear probing, the middle one deleted, drawn as
-//   window.schedario.laboratorio() says, its tombstone marked data-lapide;
-// - the ready fill of eight anagrams puts them in one cell under the byte
-//   sum, and in more than one under FNV-1a, side by side, and in 10 cells
-//   says that 31 mod 10 = 1;
-// - at 360 px the laboratory is no wider than the window, under each
-//   method;
-// - an insertion is animated for a third of the speed's interval, 300 ms
-//   at most, and the next step leaves no animation behind;
-// - with AXE, axe-core's axe.min.js, no accessibility violation at 360 and
-//   1200 px, in both languages, at the first, a middle and the last step,
-//   in both views, and with a question asked in each; and none in a
-//   Firefox that asks for less motion, where nothing moves;
-// - no error on the page or in its console, and no breach of its
-//   Content-Security-Policy.
-// It prints, as figures and not as checks, the time to the first prompt
-// and to draw a step, and the laboratory's goals (traguardi.js).
-//
-// usage: node tests/web/volpe.js PAGE_DIR FIREFOX [AXE]   (from the project's root)
+// Drives Firefox through WebDriver BiDi with puppeteer-core, for volpe.py.
+// Usage: node volpe.js FIREFOX [--fermo]
+// With --fermo, Firefox asks pages for less motion
+// (prefers-reduced-motion: reduce), a setting read as it starts.
+// It opens one page, then reads one JSON request a line on stdin and writes
+// one JSON answer a line on stdout: {"id", "ok": true, "value"} or
+// {"id", "ok": false, "kind", "message"}. The first line it writes is
+// {"ready": true} once the browser is up, or {"ready": false, "message"}.
+// An element is named by a path of [selector, index] steps, each resolved
+// inside the one before it, from the document; a null selector stands for
+// the element that has the focus.
 "use strict";
-const fs = require("fs");
-const path = require("path");
-const { pathToFileURL } = require("url");
+
+const readline = require("readline");
 const puppeteer = require("puppeteer-core");
 
-const DIALOGHI = path.join(__dirname, "..", "dialoghi");
-const [cartella, firefox, axe] = process.argv.slice(2);
-if (!cartella || !firefox) {
-  console.error("usage: node tests/web/volpe.js PAGE_DIR FIREFOX [AXE]");
-  process.exit(2);
-}
-const pagina = pathToFileURL(path.resolve(cartella, "index.html")).href;
-const errori = [];
-// The worked example, as a link's fragment carries it: base64url.
-const ESEMPIO = fs.readFileSync(path.join(DIALOGHI, "esempio.in")).toString("base64url");
+const FIREFOX = process.argv[2];
+const FERMO = process.argv.includes("--fermo");
 
-function digitabile(b) {
-  if (b.some((x) => (x < 0x20 && x !== 10) || x === 0x7f)) return false;
+const write = (obj) => process.stdout.write(JSON.stringify(obj) + "\n");
+
+// An error the Python side turns into a Selenium exception of its kind.
+function failure(kind, message) {
+  const e = new Error(message);
+  e.kind = kind;
+  return e;
+}
+
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+let browser = null, page = null, errors = [];
+
+// Runs in the page: the element at the end of path, or null.
+function resolvePath(path) {
+  let node = document;
+  for (const [sel, i] of path) {
+    node = sel === null ? document.activeElement : node.querySelectorAll(sel)[i];
+    if (!node) return null;
+  }
+  return node;
+}
+
+// A handle on the element at path; a missing element is reported as stale,
+// as Selenium does for an element that has left the page.
+async function element(path) {
+  const h = await page.evaluateHandle(resolvePath, path);
+  const el = h.asElement();
+  if (!el) {
+    await h.dispose();
+    throw failure("stale", "no element at " + JSON.stringify(path));
+  }
+  return el;
+}
+
+async function onElement(path, fn, ...args) {
+  const el = await element(path);
   try {
-    new TextDecoder("utf-8", { fatal: true }).decode(b);
-    return true;
-  } catch (e) {
-    return false;
-  }
-}
-
-function casi() {
-  return fs.readdirSync(DIALOGHI).filter((f) => f.endsWith(".in")).sort().map((f) => {
-    const nome = f.slice(0, -3);
-    return { nome, ingresso: fs.readFileSync(path.join(DIALOGHI, f)), uscita: fs.readFileSync(path.join(DIALOGHI, nome + ".out")) };
-  });
-}
-
-// The page's width. Firefox ESR 140, which Debian's plain archive has,
-// takes the viewport and then refuses the screen orientation that
-// puppeteer-core sets after it, as a command it does not know: that
-// refusal alone is let go, and the width is checked in its place.
-async function allaLarghezza(p, larghezza) {
-  try {
-    await p.setViewport({ width: larghezza, height: 900 });
-  } catch (e) {
-    if (!/unknown command emulation\.setScreenOrientationOverride/.test(e.message)) throw e;
-  }
-  for (const fine = Date.now() + 5000; ; await new Promise((r) => setTimeout(r, 50))) {
-    const presa = await p.evaluate(() => innerWidth);
-    if (presa === larghezza) break;
-    if (Date.now() > fine) throw new Error(`the page is ${presa} px wide, not ${larghezza}`);
-  }
-}
-
-async function apri(p, frammento, larghezza) {
-  await p.goto("about:blank");
-  await allaLarghezza(p, larghezza || 1200);
-  await p.goto(pagina + "#" + frammento);
-  // Polled through evaluate: waitForFunction builds its poller with
-  // Function(), which the page's Content-Security-Policy blocks in Firefox
-  // ESR 140.
-  for (const fine = Date.now() + 30000; ; await new Promise((r) => setTimeout(r, 50))) {
-    if (await p.evaluate(() => Boolean(window.schedario) && !window.schedario.inCorso())) break;
-    if (Date.now() > fine) throw new Error("the program did not load within 30 s");
-  }
-}
-
-const uscita = async (p) => Buffer.from(await p.evaluate(() => window.schedario.byteDellUscita()), "base64");
-
-async function provaIDialoghi(p) {
-  let n = 0;
-  await apri(p, "lingua=it");
-  for (const c of casi().filter((c) => digitabile(c.ingresso))) {
-    // A new session gives the input box the focus.
-    await p.click("#nuova");
-    const righe = c.ingresso.toString("utf-8").split("\n");
-    for (let k = 0; k < righe.length; k++) {
-      if (await p.$eval("#ingresso", (e) => e.disabled)) break;
-      // The last piece, after the last line break, is typed but not sent.
-      if (righe[k] !== "") await p.keyboard.type(righe[k]);
-      if (k < righe.length - 1) await p.keyboard.press("Enter");
-    }
-    if (!(await p.$eval("#ingresso", (e) => e.disabled))) {
-      await p.keyboard.down("Control");
-      await p.keyboard.press("d");
-      await p.keyboard.up("Control");
-    }
-    const avuta = await uscita(p);
-    if (!avuta.equals(c.uscita)) errori.push(`${c.nome}, typed: ${JSON.stringify(avuta.toString())}, not ${JSON.stringify(c.uscita.toString())}`);
-    n++;
-  }
-  return `${n} typeable dialogue cases typed, each giving its .out bytes`;
-}
-
-async function provaIlCollegamentoGuasto(p) {
-  await apri(p, "in=%%%&lingua=it");
-  const stato = await p.$eval("#stato", (e) => e.textContent);
-  if (!stato.includes("non è base64") || !(await uscita(p)).equals(Buffer.from("\ncodice? "))) {
-    errori.push(`a link with in=%%%: the status says ${JSON.stringify(stato)}`);
-  }
-  return "a link with in=%%% opens the page empty, and the status says why";
-}
-
-// What the line of each kind of step holds.
-const PAROLE_DELLA_RIGA = { confronto: "equivalenti", inserita: "addInCoda", rifiutata: "return false" };
-const RADICE = path.join(__dirname, "..", "..");
-
-async function provaLeRighe(p) {
-  const raccogli = fs.readFileSync(path.join(__dirname, "righe.js"), "utf-8");
-  let n = 0;
-  for (const larghezza of [1200, 360]) {
-    await apri(p, "lingua=it", larghezza);
-    for (const e of await p.evaluate(raccogli)) {
-      const r = e.riga;
-      const dove = `${larghezza} px, ${e.caso}, step ${e.indice + 1}`;
-      const nelFile = r && fs.readFileSync(path.join(RADICE, r.file)).toString("utf-8").split("\n")[r.riga - 1];
-      if (!r || r.testo !== nelFile) errori.push(`${dove}: riga() ${JSON.stringify(r)}, the file's line ${JSON.stringify(nelFile)}`);
-      else if (e.accesi !== 1 || e.testo !== r.testo || e.numero !== r.riga || e.dove !== `${r.file}, riga ${r.riga}` || !e.inVista || !e.inPagina) {
-        errori.push(`${dove}: the panel lights ${JSON.stringify(e)}`);
-      } else if (PAROLE_DELLA_RIGA[e.tipo] && !r.testo.includes(PAROLE_DELLA_RIGA[e.tipo])) errori.push(`${dove}: ${e.tipo} at ${r.testo}`);
-      n++;
-    }
-  }
-  return `${n} steps, each lighting its line of the source`;
-}
-
-// A record's fields as its box shows them: the name quoted, the empty
-// name said so.
-const testiDelRecord = (r) => ({ codice: r.codice, nome: r.nome ? `«${r.nome}»` : "«» (il nome vuoto)", eta: String(r.eta), salario: r.salario });
-const soloTesti = (s) => s && Object.fromEntries(Object.entries(s).map(([k, c]) => [k, c.testo]));
-
-// The first step of kind tipo whose fields are campi, shown; then the
-// fields of the box of variabile.
-async function campiAlPasso(p, tipo, campi, variabile) {
-  return p.evaluate((tipo, campi, variabile) => {
-    const i = window.schedario.passi().findIndex((s) => s.tipo === tipo && Object.entries(campi).every(([k, v]) => s[k] === v));
-    document.getElementById("primo").click();
-    for (let k = 0; k < i; k++) document.getElementById("avanti").click();
-    return Object.fromEntries([...document.querySelectorAll(`[data-variabile="${variabile}"] [data-campo]`)].map((c) => [c.dataset.campo, c.querySelector("dd").textContent]));
-  }, tipo, campi, variabile);
-}
-
-async function provaLeVariabili(p) {
-  await apri(p, "lingua=it");
-  let n = 0;
-  for (const e of await p.evaluate(fs.readFileSync(path.join(__dirname, "variabili.js"), "utf-8"))) {
-    const v = e.variabili;
-    const dove = `${e.caso}, step ${e.indice + 1}`;
-    const d1 = JSON.stringify(soloTesti(e.d1));
-    const daCercare = v.conDaCercare ? JSON.stringify(soloTesti(e.daCercare)) : e.daCercare && e.daCercare.testo;
-    if (d1 !== JSON.stringify(testiDelRecord(v.d1))) errori.push(`${dove}: d1's box ${d1}, the step's ${JSON.stringify(v.d1)}`);
-    else if (v.conDaCercare ? daCercare !== JSON.stringify(testiDelRecord(v.daCercare)) : !/Non ancora dichiarata/.test(daCercare)) {
-      errori.push(`${dove}: daCercare's box ${daCercare}, the step's ${JSON.stringify(v.daCercare)}`);
-    } else if ((e.tipo === "confronto") !== (e.cursore !== null) || (e.cursore && !e.cursore.includes(`Sul nodo ${v.cursore.posizione} della cella ${v.cursore.cella}`))) {
-      errori.push(`${dove}: the cursor's box ${e.cursore} at a step ${e.tipo}`);
-    }
-    n++;
-  }
-  const attesi = [
-    [ESEMPIO, "lettura", { scheda: 2 }, "d1", { codice: "0", nome: "«Rossi»", eta: "41", salario: "950" }],
-    [ESEMPIO, "ricerca", {}, "daCercare", { codice: "7", nome: "«Rossi»", eta: "41", salario: "950" }],
-    [Buffer.from("7 Rossi 41 950\n8 Bianchi xx\n").toString("base64url"), "lettura", { scheda: 2, esito: "fallito" }, "d1",
-      { codice: "8", nome: "«Bianchi»", eta: "0", salario: "950" }],
-  ];
-  for (const [ingresso, tipo, campi, variabile, atteso] of attesi) {
-    await apri(p, `in=${ingresso}&fine=1&lingua=it`);
-    const visto = await campiAlPasso(p, tipo, campi, variabile);
-    if (JSON.stringify(visto) !== JSON.stringify(atteso)) errori.push(`${variabile} at ${tipo} ${JSON.stringify(campi)}: ${JSON.stringify(visto)}`);
-  }
-  return `${n} steps, each drawing main's variables as the program holds them; d1 keeps Rossi at a code of 0, daCercare holds 7 and Rossi after the hit, a failed read leaves 0`;
-}
-
-// The timeline at its first step, the question mode on, then forward
-// until a question is asked.
-async function allaDomanda(p, prefisso) {
-  await p.evaluate((prefisso) => {
-    document.getElementById(prefisso + "primo").click();
-    document.getElementById("prevedi").click();
-    for (let i = 0; i < 40 && document.getElementById(prefisso + "domanda").hidden; i++) document.getElementById(prefisso + "avanti").click();
-  }, prefisso);
-}
-
-async function provaLaDomanda(p) {
-  for (const [risposta, atteso] of [["29", "giusto"], ["30", "sbagliato"]]) {
-    await apri(p, `in=${ESEMPIO}&fine=1&lingua=it`);
-    await allaDomanda(p, "");
-    await p.keyboard.type(risposta);
-    await p.keyboard.press("Enter");
-    const esito = await p.$eval("#domanda", (e) => e.dataset.esito);
-    if (esito !== atteso) errori.push(`question mode: ${risposta} at Rossi's hash marks ${esito}, not ${atteso}`);
-  }
-  return "question mode: 29 at Rossi's hash is giusto, 30 sbagliato";
-}
-
-// The program's string2hash: each byte signed, summed with 64-bit
-// wrap-around, the remainder modulo nMax taken at every step.
-function string2hash(nome) {
-  const giro = 2n ** 64n;
-  let h = 0n;
-  for (const b of Buffer.from(nome)) h = (((h + BigInt(b >= 128 ? b - 256 : b)) % giro) + giro) % giro % (2n ** 63n - 1n);
-  return h;
-}
-
-// polinomio31: h <- h * 31 + b for each byte, modulo 2^64.
-function polinomio31(nome) {
-  let h = 0n;
-  for (const b of Buffer.from(nome)) h = (h * 31n + BigInt(b)) % 2n ** 64n;
-  return h;
-}
-
-async function provaLeCelleCambiate(p) {
-  const nomi = ["Rossi", "Sorsi", "Bianchi", "Müller", "Rosis", "A", "Zoë"];
-  await apri(p, "lingua=it&vista=laboratorio");
-  await p.evaluate((nomi) => {
-    for (const n of nomi) {
-      document.getElementById("lab-nome").value = n;
-      document.getElementById("lab-ins").click();
-    }
-  }, nomi);
-  await p.focus("#lab-celle");
-  await p.keyboard.press("ArrowUp");
-  for (const [chiave, hash] of [["somma", string2hash], ["polinomio", polinomio31]]) {
-    if (chiave !== "somma") await p.select("#lab-chiave", chiave);
-    const attese = {};
-    for (const n of nomi) (attese[String(hash(n) % 11n + 1n)] ||= []).push(n);
-    const [disegnate, stato] = await p.evaluate(() => [Object.fromEntries([...document.querySelectorAll("#laboratorio [data-cella]")]
-      .map((c) => [c.dataset.cella, [...c.querySelectorAll("[data-nome]")].map((n) => n.dataset.nome)])), window.schedario.laboratorio()]);
-    const atteso = JSON.stringify({ metodo: "catene", chiave, nCelle: 11, celle: attese });
-    if (JSON.stringify(disegnate) !== JSON.stringify(attese) || JSON.stringify(stato) !== atteso) {
-      errori.push(`11 cells under ${chiave}: drawn ${JSON.stringify(disegnate)}, laboratorio() ${JSON.stringify(stato)}, not ${atteso}`);
-    }
-  }
-  return "10 cells stepped to 11, then the key changed to polinomio, keep every name, each in its cell";
-}
-
-// Three anagrams by linear probing in 7 slots: one home slot under the byte
-// sum, the next two slots after it; the middle one deleted is a tombstone,
-// drawn with data-lapide and null in laboratorio(), and the figures count
-// the probes of the longest walk.
-async function provaLApertura(p) {
-  await apri(p, "lingua=it&vista=laboratorio");
-  await p.select("#lab-metodo", "lineare");
-  await p.evaluate(() => {
-    const c = document.getElementById("lab-celle");
-    c.value = "7";
-    c.dispatchEvent(new Event("change"));
-    for (const [op, n] of [["ins", "Rossi"], ["ins", "Sorsi"], ["ins", "Rosis"], ["canc", "Sorsi"]]) {
-      document.getElementById("lab-nome").value = n;
-      document.getElementById("lab-" + op).click();
-    }
-  });
-  const casa = Number(string2hash("Rossi") % 7n);
-  const posto = (k) => String((casa + k) % 7 + 1);
-  const attese = { [posto(0)]: ["Rossi"], [posto(1)]: null, [posto(2)]: ["Rosis"] };
-  const [disegnate, lapidi, stato] = await p.evaluate(() => [Object.fromEntries([...document.querySelectorAll("#laboratorio [data-cella]")]
-    .map((c) => [c.dataset.cella, [...c.querySelectorAll("[data-nome]")].map((n) => n.dataset.nome)])),
-  [...document.querySelectorAll("#laboratorio [data-lapide]")].map((c) => c.dataset.cella), window.schedario.laboratorio()]);
-  const ordina = (o) => JSON.stringify(Object.fromEntries(Object.entries(o).sort()));
-  const comeDisegnate = Object.fromEntries(Object.entries(attese).map(([k, v]) => [k, v || []]));
-  if (ordina(disegnate) !== ordina(comeDisegnate) || JSON.stringify(lapidi) !== JSON.stringify([posto(1)]) ||
-      ordina(stato.celle) !== ordina(attese) || stato.metodo !== "lineare") {
-    errori.push(`linear probing: drawn ${JSON.stringify(disegnate)}, tombstones ${lapidi}, laboratorio() ${JSON.stringify(stato)}, not ${JSON.stringify(attese)}`);
-  }
-  // Rosis, the third, is found by its third probe, beyond its first slot as Sorsi was.
-  const figure = await p.$eval("#lab-statistiche", (e) => e.textContent);
-  if (!figure.includes("sequenza di sonde più lunga 3, collisioni 1")) errori.push(`linear probing's figures: ${figure}`);
-  return "three anagrams by linear probing take three slots in a row, the middle one deleted a tombstone";
-}
-
-async function provaGliAnagrammi(p) {
-  await apri(p, "lingua=it&vista=laboratorio");
-  // The fill's button is inside the comparison, opened first.
-  await p.click("#lab-confronto summary");
-  await p.click("#lab-anagrammi");
-  const occupate = await p.evaluate(() => Object.fromEntries([...document.querySelectorAll("#lab-confronti [data-chiave]")]
-    .map((s) => [s.dataset.chiave, window.schedario.laboratorio().nCelle - Number(s.dataset.vuote)])));
-  if (occupate.somma !== 1 || !(occupate.fnv1a > 1)) errori.push(`eight anagrams side by side take ${JSON.stringify(occupate)} cells`);
-  const stato = await p.$eval("#lab-stato", (e) => e.textContent);
-  if (!stato.includes("31 mod 10 = 1")) errori.push(`the fill in 10 cells says: ${stato}`);
-  return "eight anagrams side by side: one cell under the byte sum, " + occupate.fnv1a + " under FNV-1a";
-}
-
-async function provaIlLaboratorioA360(p) {
-  await apri(p, "lingua=it&vista=laboratorio", 360);
-  const larghezze = await p.evaluate(() => {
-    document.getElementById("lab-confronto").open = true;
-    document.getElementById("lab-anagrammi").click();
-    return ["catene", "lineare", "quadratica", "doppia"].map((metodo) => {
-      const m = document.getElementById("lab-metodo");
-      m.value = metodo;
-      m.dispatchEvent(new Event("change"));
-      return [metodo, document.documentElement.scrollWidth, document.documentElement.clientWidth];
-    });
-  });
-  for (const [metodo, largo, finestra] of larghezze) {
-    if (largo > finestra) errori.push(`at 360 px under ${metodo} the laboratory is ${largo} px wide, in ${finestra}`);
-  }
-  return "at 360 px the laboratory is no wider than the window, under each method";
-}
-
-async function provaIlMovimento(p) {
-  await apri(p, `in=${ESEMPIO}&fine=1&lingua=it`);
-  for (const [velocita, durata] of [["1500", 300], ["300", 100]]) {
-    const [prima, dopo] = await p.evaluate((velocita) => {
-      const v = document.getElementById("velocita");
-      v.value = velocita;
-      v.dispatchEvent(new Event("change"));
-      const i = window.schedario.passi().findIndex((s) => s.tipo === "inserita");
-      document.getElementById("primo").click();
-      for (let k = 0; k < i; k++) document.getElementById("avanti").click();
-      const animazioni = () => document.getAnimations().map((a) => [a.effect.getTiming().duration, a.effect.target.isConnected]);
-      const prima = animazioni();
-      document.getElementById("avanti").click();
-      return [prima, animazioni()];
-    }, velocita);
-    if (prima.length === 0 || prima.some(([d]) => Math.abs(d - durata) > 0.01)) errori.push(`motion at ${velocita} ms: ${JSON.stringify(prima)}`);
-    if (dopo.some(([, dentro]) => !dentro)) errori.push(`motion left behind by a step: ${JSON.stringify(dopo)}`);
-  }
-  return "an insertion is animated for 300 ms at the slow speed, 100 ms at the fast one, and a step ends it";
-}
-
-// What axe-core finds on the page. The script goes in through the driver,
-// which the page's policy does not bind; without preload, axe reads the
-// style sheets from the page instead of fetching them again.
-async function violazioni(p, sorgente) {
-  await p.evaluate(sorgente);
-  return p.evaluate(() => axe.run(document, { preload: false }).then((r) =>
-    r.violations.map((v) => v.id + ": " + v.help + " " + v.nodes.map((n) => n.target).join(", "))));
-}
-
-async function provaLAccessibilita(p) {
-  const sorgente = fs.readFileSync(axe, "utf-8");
-  let controlli = 0;
-  for (const larghezza of [1200, 360]) {
-    for (const lingua of ["it", "en"]) {
-      for (const [vista, passi] of [["dialogo", ["primo", "meta", "ultimo", "domanda"]], ["laboratorio", ["ultimo", "domanda"]]]) {
-        await apri(p, `in=${ESEMPIO}&lingua=${lingua}&vista=${vista}`, larghezza);
-        if (vista === "laboratorio") {
-          await p.evaluate(() => {
-            for (const n of ["Rossi", "Sorsi", "Bianchi"]) {
-              document.getElementById("lab-nome").value = n;
-              document.getElementById("lab-ins").click();
-            }
-          });
-        }
-        for (const passo of passi) {
-          if (passo === "domanda") {
-            await allaDomanda(p, vista === "laboratorio" ? "lab-" : "");
-          } else if (passo === "meta") {
-            await p.evaluate(() => {
-              const n = window.schedario.passo().totale;
-              document.getElementById("primo").click();
-              for (let i = 0; i < n / 2; i++) document.getElementById("avanti").click();
-            });
-          } else if (vista === "dialogo") {
-            await p.evaluate((id) => document.getElementById(id).click(), passo);
-          }
-          const esito = await violazioni(p, sorgente);
-          controlli++;
-          if (esito.length > 0) errori.push(`axe at ${larghezza} px, ${lingua}, ${vista}, step ${passo}: ${esito.join("; ")}`);
-        }
-      }
-    }
-  }
-  return `axe-core: no violation in ${controlli} checks (360 and 1200 px, both languages, three steps, both views, a question asked)`;
-}
-
-// With the motion off, in a Firefox of its own whose ui.prefersReducedMotion
-// asks for it: no animation at any kind of step, and nothing for axe-core
-// to find at 360 and 1200 px, in both languages, a question asked.
-async function provaSenzaMovimento() {
-  const sorgente = fs.readFileSync(axe, "utf-8");
-  const fermo = await puppeteer.launch({ browser: "firefox", executablePath: firefox, headless: true, extraPrefsFirefox: { "ui.prefersReducedMotion": 1 } });
-  let controlli = 0;
-  try {
-    const p = await fermo.newPage();
-    for (const larghezza of [1200, 360]) {
-      for (const lingua of ["it", "en"]) {
-        await apri(p, `in=${ESEMPIO}&fine=1&lingua=${lingua}`, larghezza);
-        const [ridotto, mosse] = await p.evaluate(() => {
-          const mosse = [];
-          for (const tipo of ["hash", "inserita", "confronto"]) {
-            const i = window.schedario.passi().findIndex((s) => s.tipo === tipo);
-            document.getElementById("primo").click();
-            for (let k = 0; k < i; k++) document.getElementById("avanti").click();
-            if (document.getAnimations().length > 0) mosse.push(tipo);
-          }
-          return [matchMedia("(prefers-reduced-motion: reduce)").matches, mosse];
-        });
-        if (!ridotto || mosse.length > 0) errori.push(`motion off at ${larghezza} px: reduced ${ridotto}, animated at ${mosse}`);
-        await allaDomanda(p, "");
-        const v = await violazioni(p, sorgente);
-        controlli++;
-        if (v.length > 0) errori.push(`axe with the motion off at ${larghezza} px, ${lingua}: ${v.join("; ")}`);
-      }
-    }
+    return await el.evaluate(fn, ...args);
   } finally {
-    await fermo.close();
+    await el.dispose();
   }
-  return `the motion off: no animation, and axe-core finds nothing in ${controlli} checks (360 and 1200 px, both languages, a question asked)`;
 }
 
-// Figures, not checks: each step of the worked example drawn, laid out.
-async function provaITempi(p) {
-  await apri(p, `in=${ESEMPIO}&lingua=it`);
-  const t = await p.evaluate(() => {
-    document.getElementById("primo").click();
-    const t = [];
-    const n = window.schedario.passo().totale;
-    for (let i = 1; i < n; i++) {
-      const a = performance.now();
-      document.getElementById("avanti").click();
-      void document.body.offsetHeight;
-      t.push(performance.now() - a);
-    }
-    return t;
-  });
-  t.sort((a, b) => a - b);
-  return `each step drawn at 1200 px: median ${t[Math.floor(t.length / 2)].toFixed(1)} ms, worst ${t[t.length - 1].toFixed(1)} ms`;
+// A script body as Selenium takes it, made into one expression, so that the
+// page's Content-Security-Policy, which forbids eval, does not apply: the
+// body is compiled here, as a string that BiDi evaluates, not in the page.
+// The value comes back as JSON text, made in the page: a value that holds
+// one object in several places, as a run's steps share their table, comes
+// back whole.
+function expression(body, args, isAsync, timeoutMs) {
+  const call = "(function(){" + body + "\n})";
+  const argv = JSON.stringify(args || []);
+  const json = "function(v){return v === undefined ? 'null' : JSON.stringify(v)}";
+  // A promise returned is waited for, as Selenium waits for one.
+  if (!isAsync) return "Promise.resolve(" + call + ".apply(null, " + argv + ")).then(" + json + ")";
+  // The callback is the last argument; an error thrown before it is called
+  // rejects the promise, and so does waiting longer than the script timeout.
+  return "new Promise(function(resolve, reject){" +
+    "setTimeout(function(){reject(new Error('volpe: script timeout'))}, " + timeoutMs + ");" +
+    call + ".apply(null, " + argv + ".concat([function(v){resolve((" + json + ")(v))}]));})";
 }
 
-// The laboratory's goals (traguardi.js), printed as figures.
-async function provaITraguardi(p) {
-  await apri(p, "lingua=it&vista=laboratorio");
-  const t = await p.evaluate(fs.readFileSync(path.join(__dirname, "traguardi.js"), "utf-8"));
-  const mediana = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
-  return `1,000 names into 1,000 cells, to the next frame: median of 5 ${mediana(t.riempi).toFixed(0)} ms; ` +
-    `a step in a chain of ${t.nomi} names: median ${mediana(t.passi).toFixed(1)} ms, worst ${Math.max(...t.passi).toFixed(1)} ms; ` +
-    `the three keys side by side redrawn: median of 5 ${mediana(t.confronto).toFixed(0)} ms`;
-}
-
-async function provaLeViolazioni(p) {
-  const v = await p.evaluate(() => window.schedario.violazioni());
-  if (v.length > 0) errori.push(`Content-Security-Policy violations: ${v.join(", ")}`);
-  return "no Content-Security-Policy violation";
-}
-
-(async () => {
-  const browser = await puppeteer.launch({ browser: "firefox", executablePath: firefox, headless: true });
-  const avvisi = [];
+async function runScript(req) {
   try {
-    const p = await browser.newPage();
-    p.on("pageerror", (e) => avvisi.push("page error: " + (e && e.message ? e.message : String(e))));
-    p.on("console", (m) => {
-      if (m.type() === "error" || m.type() === "warn") avvisi.push(`console ${m.type()}: ${m.text()}`);
-    });
-    const inizio = Date.now();
-    await apri(p, "lingua=it");
-    // A figure, not a check.
-    console.log(`firefox: the first prompt shows ${Date.now() - inizio} ms after the page is asked for`);
-    const prove = [provaIDialoghi, provaIlCollegamentoGuasto, provaLeRighe, provaLeVariabili, provaLaDomanda, provaLeCelleCambiate, provaLApertura, provaGliAnagrammi, provaIlLaboratorioA360, provaIlMovimento, provaITempi, provaITraguardi];
-    if (axe && fs.existsSync(axe)) prove.push(provaLAccessibilita, provaSenzaMovimento);
-    prove.push(provaLeViolazioni);
-    for (const prova of prove) {
-      const prima = errori.length;
-      let detto;
-      try {
-        detto = await prova(p);
-      } catch (e) {
-        // A check that breaks is a fault, and the others still run.
-        errori.push(`${prova.name}: ${e && e.message ? e.message.split("\n")[0] : e}`);
-      }
-      console.log("firefox: " + (errori.length === prima ? detto : `${errori.length - prima} fault(s) found`));
-    }
-    if (!axe || !fs.existsSync(axe)) console.log("firefox: axe-core left out: npm ci --prefix tests/web installs it");
-    errori.push(...avvisi);
-  } finally {
-    await browser.close();
+    return JSON.parse(await page.evaluate(expression(req.body, req.args, req.async, req.timeout || 30000)));
+  } catch (e) {
+    const msg = String(e && e.message);
+    throw failure(msg.includes("volpe: script timeout") ? "timeout" : "javascript", msg);
   }
-  if (errori.length > 0) {
-    console.error(errori.join("\n"));
+}
+
+// Sets the size of the page's viewport. Firefox ESR lacks the screen
+// orientation command that puppeteer sends along with the size, and
+// reports that after the size has been applied: then wait until the page
+// sees the new width.
+async function setViewport(width, height) {
+  try {
+    await page.setViewport({ width, height });
+  } catch (e) {
+    if (!String(e && e.message).includes("unknown command emulation.setScreenOrientationOverride")) throw e;
+  }
+  for (let t = 0; t < 100; t++) {
+    if ((await page.evaluate("window.innerWidth")) === width) return;
+    await sleep(50);
+  }
+  throw failure("timeout", "innerWidth did not become " + width);
+}
+
+// Headless Firefox delivers BiDi's Enter and Space to a focused button as
+// trusted key events, but does not then activate it (a link it does). So a
+// press on a button that ends with no click, and whose key event the page
+// did not cancel, is completed by the click that a person's press makes:
+// Enter's on keypress, Space's on keyup.
+async function pressOnButton(key) {
+  const watch = await page.evaluateHandle((key) => {
+    const seen = { click: false, cancelled: false };
+    const on = document.activeElement;
+    const button = on && on.matches && on.matches("button, input[type=button], input[type=submit], input[type=reset]");
+    if (!button) return null;
+    const activation = key === " " ? "keyup" : "keypress";
+    const note = (e) => { if (e.defaultPrevented) seen.cancelled = true; };
+    const click = () => { seen.click = true; };
+    const keys = ["keydown", activation];
+    keys.forEach((t) => window.addEventListener(t, note));
+    on.addEventListener("click", click);
+    seen.finish = () => {
+      keys.forEach((t) => window.removeEventListener(t, note));
+      on.removeEventListener("click", click);
+      if (!seen.click && !seen.cancelled && document.activeElement === on && !on.disabled) on.click();
+    };
+    return seen;
+  }, key);
+  try {
+    await page.keyboard.press(key);
+    await watch.evaluate((seen) => { if (seen) seen.finish(); });
+  } finally {
+    await watch.dispose();
+  }
+}
+
+const handlers = {
+  goto: async (r) => { await page.goto(r.url, { waitUntil: "load" }); },
+  viewport: (r) => setViewport(r.width, r.height),
+  script: runScript,
+  // How many elements match sel inside the element at path; -1 when that
+  // element is gone.
+  count: async (r) => {
+    try {
+      return await page.evaluate("(function(){var n = (" + resolvePath + ")(" + JSON.stringify(r.path) +
+        "); return n ? n.querySelectorAll(" + JSON.stringify(r.sel) + ").length : -1;})()");
+    } catch (e) {
+      throw failure("selector", String(e && e.message));
+    }
+  },
+  // A real mouse click at the element's middle, once it is scrolled into
+  // view; an element that cannot be clicked, hidden say, is reported so.
+  click: async (r) => {
+    const el = await element(r.path);
+    try { await el.click(); } catch (e) { throw failure("interactable", String(e && e.message)); }
+    finally { await el.dispose(); }
+  },
+  attr: (r) => onElement(r.path, (e, name) => e.getAttribute(name), r.name),
+  prop: (r) => onElement(r.path, (e, name) => {
+    const v = e[name];
+    // Only what JSON can carry: anything else comes back as null.
+    return v === undefined || typeof v === "function" || (typeof v === "object" && v !== null) ? null : v;
+  }, r.name),
+  enabled: (r) => onElement(r.path, (e) => !e.matches(":disabled")),
+  // The rendered text, as Selenium gives it: nothing for an element that is
+  // not shown, and no-break spaces as plain spaces.
+  text: (r) => onElement(r.path, (e) =>
+    e.getClientRects().length === 0 ? "" : e.innerText.replace(/\u00a0/g, " ").trim()),
+  textContent: (r) => onElement(r.path, (e) => e.textContent),
+  // The rectangle relative to the document, as WebDriver's element rect.
+  rect: (r) => onElement(r.path, (e) => {
+    const b = e.getBoundingClientRect();
+    return { x: b.x + window.scrollX, y: b.y + window.scrollY, width: b.width, height: b.height };
+  }),
+  // Focuses the element unless it has the focus already, with the caret at
+  // the end of a text field's value, as WebDriver does before typing.
+  focus: (r) => onElement(r.path, (e) => {
+    if (document.activeElement === e) return;
+    e.focus();
+    try { e.setSelectionRange(e.value.length, e.value.length); } catch (_) { /* no caret here */ }
+  }),
+  // A list of keyboard steps, each [what, value] with what one of type,
+  // press, down and up, and value a puppeteer key name or, for type, text.
+  keys: async (r) => {
+    for (const [what, value] of r.steps) {
+      if (!["type", "press", "down", "up"].includes(what)) throw failure("argument", "bad key step " + what);
+      if (what === "press" && (value === "Enter" || value === " ")) await pressOnButton(value);
+      else await page.keyboard[what](value);
+    }
+  },
+  // The file at r.file chosen in the file input at path, as a person
+  // choosing it fires its change event.
+  files: async (r) => {
+    const el = await element(r.path);
+    try { await el.uploadFile(r.file); } finally { await el.dispose(); }
+  },
+  screenshot: async (r) => { await page.screenshot({ path: r.path }); },
+  errors: async () => { const e = errors; errors = []; return e; },
+};
+
+async function handle(req) {
+  if (!handlers[req.op]) throw failure("argument", "unknown request " + req.op);
+  return handlers[req.op](req);
+}
+
+async function main() {
+  try {
+    browser = await puppeteer.launch({ browser: "firefox", executablePath: FIREFOX, headless: true,
+      extraPrefsFirefox: FERMO ? { "ui.prefersReducedMotion": 1 } : {} });
+    const pages = await browser.pages();
+    page = pages.length > 0 ? pages[0] : await browser.newPage();
+  } catch (e) {
+    write({ ready: false, message: String(e && e.stack) });
     process.exit(1);
   }
-})().catch((e) => {
-  console.error(e);
-  process.exit(1);
-});
+  page.on("pageerror", (e) => errors.push("pageerror: " + (e && e.message ? e.message : String(e))));
+  page.on("console", (m) => { if (m.type() === "error") errors.push("console: " + m.text()); });
+  write({ ready: true });
+
+  // Requests are answered one at a time, in the order they came.
+  let queue = Promise.resolve();
+  const rl = readline.createInterface({ input: process.stdin });
+  rl.on("line", (line) => {
+    if (!line.trim()) return;
+    queue = queue.then(async () => {
+      let req = {};
+      try {
+        req = JSON.parse(line);
+        write({ id: req.id, ok: true, value: (await handle(req)) ?? null });
+      } catch (e) {
+        write({ id: req.id, ok: false, kind: (e && e.kind) || "error", message: String(e && e.message) });
+      }
+    });
+  });
+  // stdin closed: the Python side is done, or gone.
+  rl.on("close", () => {
+    queue.then(() => browser.close()).catch(() => {}).then(() => process.exit(0));
+  });
+}
+
+main();

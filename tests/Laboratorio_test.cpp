@@ -1,0 +1,183 @@
+// The laboratory of the web page, natively: what each operation tells,
+// heard from the tables' own calls, the codes of its records, the rebuild
+// of its open table, and the names that a change of method leaves out.
+#include "Dipendente.h"
+
+#include <memory>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "TabellaAperta.h"
+#include "Dialogo.h"
+#include "Chiavi.h"
+#include "Laboratorio.h"
+
+#include <gtest/gtest.h>
+
+#include "Caso.h"
+
+namespace {
+
+std::vector<std::string> tipi(const std::vector<Passo>& passi) {
+    std::vector<std::string> t;
+    t.reserve(passi.size());
+    for (const Passo& p : passi) {
+        t.push_back(std::visit([](const auto& e) { return std::string(e.tipo); }, p.evento));
+    }
+    return t;
+}
+
+// Each probe of a walk: its slot, what it met, and, for a pieno slot, the
+// name there and whether it was the one sought.
+std::vector<std::string> sonde(const std::vector<Passo>& passi) {
+    std::vector<std::string> s;
+    for (const Passo& p : passi) {
+        if (const Sonda* e = std::get_if<Sonda>(&p.evento)) {
+            s.push_back(std::to_string(e->posto) + " " + nome(e->incontro) +
+                        (e->incontro == Incontro::pieno ? " " + e->memorizzata.d.nome + (e->uguali ? " uguale" : "") : ""));
+        }
+    }
+    return s;
+}
+
+// The names of the table, slot by slot or cell by cell, and its lapidi.
+std::string foto(const Tabella& t) {
+    std::string f;
+    for (const Cella& c : t.piene) {
+        f += std::to_string(c.n) + ":";
+        for (const Scheda& s : c.nodi) {
+            f += s.d.nome + "(" + std::to_string(s.d.codice) + ")";
+        }
+        f += " ";
+    }
+    for (const int i : t.lapidi) {
+        f += std::to_string(i) + ":lapide ";
+    }
+    return f;
+}
+
+// A laboratory of celle cells by metodo.
+std::unique_ptr<Laboratorio> aperto(int celle, const char* metodo) {
+    auto lab = std::make_unique<Laboratorio>(celle);
+    EXPECT_TRUE(lab->scegliMetodo(metodo).fatto);
+    return lab;
+}
+
+// Rossi and Sorsi, anagrams, share the byte sum 528: slot 4 of 7, then 5
+// by lineare. With Rossi gone, a search for Sorsi walks past its lapide;
+// the walk is the table's, told as it makes it.
+TEST(Laboratorio, LaRicercaApertaPassaOltreLaLapide) {
+    Laboratorio lab(7);
+    ASSERT_TRUE(lab.scegliMetodo("lineare").fatto);
+    ASSERT_TRUE(lab.ins("Rossi").fatto);
+    const Resoconto sorsi = lab.ins("Sorsi");
+    EXPECT_EQ(sonde(sorsi.passi), (std::vector<std::string>{"4 pieno Rossi", "5 vuoto"}));
+    ASSERT_TRUE(lab.canc("Rossi").fatto);
+    const Resoconto r = lab.cerca("Sorsi");
+    EXPECT_TRUE(r.fatto);
+    EXPECT_EQ(tipi(r.passi), (std::vector<std::string>{"hash", "sonda", "sonda", "ricerca"}));
+    EXPECT_EQ(sonde(r.passi), (std::vector<std::string>{"4 lapide", "5 pieno Sorsi uguale"}));
+    const Hash& h = std::get<Hash>(r.passi[0].evento);
+    EXPECT_EQ(h.hash, 528u);
+    EXPECT_EQ(h.cella, 4) << "the first probe's slot";
+    const Ricerca& e = std::get<Ricerca>(r.passi.back().evento);
+    EXPECT_EQ(e.cella, 5);
+    EXPECT_EQ(e.trovata.d.nome, "Sorsi");
+    EXPECT_EQ(r.passi[0].tabella.metodo, Metodo::lineare);
+    EXPECT_EQ(r.passi[0].tabella.lapidi, std::vector<int>{4});
+}
+
+// The codes are the order of storing: a refusal and a search count nothing.
+TEST(Laboratorio, ICodiciSonoLOrdineDiMemorizzazione) {
+    for (const char* metodo : {"catene", "lineare", "quadratica", "doppia"}) {
+        const auto l = aperto(10, metodo);
+        Laboratorio& lab = *l;
+        ASSERT_TRUE(lab.ins("A").fatto) << metodo;
+        EXPECT_FALSE(lab.ins("A").fatto) << metodo;
+        EXPECT_FALSE(lab.cerca("Z").fatto) << metodo;
+        ASSERT_TRUE(lab.ins("B").fatto) << metodo;
+        const Resoconto r = lab.cerca("B");
+        ASSERT_TRUE(r.fatto) << metodo;
+        EXPECT_EQ(std::get<Ricerca>(r.passi.back().evento).trovata.d.codice, 2u) << metodo;
+        lab.svuota();
+        ASSERT_TRUE(lab.ins("C").fatto) << metodo;
+        EXPECT_EQ(foto(lab.tabella()).find("C(1)") != std::string::npos, true) << metodo << ": a table emptied starts again";
+    }
+}
+
+// 7 slots by lineare: A, B, C, D and E at 3 to 7 by their byte sums; A
+// removed. F, at home in slot 1, would leave 4 records, a lapide and F
+// in 6 of 7 slots, past 3/4: the table rebuilds itself first, and the
+// step says so, between the walk and the insertion.
+TEST(Laboratorio, LaRicostruzioneEUnPasso) {
+    const auto l = aperto(7, "lineare");
+    Laboratorio& lab = *l;
+    for (const char* n : {"A", "B", "C", "D", "E"}) {
+        ASSERT_TRUE(lab.ins(n).fatto) << n;
+    }
+    ASSERT_TRUE(lab.canc("A").fatto);
+    const Resoconto r = lab.ins("F");
+    EXPECT_EQ(tipi(r.passi), (std::vector<std::string>{"hash", "sonda", "ricostruita", "inserita"}));
+    const Ricostruita& e = std::get<Ricostruita>(r.passi[2].evento);
+    EXPECT_EQ(e.nCelle, 7u);
+    EXPECT_EQ(e.schede, 4u);
+    EXPECT_EQ(e.lapidi, 1u);
+    EXPECT_TRUE(r.passi[2].tabella.lapidi.empty());
+    EXPECT_EQ(std::get<Inserita>(r.passi[3].evento).cella, 1);
+    EXPECT_EQ(foto(r.passi[1].tabella), "4:B(2) 5:C(3) 6:D(4) 7:E(5) 3:lapide ") << "the walk's table, as ins found it";
+}
+
+// The eight anagrams of Rossi, all of byte sum 528, in 10 cells: by
+// quadratica their probes reach only slots 9, 10, 3, 8, 5 and 4, so that
+// the last two to go in are left out, and named.
+TEST(Laboratorio, UnCambioDiMetodoNominaINomiLasciatiFuori) {
+    Laboratorio lab(10);
+    EXPECT_EQ(lab.riempi({"Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"}), 8);
+    const Cambio c = lab.scegliMetodo("quadratica");
+    EXPECT_TRUE(c.fatto);
+    EXPECT_EQ(c.fuori, (std::vector<std::string>{"Siros", "Orsis"}));
+    EXPECT_EQ(foto(lab.tabella()), "3:Rosis(3) 4:Ossir(6) 5:Sirso(5) 8:Risso(4) 9:Rossi(1) 10:Sorsi(2) ");
+    const Cambio indietro = lab.scegliMetodo("catene");
+    EXPECT_TRUE(indietro.fuori.empty());
+    EXPECT_EQ(lab.tabella().nEl, 6u);
+    EXPECT_FALSE(lab.scegliMetodo("aperta").fatto);
+    EXPECT_EQ(lab.nomeDelMetodo(), "catene");
+}
+
+// Another number of slots is the open table's own ridimensiona: too few
+// for the records, and nothing changes.
+TEST(Laboratorio, RidimensionareApertoUsaLaTabella) {
+    const auto l = aperto(7, "doppia");
+    Laboratorio& lab = *l;
+    for (const char* n : {"A", "B", "C"}) {
+        ASSERT_TRUE(lab.ins(n).fatto) << n;
+    }
+    const Cambio stretto = lab.ridimensiona(2);
+    EXPECT_FALSE(stretto.fatto);
+    EXPECT_EQ(stretto.nCelle, 7);
+    const Cambio largo = lab.ridimensiona(11);
+    EXPECT_TRUE(largo.fatto);
+    EXPECT_EQ(largo.nCelle, 11);
+    // A 65, B 66, C 67: 65 mod 11 = 10, so slots 11, 1 and 2.
+    EXPECT_EQ(foto(lab.tabella()), "1:B(2) 2:C(3) 11:A(1) ");
+}
+
+// The figures of open addressing: Rossi, Sorsi and Rosis by lineare in 7
+// slots, at 4, 5 and 6: the longest probe sequence is Rosis's 3, and two
+// stand beyond their first probe. No chain figure is set.
+TEST(Laboratorio, LeCifreDegliIndirizziAperti) {
+    const auto l = aperto(7, "lineare");
+    Laboratorio& lab = *l;
+    EXPECT_EQ(lab.riempi({"Rossi", "Sorsi", "Rosis"}), 3);
+    const Tabella t = lab.tabella();
+    EXPECT_EQ(t.sondeMassime, 3u);
+    EXPECT_EQ(t.oltreLaPrima, 2u);
+    EXPECT_EQ(t.piuLunga, 0u);
+    EXPECT_EQ(t.collisioni, 0u);
+    const Tabella sotto = lab.sotto("fnv1a");
+    EXPECT_EQ(sotto.nEl, 3u);
+    EXPECT_EQ(sotto.metodo, Metodo::lineare);
+}
+
+}  // namespace

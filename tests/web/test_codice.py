@@ -1,0 +1,89 @@
+"""What the page shows beside each step: the line of the source that it
+runs, lit in the code panel, and main's variables as the program holds
+them."""
+
+import pytest
+
+pytest.importorskip("selenium", reason="the browser tests need Debian's python3-selenium")
+
+from tests.dialogo_comune import ESEMPIO
+from tests.web.cromo import indirizzo
+from tests.web.aiuti import (base64url, righe_accese, riga_del_file, PAROLE_DELLA_RIGA, variabili_disegnate, CAMPI,
+                             come_lo_mostra_la_scatola, primo_passo, campi_della_scatola)
+
+solo_chromium = pytest.mark.solo_chromium
+
+
+@pytest.mark.parametrize("px", [1200, 360])
+def test_ogni_passo_accende_la_sua_riga_del_sorgente(finestra, cartella, px):
+    """At every step of every scenario and of the laboratory, riga() is a
+    line of the project's files byte for byte, and the code panel lights
+    that line alone, with its file and number, in view inside the panel
+    and in the page, below the table where it sticks at 360 px."""
+    p = finestra
+    p.apri(indirizzo(cartella, "lingua=it"), px)
+    esiti = righe_accese(p)
+    assert {e["caso"] for e in esiti} >= {s for s in p.js("return window.SCENARI.map(s => s.caso)")}
+    for e in esiti:
+        r = e["riga"]
+        dove = (e["caso"], e["indice"], e["tipo"])
+        assert r is not None, dove
+        assert r["testo"] == riga_del_file(r["file"], r["riga"]), dove
+        assert e["accesi"] == 1 and e["testo"] == r["testo"] and e["numero"] == r["riga"], (dove, e)
+        assert e["dove"] == f"{r['file']}, riga {r['riga']}", (dove, e["dove"])
+        assert e["inVista"], dove
+        assert e["inPagina"], dove
+        if e["tipo"] in PAROLE_DELLA_RIGA:
+            assert PAROLE_DELLA_RIGA[e["tipo"]] in r["testo"], (dove, r["testo"])
+
+
+def test_ogni_passo_disegna_le_variabili_del_programma(pagina, cartella):
+    """At every step of every scenario, d1's box holds d1's fields as the
+    step tells them, and marks those that the step before held otherwise;
+    daCercare's box says it is not declared until the search begins, then
+    holds its fields; the cursor's box stands at a comparison alone, on the
+    node compared."""
+    p = pagina
+    esiti = variabili_disegnate(p)
+    assert {e["caso"] for e in esiti} >= {s for s in p.js("return window.SCENARI.map(s => s.caso)")}
+    prima = None
+    for e in esiti:
+        v = e["variabili"]
+        dove = (e["caso"], e["indice"], e["tipo"])
+        assert {k: c["testo"] for k, c in e["d1"].items()} == come_lo_mostra_la_scatola(v["d1"]), dove
+        if e["indice"] > 0:
+            cambiati = {k for k in CAMPI if prima["d1"][k] != v["d1"][k]}
+            assert {k for k, c in e["d1"].items() if c["cambiato"]} == cambiati, dove
+        if v["conDaCercare"]:
+            assert {k: c["testo"] for k, c in e["daCercare"].items()} == come_lo_mostra_la_scatola(v["daCercare"]), dove
+        else:
+            assert "Non ancora dichiarata" in e["daCercare"]["testo"], dove
+        k = v["cursore"]
+        if e["tipo"] == "confronto":
+            assert e["cursore"] is not None and f"Sul nodo {k['posizione']} della cella {k['cella']}" in e["cursore"], dove
+        else:
+            assert e["cursore"] is None, dove
+        prima = v
+
+
+@pytest.mark.parametrize("ingresso, tipo, campi, variabile, attesi", [
+    # A code of 0 reads nothing else: d1 still holds Rossi's name, age and salary.
+    (ESEMPIO, "lettura", {"scheda": 2}, "d1", {"codice": "0 *", "nome": "«Rossi»", "eta": "41", "salario": "950"}),
+    # ins refuses the second Rossi, and cerca has copied the stored one into d1.
+    pytest.param(ESEMPIO, "rifiutata", {"scheda": 4}, "d1", {"codice": "7 *", "nome": "«Rossi»", "eta": "41 *", "salario": "950 *"},
+                 marks=solo_chromium),
+    # After the hit, cerca has copied the stored record into daCercare.
+    (ESEMPIO, "ricerca", {}, "daCercare", {"codice": "7 *", "nome": "«Rossi»", "eta": "41 *", "salario": "950 *"}),
+    # A read that fails on text leaves its field 0, as operator>> does, and
+    # the field after it as the record before had it.
+    (b"7 Rossi 41 950\n8 Bianchi xx\n", "lettura", {"scheda": 2, "esito": "fallito"}, "d1",
+     {"codice": "8", "nome": "«Bianchi»", "eta": "0 *", "salario": "950"}),
+    # Out of its range, the field holds the range's end.
+    pytest.param(b"7 Rossi 41 950\n8 Bianchi 40000\n", "lettura", {"scheda": 2, "esito": "fallito"}, "d1",
+                 {"codice": "8", "nome": "«Bianchi»", "eta": "32767 *", "salario": "950"}, marks=solo_chromium),
+])
+def test_le_variabili_al_passo_sono_quelle_del_programma(finestra, cartella, ingresso, tipo, campi, variabile, attesi):
+    p = finestra
+    p.apri(indirizzo(cartella, f"in={base64url(ingresso)}&fine=1&lingua=it"))
+    primo_passo(p, tipo, **campi)
+    assert campi_della_scatola(p, variabile) == attesi

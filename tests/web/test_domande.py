@@ -1,0 +1,104 @@
+"""The question mode: a step asked for as the timeline reaches it, in the
+dialogue and in the laboratory, and its score."""
+
+import pytest
+
+pytest.importorskip("selenium", reason="the browser tests need Debian's python3-selenium")
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+from tests.dialogo_comune import ESEMPIO
+from tests.web.cromo import indirizzo
+from tests.web.modelli import string2hash
+from tests.web.aiuti import base64url, scegli_metodo, avanti_fino_alla_domanda
+
+
+@pytest.mark.parametrize("lingua, risposta, esito, detto", [
+    ("it", "29", "giusto", "Giusto. Risposte giuste: 1 su 1."),
+    ("it", "30", "sbagliato", "Sbagliato: era 29. Risposte giuste: 0 su 1."),
+    ("en", "29", "giusto", "Right. Right answers: 1 of 1."),
+    ("en", " 30 ", "sbagliato", "Wrong: it was 29. Right answers: 0 of 1.")])
+def test_la_domanda_sulla_cella_di_rossi(finestra, cartella, lingua, risposta, esito, detto):
+    """At Rossi's hash the question comes before the step, whose
+    arithmetic is not yet shown; Enter alone marks the answer, counts it,
+    shows the step and gives the focus back to the timeline."""
+    p = finestra
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua={lingua}"))
+    avanti_fino_alla_domanda(p)
+    assert "Rossi" in p.d.find_element(By.ID, "testo-domanda").text
+    assert p.js("return document.activeElement.id") == "risposta"
+    assert "528 mod 100" not in p.d.find_element(By.ID, "aritmetica").text
+    p.scrivi(risposta + Keys.ENTER)
+    assert p.js("return document.getElementById('domanda').dataset.esito") == esito
+    assert p.d.find_element(By.ID, "esito").text == detto
+    assert "528 mod 100 + 1 = 29" in p.d.find_element(By.ID, "aritmetica").text
+    assert p.js("return document.getElementById('tempo').contains(document.activeElement)")
+
+
+def test_la_domanda_si_fa_una_volta_e_il_punteggio_conta_le_risposte(finestra, cartella):
+    """Answered once, a step is shown at once when reached again; the score counts right answers of those given."""
+    p = finestra
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua=it"))
+    avanti_fino_alla_domanda(p)
+    p.scrivi("30" + Keys.ENTER)
+    p.premi("indietro")
+    p.premi("avanti")
+    assert p.js("return document.getElementById('domanda').hidden")
+    for _ in range(10):
+        p.premi("avanti")
+        if not p.js("return document.getElementById('domanda').hidden"):
+            break
+    # The next question is the cell of Rossi once more, for cerca inside ins.
+    p.scrivi("29" + Keys.ENTER)
+    assert "1 su 2" in p.d.find_element(By.ID, "esito").text
+
+
+def test_nel_laboratorio_si_prevede_se_il_nome_e_rifiutato(finestra, cartella):
+    p = finestra
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    p.js("for (const n of ['Rossi', 'Rossi']) { document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }")
+    p.premi("lab-primo")
+    p.premi("prevedi")
+    domande = []
+    for _ in range(10):
+        if p.js("return document.getElementById('lab-avanti').disabled"):
+            break
+        p.premi("lab-avanti")
+        if not p.js("return document.getElementById('lab-domanda').hidden"):
+            domande.append(p.d.find_element(By.ID, "lab-testo-domanda").text)
+            risposta = {"In quale": "9", "Il nome": "si", "«Rossi» sarà": "Rifiutata"}
+            p.d.find_element(By.ID, "lab-risposta").send_keys(next(v for k, v in risposta.items() if domande[-1].startswith(k)) + Keys.ENTER)
+            assert p.js("return document.getElementById('lab-domanda').dataset.esito") == "giusto", domande[-1]
+    assert any("rifiutata" in d for d in domande), domande
+
+
+def test_nel_laboratorio_si_prevede_il_posto_di_ogni_sonda(finestra, cartella):
+    """By quadratic probing in 10 slots, Rosis after its anagrams Rossi and
+    Sorsi, stepped from its hash: probe 1 looks at the hash's own slot and
+    is not asked; probes 2 and 3 are, at ((h mod 10) + k²) mod 10 + 1 for
+    k = 1 and 2. A wrong slot for probe 2 is marked sbagliato and told, the
+    right one for probe 3, where linear probing would look elsewhere, giusto."""
+    p = finestra
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    scegli_metodo(p, "quadratica")
+    p.js("for (const n of ['Rossi', 'Sorsi', 'Rosis']) { document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }")
+    h = string2hash("Rosis")
+    posto = {k + 1: (h % 10 + k * k) % 10 + 1 for k in (1, 2)}
+    risposte = {"Quale posto guarda la sonda 2": str(posto[2] % 10 + 1), "Quale posto guarda la sonda 3": str(posto[3]),
+                "«Rosis» sarà": "inserita"}
+    p.premi("lab-primo")
+    p.premi("prevedi")
+    esiti = {}
+    while not p.js("return document.getElementById('lab-avanti').disabled"):
+        p.premi("lab-avanti")
+        if not p.js("return document.getElementById('lab-domanda').hidden"):
+            domanda = p.d.find_element(By.ID, "lab-testo-domanda").text
+            inizio = next(k for k in risposte if domanda.startswith(k))
+            p.d.find_element(By.ID, "lab-risposta").send_keys(risposte[inizio] + Keys.ENTER)
+            esiti[inizio] = (p.js("return document.getElementById('lab-domanda').dataset.esito"),
+                             p.d.find_element(By.ID, "lab-esito").text)
+    assert esiti == {
+        "Quale posto guarda la sonda 2": ("sbagliato", f"Sbagliato: era {posto[2]}. Risposte giuste: 0 su 1."),
+        "Quale posto guarda la sonda 3": ("giusto", "Giusto. Risposte giuste: 1 su 2."),
+        "«Rosis» sarà": ("giusto", "Giusto. Risposte giuste: 2 su 3."),
+    }

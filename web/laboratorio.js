@@ -1,0 +1,232 @@
+// The laboratory: the program's TabellaHash, or the library's TabellaAperta
+// by probing, worked by the module's Laboratorio with any names, in 1 to
+// 1,000 cells, under three keys; each operation told as steps on a
+// timeline of its own, with questions of its own.
+"use strict";
+
+(function () {
+  const $ = (id) => document.getElementById(id);
+  const { evidenza, indirizzamentoAperto, disegnaTabella } = window.disegno;
+  const { disegnaAritmetica } = window.aritmetica;
+  const { disegnaStatistiche, disegnaIstogramma, disegnaConfronto } = window.cifre;
+  const { spiega, anima, inVista, allaVistaDelCodice } = window.passo;
+
+  // A whole number from a number box, within the box's own min and max.
+  function numeroDa(casella) {
+    const n = Math.round(Number(casella.value) || Number(casella.min));
+    return Math.max(Number(casella.min), Math.min(Number(casella.max), n));
+  }
+
+  // Random names, from syllables: enough alike that some share a cell.
+  function nomiACaso(n) {
+    const sillabe = ["ro", "ssi", "bi", "an", "chi", "ve", "rdi", "ne", "ri", "ma", "ria", "lu", "ca", "gio", "va", "nni", "pa", "olo"];
+    const nomi = [];
+    for (let k = 0; k < n; k++) {
+      let s = "";
+      const lunghezza = 2 + Math.floor(Math.random() * 3);
+      for (let j = 0; j < lunghezza; j++) s += sillabe[Math.floor(Math.random() * sillabe.length)];
+      nomi.push(s.charAt(0).toUpperCase() + s.slice(1));
+    }
+    return nomi;
+  }
+
+  const anagrammiDiRossi = ["Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"];
+
+  // The laboratory's view, in the page's context: modulo(), the module or
+  // null; prova(fai), fai run on the module, its failure told (null then);
+  // t(), the words now; acceso(), whether the question mode is on; and
+  // sorgenti, the source's lines.
+  function LaboratorioDellaPagina(contesto) {
+    this.c = contesto;
+    this.lab = null;
+    this.passi = [];
+    // The table before its cells, key or method last changed, with its
+    // key's function, until the next operation: {tabella, funzione}.
+    this.prima = null;
+    // While an operation is being told, the timeline moves by itself.
+    this.daSolo = false;
+    this.tempo = new window.Tempo($("lab-tempo"), "lab-", (i) => {
+      this.domande.passa(i, this.daSolo);
+      this.mostra(!this.daSolo);
+    });
+    this.domande = new window.Domande("lab-", this.tempo, () => this.passi, () => this.mostra(), contesto);
+    $("lab-celle").addEventListener("change", () => this.riporta());
+    $("lab-chiave").addEventListener("change", () => this.riporta());
+    $("lab-metodo").addEventListener("change", () => this.riporta());
+    for (const op of ["ins", "cerca", "canc", "svuota"]) $("lab-" + op).addEventListener("click", () => this.operazione(op));
+    $("lab-nome").addEventListener("keydown", (e) => {
+      if (e.key === "Enter") this.operazione("ins");
+    });
+    $("lab-riempi").addEventListener("click", () => this.riempi());
+    $("lab-anagrammi").addEventListener("click", () => this.anagrammi());
+    $("lab-confronto").addEventListener("toggle", () => this.confronta());
+  }
+
+  const L = LaboratorioDellaPagina.prototype;
+
+  // The module has loaded: at most as many cells, and as many random
+  // names at a time, as it allows a table.
+  L.carica = function (m) {
+    $("lab-celle").max = $("lab-quanti").max = String(m.Laboratorio.celleMassime);
+  };
+
+  // The module failed, and its laboratory with it.
+  L.perso = function () {
+    this.lab = null;
+  };
+
+  L.nuovo = function () {
+    const m = this.c.modulo();
+    if (!m) return;
+    if (this.lab) this.lab.delete();
+    const celle = numeroDa($("lab-celle"));
+    $("lab-celle").value = String(celle);
+    this.lab = new m.Laboratorio(celle);
+    this.lab.scegliChiave($("lab-chiave").value);
+    this.lab.scegliMetodo($("lab-metodo").value);
+    this.cambiato(this.c.t().labNuova(celle), null);
+  };
+
+  // The table changed at once, with no steps to tell: the timeline empties
+  // and the status says what changed; prima is the table before its cells
+  // or key changed, or null.
+  L.cambiato = function (stato, prima) {
+    this.passi = [];
+    this.prima = prima;
+    this.domande.azzera();
+    this.daSolo = true;
+    this.tempo.imposta(0, 0);
+    this.daSolo = false;
+    $("lab-stato").textContent = stato;
+    this.mostra();
+    this.confronta();
+  };
+
+  // The same names under the three keys, while the comparison is open.
+  L.confronta = function () {
+    if (!this.lab || !$("lab-confronto").open) return;
+    disegnaConfronto($("lab-confronti"), ["somma", "polinomio", "fnv1a"].map((chiave) => ({ chiave, tabella: this.lab.sotto(chiave) })), this.c.t());
+  };
+
+  // Eight names of the same bytes, which string2hash puts in one cell, in
+  // the table emptied, with the comparison open.
+  L.anagrammi = function () {
+    if (!this.lab || this.c.prova(() => this.lab.svuota() && this.lab.riempi(anagrammiDiRossi)) === null) return;
+    $("lab-confronto").open = true;
+    const t = this.c.t();
+    const m = this.lab.tabella().nCelle;
+    this.cambiato(t.labAnagrammiDentro + (31 % m === 1 ? " " + t.labPolinomioComeSomma(m) : ""), null);
+  };
+
+  L.operazione = function (nome) {
+    if (!this.lab) return;
+    const t = this.c.t();
+    const parola = $("lab-nome").value.trim();
+    if (nome !== "svuota" && parola === "") {
+      $("lab-stato").textContent = t.labNomeVuoto;
+      return;
+    }
+    if (nome !== "svuota" && /\s/.test(parola)) {
+      $("lab-stato").textContent = t.labUnaParola;
+      return;
+    }
+    const passi = this.c.prova(() => (nome === "svuota" ? this.lab.svuota() : this.lab[nome](parola)));
+    if (!passi) return;
+    this.passi = passi;
+    this.prima = null;
+    this.domande.azzera();
+    $("lab-stato").textContent = "";
+    // After an insertion the box is ready for the next name.
+    if (nome === "ins") $("lab-nome").value = "";
+    this.daSolo = true;
+    this.tempo.imposta(this.passi.length, this.passi.length - 1);
+    this.daSolo = false;
+    this.confronta();
+  };
+
+  L.riempi = function () {
+    if (!this.lab) return;
+    const n = numeroDa($("lab-quanti"));
+    const inseriti = this.c.prova(() => this.lab.riempi(nomiACaso(n)));
+    if (inseriti === null) return;
+    this.cambiato(this.c.t().labRiempita(n, inseriti), null);
+  };
+
+  // Another number of cells, key or method: the same names in a table of
+  // that many cells under that key and method, shown at once, with the
+  // histogram before and after. A new key or method makes a new table;
+  // another number of slots of open addressing is its ridimensiona, which
+  // changes nothing when the slots are too few.
+  L.riporta = function () {
+    if (!this.lab) return;
+    const t = this.c.t();
+    const lab = this.lab;
+    const prima = { tabella: lab.tabella(), funzione: t.funzioni[lab.chiave()] };
+    const chieste = numeroDa($("lab-celle"));
+    const cambi = this.c.prova(() => {
+      const c = [];
+      if (lab.chiave() !== $("lab-chiave").value) c.push(lab.scegliChiave($("lab-chiave").value));
+      if (lab.metodo() !== $("lab-metodo").value) c.push(lab.scegliMetodo($("lab-metodo").value));
+      if (chieste !== lab.tabella().nCelle) c.push(lab.ridimensiona(chieste));
+      return c;
+    });
+    if (cambi === null) return;
+    if (cambi.length === 0) {
+      $("lab-celle").value = String(chieste);
+      return;
+    }
+    const tabella = lab.tabella();
+    const m = tabella.nCelle;
+    $("lab-celle").value = String(m);
+    const fuori = cambi.flatMap((c) => c.fuori);
+    const respinto = cambi.find((c) => !c.fatto);
+    const funzione = t.funzioni[lab.chiave()];
+    const detto = respinto ? t.labTroppoPochi(chieste, m, tabella.nEl)
+      : indirizzamentoAperto(tabella) && cambi.length === 1 && prima.tabella.metodo === tabella.metodo && prima.funzione === funzione ? t.labRidimensionata(m, tabella.nEl)
+        : t.labRiportata(m, funzione, tabella.nEl);
+    this.cambiato(detto + (fuori.length > 0 ? " " + t.labFuori(fuori) : ""), prima);
+  };
+
+  L.mostra = function (allaVista) {
+    if (!this.lab) return;
+    const t = this.c.t();
+    const p = this.passi[this.domande.mostrato()];
+    const tabella = p ? p.tabella : this.lab.tabella();
+    const chiave = this.lab.chiave();
+    spiega($("lab-spiegazione"), p, t, true, t.funzioni[chiave], indirizzamentoAperto(tabella));
+    disegnaAritmetica($("lab-aritmetica"), p || {}, t, chiave);
+    this.c.sorgenti.mostra($("lab-sorgente"), p, t);
+    anima($("lab-celle-tabella"), this.tempo, true);
+    disegnaTabella($("lab-celle-tabella"), tabella, p ? evidenza(p) : {}, t, false);
+    inVista($("lab-sezione-tabella"), $("lab-celle-tabella").querySelector(".corrente"));
+    disegnaStatistiche($("lab-statistiche"), tabella, t);
+    disegnaIstogramma($("lab-istogramma"), tabella, t, this.prima, t.funzioni[chiave]);
+    if (allaVista) allaVistaDelCodice($("lab-sorgente"));
+  };
+
+  // The words changed.
+  L.parole = function (t) {
+    this.tempo.parole(t);
+    this.domande.parole();
+    this.mostra();
+    this.confronta();
+  };
+
+  // The step shown, as its view shows it.
+  L.passoMostrato = function () {
+    return this.passi[this.domande.mostrato()];
+  };
+
+  // The table now: its method, its key, its cells, and each non-empty
+  // cell's names, by the cell's number, a tombstone as null.
+  L.stato = function () {
+    if (!this.lab) return null;
+    const tabella = this.lab.tabella();
+    const celle = {};
+    for (const c of tabella.piene) celle[c.n] = c.nodi.map((s) => s.nome);
+    for (const i of tabella.lapidi) celle[i] = null;
+    return { metodo: this.lab.metodo(), chiave: this.lab.chiave(), nCelle: tabella.nCelle, celle };
+  };
+
+  window.LaboratorioDellaPagina = LaboratorioDellaPagina;
+})();
