@@ -86,8 +86,9 @@ public:
     virtual Resoconto cerca(Dipendente& d) = 0;
     virtual Resoconto canc(const Dipendente& d) = 0;
     virtual Resoconto svuota() = 0;
-    // d put in, untold: whether it went in.
-    virtual bool metti(Dipendente& d) = 0;
+    // d put in, untold: whether it went in, or was refused as a
+    // duplicate, or found no room.
+    virtual Inserimento metti(Dipendente& d) = 0;
     // The same records in n cells or slots, untold; false, with nothing
     // changed, when they do not fit.
     virtual bool ridimensiona(int n) = 0;
@@ -132,11 +133,11 @@ public:
         return {osservatore->prendi().passi, true};
     }
 
-    bool metti(Dipendente& d) override {
+    Inserimento metti(Dipendente& d) override {
         chiave.osservataDa(nullptr);
         const bool inserita = tab->ins(d);
         chiave.osservataDa(osservatore.get());
-        return inserita;
+        return inserita ? Inserimento::fatto : Inserimento::rifiutato;
     }
 
     // A table of n cells in place of this one, the records inserted again
@@ -240,11 +241,11 @@ public:
         return finisci(true);
     }
 
-    bool metti(Dipendente& d) override {
+    Inserimento metti(Dipendente& d) override {
         zitta = true;
-        const bool inserita = tab.ins(d) == Inserimento::fatto;
+        const Inserimento r = tab.ins(d);
         zitta = false;
-        return inserita;
+        return r;
     }
 
     bool ridimensiona(int n) override {
@@ -389,6 +390,13 @@ inline void Orecchio::visita(const Visita& v) { aperta->visita(v); }
 inline void Orecchio::messa(int i) { aperta->messa(i); }
 inline void Orecchio::ricostruita(card m) { aperta->ricostruita(m); }
 
+// What a fill of the laboratory's table did, name by name.
+struct Riempimento {
+    int inseriti = 0;
+    int presenti = 0;
+    int senzaPosto = 0;
+};
+
 // What a change of the laboratory's table did: its cells or slots now,
 // whether the change was made, and the names that found no room in the new
 // table, left out, in the order of their codes.
@@ -429,17 +437,17 @@ public:
         return tavola->svuota();
     }
 
-    // Each name of nomi inserted, untold: how many went in.
-    int riempi(const std::vector<std::string>& nomi) {
-        int inseriti = 0;
+    // Each name of nomi inserted, untold: how many went in, how many were
+    // there already, and how many found no room.
+    Riempimento riempi(const std::vector<std::string>& nomi) {
+        Riempimento r;
         for (const std::string& nome : nomi) {
             Dipendente d = record(nome, memorizzati + 1);
-            if (tavola->metti(d)) {
-                memorizzati++;
-                inseriti++;
-            }
+            const Inserimento e = tavola->metti(d);
+            memorizzati += e == Inserimento::fatto ? 1 : 0;
+            (e == Inserimento::fatto ? r.inseriti : e == Inserimento::rifiutato ? r.presenti : r.senzaPosto)++;
         }
-        return inseriti;
+        return r;
     }
 
     // The same records in n cells or slots, by the table's own means.
@@ -528,7 +536,7 @@ private:
         std::unique_ptr<Tavola> t = nuova(tavola->nCelle(), k, m);
         Cambio c{static_cast<int>(t->nCelle()), true, {}};
         for (Dipendente& d : tutte) {
-            if (!t->metti(d)) {
+            if (t->metti(d) != Inserimento::fatto) {
                 c.fuori.push_back(d.nome);
             }
         }

@@ -133,7 +133,7 @@ TEST(Laboratorio, LaRicostruzioneEUnPasso) {
 // the last two to go in are left out, and named.
 TEST(Laboratorio, UnCambioDiMetodoNominaINomiLasciatiFuori) {
     Laboratorio lab(10);
-    EXPECT_EQ(lab.riempi({"Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"}), 8);
+    EXPECT_EQ(lab.riempi({"Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"}).inseriti, 8);
     const Cambio c = lab.scegliMetodo("quadratica");
     EXPECT_TRUE(c.fatto);
     EXPECT_EQ(c.fuori, (std::vector<std::string>{"Siros", "Orsis"}));
@@ -143,6 +143,23 @@ TEST(Laboratorio, UnCambioDiMetodoNominaINomiLasciatiFuori) {
     EXPECT_EQ(lab.tabella().nEl, 6u);
     EXPECT_FALSE(lab.scegliMetodo("aperta").fatto);
     EXPECT_EQ(lab.nomeDelMetodo(), "catene");
+}
+
+// A fill counts each name as the table answered it: stored, refused as a
+// duplicate, or left without room, which only open addressing lacks.
+TEST(Laboratorio, UnRiempimentoContaOgniRisposta) {
+    const struct {
+        const char* metodo;
+        int inseriti, presenti, senzaPosto;
+    } casi[] = {{"catene", 4, 1, 0}, {"lineare", 3, 1, 1}, {"doppia", 3, 1, 1}};
+    for (const auto& c : casi) {
+        const auto l = aperto(3, c.metodo);
+        const Riempimento r = l->riempi({"A", "B", "A", "C", "D"});
+        EXPECT_EQ(r.inseriti, c.inseriti) << c.metodo;
+        EXPECT_EQ(r.presenti, c.presenti) << c.metodo;
+        EXPECT_EQ(r.senzaPosto, c.senzaPosto) << c.metodo;
+        EXPECT_EQ(l->tabella().nEl, static_cast<card>(c.inseriti)) << c.metodo;
+    }
 }
 
 // Another number of slots is the open table's own ridimensiona: too few
@@ -169,7 +186,7 @@ TEST(Laboratorio, RidimensionareApertoUsaLaTabella) {
 TEST(Laboratorio, LeCifreDegliIndirizziAperti) {
     const auto l = aperto(7, "lineare");
     Laboratorio& lab = *l;
-    EXPECT_EQ(lab.riempi({"Rossi", "Sorsi", "Rosis"}), 3);
+    EXPECT_EQ(lab.riempi({"Rossi", "Sorsi", "Rosis"}).inseriti, 3);
     const Tabella t = lab.tabella();
     EXPECT_EQ(t.sondeMassime, 3u);
     EXPECT_EQ(t.oltreLaPrima, 2u);

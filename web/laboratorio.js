@@ -147,9 +147,9 @@
   L.riempi = function () {
     if (!this.lab) return;
     const n = numeroDa($("lab-quanti"));
-    const inseriti = this.c.prova(() => this.lab.riempi(nomiACaso(n)));
-    if (inseriti === null) return;
-    this.cambiato(this.c.t().labRiempita(n, inseriti), null);
+    const esito = this.c.prova(() => this.lab.riempi(nomiACaso(n)));
+    if (esito === null) return;
+    this.cambiato(this.c.t().labRiempita(n, esito), null);
   };
 
   // Another number of cells, key or method: the same names in a table of

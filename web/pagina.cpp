@@ -165,13 +165,18 @@ public:
     val canc(const std::string& nome) { return js(lab.canc(nome).passi); }
     val svuota() { return js(lab.svuota().passi); }
 
-    int riempi(const val& nomi) {
+    val riempi(const val& nomi) {
         std::vector<std::string> v;
         const int n = nomi["length"].as<int>();
         for (int k = 0; k < n; k++) {
             v.push_back(nomi[k].as<std::string>());
         }
-        return lab.riempi(v);
+        const Riempimento r = lab.riempi(v);
+        val o = val::object();
+        o.set("inseriti", r.inseriti);
+        o.set("presenti", r.presenti);
+        o.set("senzaPosto", r.senzaPosto);
+        return o;
     }
 
     val ridimensiona(int n) { return cambio(lab.ridimensiona(n)); }

@@ -103,7 +103,8 @@
     cifreDelConfrontoAperto: (vuote, piuLunga, collisioni) => vuote + (vuote === 1 ? " empty slot" : " empty slots") +
       " (each name has a slot of its own, whatever the key), longest probe sequence " + piuLunga + ", collisions " + collisioni,
     labUnaParola: "A name is one word, without spaces, as the program reads it.",
-    labRiempita: (n, k) => n + " random names offered to ins: " + k + " inserted, " + (n - k) + " there already.",
+    labRiempita: (n, r) => n + " random names offered to ins: " + r.inseriti + " inserted, " + r.presenti + " there already" +
+      (r.senzaPosto > 0 ? ", " + r.senzaPosto + " found no room" : "") + ".",
     labNomeVuoto: "Type a name, one word.",
     istogramma: "Chain lengths",
     istogrammaAperto: "Empty slots, full slots and tombstones",

@@ -103,7 +103,9 @@
     cifreDelConfrontoAperto: (vuote, piuLunga, collisioni) => vuote + (vuote === 1 ? " posto vuoto" : " posti vuoti") +
       " (ogni nome ha il suo posto, qualunque sia la chiave), sequenza di sonde più lunga " + piuLunga + ", collisioni " + collisioni,
     labUnaParola: "Un nome è una parola, senza spazi, come la legge il programma.",
-    labRiempita: (n, k) => n + " nomi a caso offerti a ins: " + k + " inseriti, " + (n - k) + " già presenti.",
+    labRiempita: (n, r) => n + " nomi a caso offerti a ins: " + r.inseriti + (r.inseriti === 1 ? " inserito, " : " inseriti, ") +
+      r.presenti + (r.presenti === 1 ? " già presente" : " già presenti") +
+      (r.senzaPosto > 0 ? ", " + r.senzaPosto + " senza posto" : "") + ".",
     labNomeVuoto: "Scrivi un nome, una parola.",
     istogramma: "Lunghezza delle catene",
     istogrammaAperto: "Posti vuoti, pieni e lapidi",

@@ -4,6 +4,7 @@ arithmetic under each key, the three keys side by side, and its figures
 under open addressing. Its module is tested in node
 (test_laboratorio_modulo.py)."""
 import random
+import re
 
 import pytest
 
@@ -173,6 +174,25 @@ def test_meno_posti_dei_nomi_non_cambiano_nulla_e_lo_dice(finestra, cartella):
     assert p.js("return document.getElementById('lab-celle').value") == "10"
     assert p.js("return document.getElementById('lab-stato').textContent") == (
         "In 1 posto non c'è posto per tutti e 5 i nomi: ridimensiona non cambia nulla, e la tabella tiene i suoi 10 posti.")
+
+
+@pytest.mark.parametrize("lingua, detto", [
+    ("it", r"30 nomi a caso offerti a ins: 10 inseriti, (\d+) già present[ei], (\d+) senza posto\."),
+    ("en", r"30 random names offered to ins: 10 inserted, (\d+) there already, (\d+) found no room\.")])
+def test_un_riempimento_oltre_i_posti_conta_i_nomi_senza_posto(finestra, cartella, lingua, detto):
+    """Thirty random names by linear probing in 10 slots: ten go in, and the
+    status counts the others apart, those there already and those that
+    found no room, which add up to the twenty."""
+    p = finestra
+    p.apri(indirizzo(cartella, f"lingua={lingua}&vista=laboratorio"))
+    scegli_metodo(p, "lineare")
+    p.js("document.getElementById('lab-quanti').value = '30'; document.getElementById('lab-riempi').click();")
+    stato = p.js("return document.getElementById('lab-stato').textContent")
+    trovato = re.fullmatch(detto, stato)
+    assert trovato, stato
+    presenti, senza_posto = int(trovato.group(1)), int(trovato.group(2))
+    assert presenti + senza_posto == 20 and senza_posto > 0
+    assert len(p.js("return window.schedario.laboratorio().celle")) == 10
 
 
 @pytest.mark.parametrize("lingua, detto", [
