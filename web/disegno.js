@@ -116,6 +116,11 @@
   // node marked. With campi false, a node shows its name alone. Under open
   // addressing the cells are slots, each holding a record, and each
   // tombstone is drawn as a slot of its own, marked data-lapide.
+  //
+  // Each row has a key that says all it shows; a row whose key the list
+  // drew last time is kept as it is, so that a step of a walk, which moves
+  // the mark from one slot to the next in a thousand, builds and lays out
+  // two rows, not a thousand.
   function disegnaTabella(ol, tabella, ev, t, campi) {
     const aperta = indirizzamentoAperto(tabella);
     const piene = new Map(tabella.piene.map((c) => [c.n, c.nodi]));
@@ -125,23 +130,57 @@
       if (!piene.has(i) && i !== ev.cella) {
         let f = i;
         while (f < tabella.nCelle && !piene.has(f + 1) && f + 1 !== ev.cella) f++;
-        righe.push(el("li", { class: "vuote" }, aperta ? t.postiVuoti(i, f) : t.celleVuote(i, f)));
+        const da = i;
+        righe.push({ chiave: "vuote " + da + " " + f + " " + aperta,
+          crea: () => el("li", { class: "vuote" }, aperta ? t.postiVuoti(da, f) : t.celleVuote(da, f)) });
         i = f + 1;
         continue;
       }
-      const lapide = piene.get(i) === null;
-      const nodi = piene.get(i) || [];
-      const corrente = i === ev.cella;
-      // Only the step's cell has a node marked.
-      const catena = catenaDi(i, nodi, corrente ? ev : {}, t, campi, aperta);
-      const numero = aperta ? t.posto(i) + (lapide ? " · " + t.lapide : "")
-        : t.cella(i) + (nodi.length > 0 ? " · " + t.nodi(nodi.length) : "");
-      righe.push(el("li", { "data-cella": nodi.length > 0 || lapide ? String(i) : null, "data-lapide": lapide ? "" : null, class: "cella" + (corrente ? " corrente" : "") },
-        el("span", { class: "numero" }, numero + (corrente ? " ◀" : "")),
-        nodi.length > 0 ? catena : null));
+      righe.push(riga(i, piene.get(i), i === ev.cella ? ev : null, t, campi, aperta));
       i++;
     }
-    ol.replaceChildren(...righe);
+    const disegnate = ol.children;
+    const stesse = righeDi.get(ol);
+    const tenute = stesse && stesse.t === t && stesse.campi === campi ? stesse.chiavi : new Map();
+    if (disegnate.length === righe.length && tenute.size > 0) {
+      righe.forEach((r, k) => {
+        if (chiaveDi.get(disegnate[k]) !== r.chiave) ol.replaceChild(crea(r), disegnate[k]);
+      });
+    } else {
+      ol.replaceChildren(...righe.map((r) => tenute.get(r.chiave) || crea(r)));
+    }
+    righeDi.set(ol, { t, campi, chiavi: new Map([...ol.children].map((e) => [chiaveDi.get(e), e])) });
+  }
+
+  // The key of each row drawn, and the rows of each list, by key.
+  const chiaveDi = new WeakMap();
+  const righeDi = new WeakMap();
+
+  function crea(r) {
+    const e = r.crea();
+    chiaveDi.set(e, r.chiave);
+    return e;
+  }
+
+  // The row of cell i, holding nodi (null for a tombstone), marked by ev
+  // when it is the step's cell.
+  function riga(i, nodi, ev, t, campi, aperta) {
+    const lapide = nodi === null;
+    const tutti = nodi || [];
+    const chiave = ["cella", i, lapide, aperta, ev ? JSON.stringify(ev) : "",
+      ...tutti.map((s) => campi ? [s.nome, s.codice, s.eta, s.salario].join("\u0000") : s.nome)].join("\u0001");
+    return {
+      chiave,
+      crea: () => {
+        // Only the step's cell has a node marked.
+        const catena = catenaDi(i, tutti, ev || {}, t, campi, aperta);
+        const numero = aperta ? t.posto(i) + (lapide ? " · " + t.lapide : "")
+          : t.cella(i) + (tutti.length > 0 ? " · " + t.nodi(tutti.length) : "");
+        return el("li", { "data-cella": tutti.length > 0 || lapide ? String(i) : null, "data-lapide": lapide ? "" : null, class: "cella" + (ev ? " corrente" : "") },
+          el("span", { class: "numero" }, numero + (ev ? " ◀" : "")),
+          tutti.length > 0 ? catena : null);
+      },
+    };
   }
 
   function disegnaLegenda(ul, t) {

@@ -65,6 +65,44 @@ def test_l_esempio_passo_per_passo_mostra_le_tabelle_del_programma(pagina):
     assert sorted(visti) == sorted(json.dumps(a, sort_keys=True) for a in attese)
 
 
+def segno_atteso(passo):
+    """The node that a step marks, as [cell, position in its chain, mark],
+    or None: a comparison marks the node compared, equal or not; an
+    insertion the node appended; a refusal the equal node; a search that
+    read its answer the node found."""
+    tipo = passo["tipo"]
+    if tipo == "confronto":
+        return [str(passo["cella"]), passo["posizione"], "uguale" if passo["uguali"] else "diverso"]
+    if tipo == "inserita":
+        return [str(passo["cella"]), passo["posizione"], "nuovo"]
+    if tipo == "rifiutata" or (tipo == "ricerca" and passo.get("letta")):
+        return [str(passo["cella"]), passo["posizione"], "uguale"]
+    return None
+
+
+@pytest.mark.parametrize("caso", ["collisioni_anagrammi", "collisioni_cella", "nome_ripetuto"])
+def test_ogni_passo_segna_il_suo_nodo(finestra, cartella, caso):
+    """A run whose comparisons walk one chain, stepped through: at each step
+    the one node marked is the step's, by its place in its chain and its
+    mark, and no other node is marked, though the step before marked
+    another node of the same cell."""
+    with open(os.path.join(DIALOGHI, caso + ".in"), "rb") as f:
+        ingresso = f.read()
+    p = finestra
+    p.apri(indirizzo(cartella, f"in={base64url(ingresso)}&lingua=it"))
+    passi = p.js("return window.schedario.passi()")
+    assert sum(1 for s in passi if s["tipo"] == "confronto") >= 2
+    p.premi("primo")
+    for i, passo in enumerate(passi):
+        segnati = p.js("return [...document.querySelectorAll('#dialogo .nodo.nuovo, #dialogo .nodo.uguale, #dialogo .nodo.diverso')]"
+                       ".map(n => [n.closest('[data-cella]').dataset.cella,"
+                       "  [...n.closest('.catena').querySelectorAll('.nodo')].indexOf(n) + 1,"
+                       "  ['nuovo', 'uguale', 'diverso'].find(c => n.classList.contains(c))])")
+        atteso = segno_atteso(passo)
+        assert segnati == ([atteso] if atteso else []), (i + 1, passo["tipo"])
+        p.premi("avanti")
+
+
 def test_l_esempio_dice_le_sue_statistiche(pagina):
     p = pagina
     p.esempio()
