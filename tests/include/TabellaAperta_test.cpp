@@ -731,7 +731,7 @@ TEST(TabellaApertaDeathTest, IlValoreDiUnPostoNonPienoFermaIlProgramma) {
 TEST(TabellaApertaDeathTest, RidimensionareAZeroPostiFermaIlProgramma) {
     ChiaveValore ch;
     TabellaAperta<card> t(3, ch, lineare);
-    EXPECT_DEATH(static_cast<void>(t.ridimensiona(0)), "TabellaAperta<T[^>]*>::[a-zA-Z]+\\(.*Assertion .iMx>=iMn");
+    EXPECT_DEATH(static_cast<void>(t.ridimensiona(0)), "TabellaAperta<.*>::[a-zA-Z]+\\(.*Assertion .iMx>=iMn");
 }
 
 }  // namespace

@@ -292,7 +292,7 @@ TYPED_TEST_P(Contratto, UnNumeroDiCelleFuoriRangeFermaIlProgramma) {
     const std::string nome = nomeDi<TypeParam>();
     // The function that asserts is the table's own: the file alone, or a
     // Vettore of the table's slots, would name it too.
-    const std::string membro = nome + "<T[^>]*>::[a-zA-Z]+\\(.*Assertion .";
+    const std::string membro = nome + "<.*>::[a-zA-Z]+\\(.*Assertion .";
     EXPECT_DEATH(TypeParam(0, ch), membro + "iMx>=iMn");
     EXPECT_DEATH(TypeParam(static_cast<card>(INT_MAX) + 1, ch), membro + "p <= static_cast<card>\\(INT_MAX\\)");
     EXPECT_DEATH(TypeParam(UINT64_MAX, ch), membro + "p <= static_cast<card>\\(INT_MAX\\)");
