@@ -10,8 +10,9 @@
 // - a run ends with the step Fine when it ended, and not when it waited;
 //   the table at the step before it holds what the program's table holds,
 //   cell by cell, with the counts that its records add up to, and Fine,
-//   where tabDip1 is destroyed, shows its cells with no record, and d1 and
-//   daCercare as the program leaves them;
+//   where tabDip1 is destroyed, shows that table as it goes, counts each
+//   of its records freed, and shows d1 and daCercare as the program
+//   leaves them;
 // - the walk's cursor stands at each comparison alone, on the node
 //   compared.
 // A disagreement aborts, after saying what it was.
@@ -148,9 +149,9 @@ void avanza(const Corsa& c, std::size_t byteDiIngresso) {
 }
 
 // A run that ended ends with Fine, where tabDip1 is destroyed: the step
-// before it shows the table that the program leaves, and Fine shows its
-// cells with no record, and main's records as the program leaves them. A
-// run that waited has not ended.
+// before it and Fine show the table that the program leaves, Fine counts
+// each of its records freed, and shows main's records as the program
+// leaves them. A run that waited has not ended.
 void finisce(const Corsa& c, const TabellaHash<Dipendente>& t, const Programma& programma) {
     const bool fine = !c.passi.empty() && std::holds_alternative<Fine>(c.passi.back().evento);
     if (fine != c.terminata) {
@@ -162,9 +163,8 @@ void finisce(const Corsa& c, const TabellaHash<Dipendente>& t, const Programma& 
     if (c.passi.size() < 2 || !mostraLaTabella(c.passi[c.passi.size() - 2].tabella, t)) {
         fallisce("the table at the step before Fine is not the one that the program leaves");
     }
-    const Tabella& distrutta = c.passi.back().tabella;
-    if (distrutta.nCelle != t.nCelle() || distrutta.nEl != 0 || !distrutta.piene.empty()) {
-        fallisce("Fine does not show the table's cells emptied by its destruction");
+    if (!mostraLaTabella(c.passi.back().tabella, t) || std::get<Fine>(c.passi.back().evento).liberati != t.n()) {
+        fallisce("Fine does not show the table that its destruction frees, or miscounts its records");
     }
     const Variabili& v = c.passi.back().variabili;
     if (!v.conD1 || !v.conDaCercare || !stesseSchede(v.d1, programma.d1) || !stesseSchede(v.daCercare, programma.daCercare)) {

@@ -154,9 +154,9 @@ public:
             passi.back().uscita = console.uscita().size();
         }
         const Segno fine = segno();
-        Tabella distrutta;
-        distrutta.nCelle = tab.nCelle();
-        passi.push_back(Passo{fine.uscita, fine.letto, Fine{}, distrutta, ora});
+        Tabella liberata = fotografa(tab);
+        const Fine f{liberata.nEl};
+        passi.push_back(Passo{fine.uscita, fine.letto, f, std::move(liberata), ora});
         istanti.push_back(fine.istante);
         Corsa c{console.uscita(), {}, attesa == 0};
         for (std::size_t k = 0; k < passi.size(); k++) {

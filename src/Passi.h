@@ -292,9 +292,11 @@ struct Svuotata {
 };
 
 // The run has ended: main returns, and destroying tabDip1 frees every
-// node, so the step's table has its cells, all of them empty.
+// node. The step's table is the one that goes, as it was; liberati
+// counts the nodes that its destruction frees.
 struct Fine {
     static constexpr const char* tipo = "fine";
+    card liberati = 0;
 };
 
 using Evento = std::variant<Lettura, Offerta, Hash, Confronto, Inserita, Rifiutata, Ricerca, Cancellata, Svuotata, Fine,

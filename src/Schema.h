@@ -205,7 +205,9 @@ template <class W>
 void campi(W& /*w*/, const Svuotata& /*e*/) {}
 
 template <class W>
-void campi(W& /*w*/, const Fine& /*e*/) {}
+void campi(W& w, const Fine& e) {
+    w("liberati", Numero(e.liberati));
+}
 
 // A step: its kind's tipo and fields, then where the run stood, the
 // table and the variables.

@@ -75,16 +75,18 @@ TEST(Cronaca, IPassiVannoAvantiNellUscitaENellIngresso) {
 }
 
 // The last step is the end of the run, where tabDip1 is destroyed: its
-// table has every cell, and no node; the step before still has them all.
-TEST(Cronaca, LUltimoPassoHaLaTabellaDistrutta) {
+// table is the one that goes, Rossi in cell 29 and Bianchi in cell 87,
+// and it counts the two nodes freed.
+TEST(Cronaca, LUltimoPassoMostraLaTabellaCheVieneLiberata) {
     const Corsa c = racconta("7 Rossi 41 950\n0\n12 Bianchi 35 870\n15 Rossi 50 990\nRossi\n", false);
     ASSERT_GE(c.passi.size(), 2u);
     const Tabella& fine = c.passi.back().tabella;
     EXPECT_EQ(fine.nCelle, celleDellaTabella);
-    EXPECT_EQ(fine.nEl, 0u);
-    EXPECT_TRUE(fine.piene.empty());
-    EXPECT_EQ(fine.collisioni, 0u);
-    EXPECT_EQ(c.passi[c.passi.size() - 2].tabella.nEl, 2u);
+    EXPECT_EQ(fine.nEl, 2u);
+    ASSERT_EQ(fine.piene.size(), 2u);
+    EXPECT_EQ(fine.piene[0].n, 29);
+    EXPECT_EQ(fine.piene[1].n, 87);
+    EXPECT_EQ(std::get<Fine>(c.passi.back().evento).liberati, 2u);
 }
 
 struct Attesa : Caso {

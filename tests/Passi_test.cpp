@@ -82,7 +82,8 @@ void tipi(std::vector<std::string>& righe, std::index_sequence<I...> /*i*/) {
 // of a step, a kind or a struct, "ENUMERATION NAME" for a name.
 std::vector<std::string> dichiarati() {
     std::vector<std::string> r;
-    sezione(r, Passo::forma, Passo{0, 0, Fine{}, {}, {}});
+    // A step's own fields, around an event of none.
+    sezione(r, Passo::forma, Passo{0, 0, Svuotata{}, {}, {}});
     sezione(r, "luogo", Luogo{"", "", ""});
     tipi(r, std::make_index_sequence<std::variant_size_v<Evento>>());
     sezione(r, Scheda::forma, Scheda{});
