@@ -16,7 +16,7 @@
   }
 
   // What a step marks in the table: the cell it works on, and the node it
-  // points at, with its mark.
+  // points at, with its mark; at the end, every node, freed.
   function evidenza(p) {
     switch (p.tipo) {
       case "hash":
@@ -32,6 +32,8 @@
         return { cella: p.posto, posizione: p.incontro === "pieno" ? 1 : 0, segno: p.uguali ? "uguale" : "diverso" };
       case "ricerca":
         return p.letta ? { cella: p.cella, posizione: p.posizione, segno: "uguale" } : {};
+      case "fine":
+        return { liberati: true };
       default:
         return {};
     }
@@ -54,11 +56,12 @@
   // (head, tail, and the step's mark), its name and, with campi, the rest
   // of its record. A table can hold a thousand of them, so they are built
   // plainly.
-  function nodo(s, k, n, ev, t, campi, aperta) {
+  function nodo(s, k, n, ev, t, campi, aperta, liberati) {
     const segnato = ev.posizione === k + 1;
     const li = document.createElement("li");
-    li.className = segnato ? "nodo " + ev.segno : "nodo";
+    li.className = "nodo" + (segnato ? " " + ev.segno : "") + (liberati ? " liberato" : "");
     li.dataset.nome = s.nome;
+    if (liberati) li.dataset.liberato = "";
     if (k > 0) {
       const f = span("freccia", "→");
       f.setAttribute("aria-hidden", "true");
@@ -71,6 +74,7 @@
     if (k === 0 && !aperta) tutte.push(span("marca", t.testa));
     if (k === n - 1 && !aperta) tutte.push(span("marca", t.coda));
     if (segnato) tutte.push(span("marca segno-" + ev.segno, (ev.segno === "nuovo" ? "" : t.cursore + " ") + segni[ev.segno](t)));
+    if (liberati) tutte.push(span("marca", t.liberato));
     tutte.forEach((m, j) => marche.append(...(j > 0 ? [" · ", m] : [m])));
     scatola.append(marche, span("nome", t.nomeMostrato(s.nome)));
     if (campi) scatola.append(span("campi", "codice " + s.codice + " · eta " + s.eta + " · salario " + s.salario));
@@ -100,12 +104,12 @@
     return uniti;
   }
 
-  function catenaDi(i, nodi, ev, t, campi, aperta) {
+  function catenaDi(i, nodi, ev, t, campi, aperta, liberati) {
     const catena = el("ol", { class: "catena", "aria-label": aperta ? t.posto(i) : t.catena(i) });
     let dopo = 0;
     for (const [da, a] of tenuti(nodi.length, ev.posizione || 0)) {
       if (da > dopo) catena.append(el("li", { class: "piegati", "data-piegati": String(da - dopo) }, t.nodiPiegati(da - dopo)));
-      for (let k = da; k < a; k++) catena.append(nodo(nodi[k], k, nodi.length, ev, t, campi, aperta));
+      for (let k = da; k < a; k++) catena.append(nodo(nodi[k], k, nodi.length, ev, t, campi, aperta, liberati));
       dopo = a;
     }
     return catena;
@@ -136,7 +140,7 @@
         i = f + 1;
         continue;
       }
-      righe.push(riga(i, piene.get(i), i === ev.cella ? ev : null, t, campi, aperta));
+      righe.push(riga(i, piene.get(i), i === ev.cella ? ev : null, t, campi, aperta, ev.liberati === true));
       i++;
     }
     const disegnate = ol.children;
@@ -163,17 +167,17 @@
   }
 
   // The row of cell i, holding nodi (null for a tombstone), marked by ev
-  // when it is the step's cell.
-  function riga(i, nodi, ev, t, campi, aperta) {
+  // when it is the step's cell, its nodes marked freed with liberati.
+  function riga(i, nodi, ev, t, campi, aperta, liberati) {
     const lapide = nodi === null;
     const tutti = nodi || [];
-    const chiave = ["cella", i, lapide, aperta, ev ? JSON.stringify(ev) : "",
+    const chiave = ["cella", i, lapide, aperta, liberati, ev ? JSON.stringify(ev) : "",
       ...tutti.map((s) => campi ? [s.nome, s.codice, s.eta, s.salario].join("\u0000") : s.nome)].join("\u0001");
     return {
       chiave,
       crea: () => {
         // Only the step's cell has a node marked.
-        const catena = catenaDi(i, tutti, ev || {}, t, campi, aperta);
+        const catena = catenaDi(i, tutti, ev || {}, t, campi, aperta, liberati);
         const numero = aperta ? t.posto(i) + (lapide ? " · " + t.lapide : "")
           : t.cella(i) + (tutti.length > 0 ? " · " + t.nodi(tutti.length) : "");
         return el("li", { "data-cella": tutti.length > 0 || lapide ? String(i) : null, "data-lapide": lapide ? "" : null, class: "cella" + (ev ? " corrente" : "") },

@@ -9,7 +9,7 @@
   const { evidenza, indirizzamentoAperto, disegnaTabella } = window.disegno;
   const { disegnaAritmetica } = window.aritmetica;
   const { disegnaStatistiche, disegnaIstogramma, disegnaConfronto } = window.cifre;
-  const { spiega, anima, inVista, allaVistaDelCodice } = window.passo;
+  const { spiega, anima, inVista } = window.passo;
 
   // A whole number from a number box, within the box's own min and max.
   function numeroDa(casella) {
@@ -47,9 +47,10 @@
     this.daSolo = false;
     this.tempo = new window.Tempo($("lab-tempo"), "lab-", (i) => {
       this.domande.passa(i, this.daSolo);
-      this.mostra(!this.daSolo);
+      this.mostra();
     });
-    this.domande = new window.Domande("lab-", this.tempo, () => this.passi, () => this.mostra(), contesto);
+    this.domande = new window.Domande("lab-", this.tempo, () => this.passi, () => this.mostra(), contesto,
+      () => this.lab !== null && this.lab.chiave() === "somma");
     $("lab-celle").addEventListener("change", () => this.riporta());
     $("lab-chiave").addEventListener("change", () => this.riporta());
     $("lab-metodo").addEventListener("change", () => this.riporta());
@@ -138,9 +139,13 @@
     $("lab-stato").textContent = "";
     // After an insertion the box is ready for the next name.
     if (nome === "ins") $("lab-nome").value = "";
+    // With the question mode on, the steps play from the first, whose
+    // question comes before any step is shown.
+    const acceso = this.c.acceso();
     this.daSolo = true;
-    this.tempo.imposta(this.passi.length, this.passi.length - 1);
+    this.tempo.imposta(this.passi.length, acceso ? 0 : this.passi.length - 1);
     this.daSolo = false;
+    if (acceso) this.domande.gioca(this.passi.length - 1, true);
     this.confronta();
   };
 
@@ -187,11 +192,15 @@
     this.cambiato(detto + (fuori.length > 0 ? " " + t.labFuori(fuori) : ""), prima);
   };
 
-  L.mostra = function (allaVista) {
+  L.mostra = function () {
     if (!this.lab) return;
     const t = this.c.t();
-    const p = this.passi[this.domande.mostrato()];
-    const tabella = p ? p.tabella : this.lab.tabella();
+    // Before the first step, while its question is pending, the table is
+    // as the operation found it.
+    const i = this.domande.mostrato();
+    const p = this.passi[i];
+    const tabella = p ? p.tabella : i < 0 && this.passi.length > 0 ? this.passi[0].tabella : this.lab.tabella();
+    $("laboratorio").classList.toggle("tenuta", this.lab.tabella().nEl > 0 || (this.passi.length > 0 && this.passi[0].tabella.nEl > 0));
     const chiave = this.lab.chiave();
     spiega($("lab-spiegazione"), p, t, true, t.funzioni[chiave], indirizzamentoAperto(tabella));
     disegnaAritmetica($("lab-aritmetica"), p || {}, t, chiave);
@@ -201,7 +210,6 @@
     inVista($("lab-sezione-tabella"), $("lab-celle-tabella").querySelector(".corrente"));
     disegnaStatistiche($("lab-statistiche"), tabella, t);
     disegnaIstogramma($("lab-istogramma"), tabella, t, this.prima, t.funzioni[chiave]);
-    if (allaVista) allaVistaDelCodice($("lab-sorgente"));
   };
 
   // The words changed.

@@ -14,7 +14,7 @@
   const { el, evidenza, disegnaTabella, disegnaLegenda } = window.disegno;
   const { disegnaAritmetica } = window.aritmetica;
   const { disegnaStatistiche } = window.cifre;
-  const { mostraConsole, spiega, Sorgenti, mostraVariabili, anima, inVista, allaVistaDelCodice } = window.passo;
+  const { mostraConsole, spiega, Sorgenti, mostraVariabili, anima, inVista } = window.passo;
   const $ = (id) => document.getElementById(id);
 
   const consoleEl = $("console");
@@ -85,19 +85,30 @@
 
   // --- the run and its timeline ---
 
+  // A run done: the timeline goes to its last step; with the question
+  // mode on, its new steps play there from the last one shown before, or
+  // go on playing after the question pending.
   const corsa = new window.Corsa((byte, aperto) => (modulo ? prova(() => modulo.esegui(byte, aperto)) : null), (r) => {
-    daSolo = true;
-    tempo.imposta(r.passi.length, r.passi.length - 1);
-    daSolo = false;
+    const ultimo = r.passi.length - 1;
+    if (domande.inCorso()) {
+      tempo.allunga(r.passi.length);
+      domande.allunga(ultimo);
+    } else {
+      const da = Math.min(tempo.indice, ultimo);
+      daSolo = true;
+      tempo.imposta(r.passi.length, prevedi ? Math.max(0, da) : ultimo);
+      daSolo = false;
+      if (prevedi) domande.gioca(ultimo, false);
+    }
     indirizzo.aggiorna();
   });
 
   const tempo = new window.Tempo($("tempo"), "", (i) => {
     domande.passa(i, daSolo);
-    mostra(!daSolo);
+    mostra();
     if (modulo) indirizzo.aggiorna();
   });
-  const domande = new window.Domande("", tempo, () => corsa.ultima.passi, () => mostra(), contesto);
+  const domande = new window.Domande("", tempo, () => corsa.ultima.passi, () => mostra(), contesto, () => true);
   const laboratorio = new window.LaboratorioDellaPagina(contesto);
 
   const indirizzo = new window.Indirizzo(() => ({
@@ -142,7 +153,7 @@
   }
 
   // The dialogue's view at the step shown.
-  function mostra(allaVista) {
+  function mostra() {
     const passi = corsa.ultima.passi;
     const indice = domande.mostrato();
     const p = passi[indice];
@@ -155,6 +166,8 @@
     // Before the first step, the table is empty: its cells are the
     // program's.
     const tabella = p ? p.tabella : { nCelle: modulo ? modulo.celleDellaTabella : 0, nEl: 0, metodo: "catene", piene: [], piuLunga: 0, collisioni: 0, lapidi: [] };
+    // The run's last step holds the most records of any.
+    $("dialogo").classList.toggle("tenuta", passi.length > 0 && passi[passi.length - 1].tabella.nEl > 0);
     if (tabella.nCelle > 0) {
       anima($("celle"), tempo, true);
       disegnaTabella($("celle"), tabella, p ? evidenza(p) : {}, t, true);
@@ -178,8 +191,9 @@
       : finito ? t.terminato : t.aspetta);
     if (finito && (nellaCasella || document.activeElement === document.body)) consoleEl.focus();
     // While the learner types, the box stays in view as the console grows.
+    // A step never scrolls the page, so that the timeline's buttons stay
+    // under the pointer: the code panel scrolls inside itself.
     if (document.activeElement === ingresso) ingresso.scrollIntoView({ block: "nearest" });
-    else if (allaVista) allaVistaDelCodice($("sorgente"));
   }
 
   // --- the language, the view, the address ---
@@ -298,9 +312,24 @@
   $("vista-laboratorio").addEventListener("click", () => vista(true));
 
   // The scenarios: cases of the dialogue tests, typed a line at a time.
+  // Each opens at the step it is named for, the first that momenti finds
+  // in its steps, from which the learner steps on; at its end without one.
+  const momenti = {
+    esempio: (s) => s.tipo === "ricerca",
+    collisioni_anagrammi: (s) => s.tipo === "inserita" && s.posizione > 1,
+    codice_zero_primo_e_dopo: (s) => s.tipo === "offerta" && s.codiceZero,
+    nome_ripetuto: (s) => s.tipo === "rifiutata",
+    testo_per_eta: (s) => s.tipo === "lettura" && s.esito === "fallito",
+    fine_prima_ricerca: (s) => s.tipo === "lettura" && s.causa === "fine",
+  };
   for (const s of window.SCENARI) {
     const b = el("button", { type: "button", "data-caso": s.caso });
-    b.addEventListener("click", () => digita(s.ingresso, true));
+    b.addEventListener("click", () => {
+      digita(s.ingresso, true);
+      // With the question mode on, the run plays from its start instead.
+      const i = corsa.ultima.passi.findIndex(momenti[s.caso] || (() => false));
+      if (i >= 0 && !prevedi) tempo.scegli(i);
+    });
     $("scenari").append(b);
   }
 

@@ -159,15 +159,5 @@
     if (r.top < c.top || r.bottom > c.bottom) contenitore.scrollTop += r.top - c.top;
   }
 
-  // The learner has stepped: the code panel, and so its lit line, comes
-  // into the page's view, below the table where it sticks at the top of a
-  // narrow page; once all is drawn, since the table above it may have
-  // grown. Scrolled only as far as it must be, the panel, no taller than
-  // its style allows, stays put once in view, and so do the timeline's
-  // buttons above it.
-  function allaVistaDelCodice(div) {
-    if (div.firstChild) div.scrollIntoView({ block: "nearest" });
-  }
-
-  window.passo = { mostraConsole, spiega, Sorgenti, mostraVariabili, anima, inVista, allaVistaDelCodice };
+  window.passo = { mostraConsole, spiega, Sorgenti, mostraVariabili, anima, inVista };
 })();

@@ -79,6 +79,17 @@
     this.scegli(indice, true);
   };
 
+  // The run has grown to totale steps, the step shown kept as it is.
+  Tempo.prototype.allunga = function (totale) {
+    this.totale = totale;
+    this.passo.max = String(Math.max(0, totale - 1));
+    this.avanti.disabled = this.indice >= totale - 1;
+    this.ultimo.disabled = this.avanti.disabled;
+    this.riproduci.disabled = totale < 2;
+    this.passo.disabled = totale < 2;
+    if (this.t) this.dove.textContent = this.t.passoDi(this.indice, this.totale);
+  };
+
   Tempo.prototype.scegli = function (i, sempre) {
     const j = Math.max(0, Math.min(this.totale - 1, i));
     if (j === this.indice && !sempre) return;

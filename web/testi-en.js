@@ -14,6 +14,9 @@
     return gruppi + (frazione ? "." + frazione : "");
   };
 
+  // Items in a list, the last after "and".
+  const elenco = (voci) => (voci.length < 2 ? voci.join("") : voci.slice(0, -1).join(", ") + " and " + voci[voci.length - 1]);
+
   // The phrases refer to one another, through their object's name.
   const en = {
     numero,
@@ -42,6 +45,9 @@
     cursoreSu: (posizione, cella, nome) => "On node " + posizione + " of cell " + cella + ": " + nome + ".",
     prevedi: "Predict, then check",
     domandaCella: (nome, celle) => "Which cell does «" + nome + "» go to? A number from 1 to " + celle + ", then Enter.",
+    domandaPrimoPosto: (nome, posti) => "Which slot does the first probe of «" + nome + "» look at? A number from 1 to " + posti + ", then Enter.",
+    datiSomma: (valori, hash, m) => "Its bytes are worth " + elenco(valori) + ", and string2hash adds them: hash = " + hash + "; m = " + m + ".",
+    datiHash: (hash, m) => "hash = " + hash + "; m = " + m + ".",
     domandaEsito: (nome) => "Will «" + nome + "» be inserted or refused? Type inserted or refused, then Enter.",
     domandaConfronto: (memorizzata, cercata) => "Is the node's name, «" + memorizzata + "», equal to «" + cercata + "»? Type yes or no, then Enter.",
     domandaSonda: (k, nome, posti) => "Which slot does probe " + k + " of «" + nome + "» look at? A number from 1 to " + posti + ", then Enter.",
@@ -144,6 +150,7 @@
     coda: "tail",
     nuovo: "new",
     cursore: "cursor",
+    liberato: "freed",
     statistiche: (s) => "n = " + s.nEl + (s.nEl === 1 ? " record" : " records") + ", m = " + s.nCelle + (s.nCelle === 1 ? " cell" : " cells") + ", α = n/m = " +
       numero(s.nEl / s.nCelle, 3) + ", longest chain " + s.piuLunga +
       ", collisions " + s.collisioni + " (records put in a cell already taken)",
@@ -157,6 +164,7 @@
       ["nuovo", "the node just appended at the tail (green, «new»)"],
       ["diverso", "the node under the cursor, of another name (yellow, «cursor ≠»)"],
       ["uguale", "the node under the cursor, of the same name (blue, «cursor =»)"],
+      ["liberato", "a node that destroying tabDip1 frees, at the end (dashed, «freed»)"],
     ],
     campi: { codice: "codice", nome: "nome", eta: "eta", salario: "salario", cercato: "the name to look up" },
     aritmetica: (funzione) => "The arithmetic of " + funzione,
@@ -221,7 +229,9 @@
     toglie: (cella) => "canc removes the node from cell " + cella + " and frees it.",
     nonToglie: (cella) => "canc does not find the name in cell " + cella + ": nothing changes.",
     svuotata: "svuota frees every node: every cell is empty, and the table is ready for more names.",
-    fineDelProgramma: "The program has ended: main returns, and destroying tabDip1 frees every node. The cells stay, empty, until the table itself is gone.",
+    fineDelProgramma: (n) => "The program has ended: main returns, and destroying tabDip1 frees every node of the table. " +
+      (n === 0 ? "It has none." : n === 1 ? "Its node, marked «freed», is shown as it was, for the last time."
+        : "Its " + n + " nodes, marked «freed», are shown as they were, for the last time."),
   };
 
   window.FRASI = window.FRASI || {};

@@ -14,6 +14,9 @@
     return gruppi + (frazione ? "," + frazione : "");
   };
 
+  // Items in a list, the last after "e".
+  const elenco = (voci) => (voci.length < 2 ? voci.join("") : voci.slice(0, -1).join(", ") + " e " + voci[voci.length - 1]);
+
   // The phrases refer to one another, through their object's name.
   const it = {
     numero,
@@ -42,6 +45,9 @@
     cursoreSu: (posizione, cella, nome) => "Sul nodo " + posizione + " della cella " + cella + ": " + nome + ".",
     prevedi: "Prevedi, poi verifica",
     domandaCella: (nome, celle) => "In quale cella va «" + nome + "»? Un numero da 1 a " + celle + ", poi Invio.",
+    domandaPrimoPosto: (nome, posti) => "Da quale posto parte la prima sonda di «" + nome + "»? Un numero da 1 a " + posti + ", poi Invio.",
+    datiSomma: (valori, hash, m) => "I suoi byte valgono " + elenco(valori) + ", e string2hash li somma: hash = " + hash + "; m = " + m + ".",
+    datiHash: (hash, m) => "hash = " + hash + "; m = " + m + ".",
     domandaEsito: (nome) => "«" + nome + "» sarà inserita o rifiutata? Scrivi inserita o rifiutata, poi Invio.",
     domandaConfronto: (memorizzata, cercata) => "Il nome del nodo, «" + memorizzata + "», è uguale a «" + cercata + "»? Scrivi sì o no, poi Invio.",
     domandaSonda: (k, nome, posti) => "Quale posto guarda la sonda " + k + " di «" + nome + "»? Un numero da 1 a " + posti + ", poi Invio.",
@@ -145,6 +151,7 @@
     coda: "coda",
     nuovo: "nuovo",
     cursore: "cursore",
+    liberato: "liberato",
     statistiche: (s) => "n = " + s.nEl + (s.nEl === 1 ? " scheda" : " schede") + ", m = " + s.nCelle + (s.nCelle === 1 ? " cella" : " celle") + ", α = n/m = " +
       numero(s.nEl / s.nCelle, 3) + ", catena più lunga " + s.piuLunga +
       ", collisioni " + s.collisioni + " (schede in una cella già occupata)",
@@ -158,6 +165,7 @@
       ["nuovo", "il nodo appena aggiunto in coda (verde, «nuovo»)"],
       ["diverso", "il nodo sotto il cursore, di un altro nome (giallo, «cursore ≠»)"],
       ["uguale", "il nodo sotto il cursore, dello stesso nome (blu, «cursore =»)"],
+      ["liberato", "un nodo che la distruzione di tabDip1 libera, alla fine (tratteggiato, «liberato»)"],
     ],
     campi: { codice: "codice", nome: "nome", eta: "eta", salario: "salario", cercato: "il nome da cercare" },
     aritmetica: (funzione) => "L'aritmetica di " + funzione,
@@ -224,7 +232,9 @@
     toglie: (cella) => "canc toglie il nodo dalla cella " + cella + " e lo libera.",
     nonToglie: (cella) => "canc non trova il nome nella cella " + cella + ": nulla cambia.",
     svuotata: "svuota libera ogni nodo: tutte le celle sono vuote, e la tabella resta pronta per altri nomi.",
-    fineDelProgramma: "Il programma è terminato: main ritorna, e distruggere tabDip1 libera ogni nodo. Le celle restano, vuote, finché la tabella non è distrutta del tutto.",
+    fineDelProgramma: (n) => "Il programma è terminato: main ritorna, e distruggere tabDip1 libera ogni nodo della tabella. " +
+      (n === 0 ? "Non ne ha nessuno." : n === 1 ? "Il suo nodo, segnato «liberato», è mostrato com'era, per l'ultima volta."
+        : "I suoi " + n + " nodi, segnati «liberato», sono mostrati com'erano, per l'ultima volta."),
   };
 
   window.FRASI = window.FRASI || {};

@@ -86,7 +86,7 @@
       },
       cancellata: (p) => (p.tolta ? f.toglie(p.cella) : f.nonToglie(p.cella)),
       svuotata: () => f.svuotata,
-      fine: () => f.fineDelProgramma,
+      fine: (p) => f.fineDelProgramma(p.liberati),
     };
     // In the laboratory, a record is a name, and its code counts the insertions.
     const laboratorio = {

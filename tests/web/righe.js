@@ -3,6 +3,8 @@
 // lights, as window.schedario.riga() gives it and as the code panel shows
 // it, and whether the lit line is in view inside the panel and in the
 // page, below the table where it sticks at the top of a narrow page. The
+// panel is brought into view once for each scenario and operation, as a
+// learner scrolls to it: no step scrolls the page. The
 // harness compares each with the project's files. A frame passes after
 // each click in the laboratory, as between a learner's clicks: Firefox ESR
 // 140 settles the page's scroll after a redraw only then.
@@ -29,6 +31,7 @@
     b.click();
     const n = window.schedario.passo().totale;
     $("primo").click();
+    $("sorgente").scrollIntoView({ block: "nearest" });
     for (let i = 0; i < n; i++) {
       leggi(b.dataset.caso, i, window.schedario.passi()[i].tipo, "sorgente");
       $("avanti").click();
@@ -45,6 +48,7 @@
       $("lab-nome").value = nome;
       $("lab-" + op).click();
       $("lab-primo").click();
+      $("lab-sorgente").scrollIntoView({ block: "nearest" });
       for (let i = 0; ; i++) {
         await unFrame();
         leggi(caso + " " + op + " " + nome, i, null, "lab-sorgente");

@@ -18,8 +18,9 @@ solo_chromium = pytest.mark.solo_chromium
 def test_ogni_passo_accende_la_sua_riga_del_sorgente(finestra, cartella, px):
     """At every step of every scenario and of the laboratory, riga() is a
     line of the project's files byte for byte, and the code panel lights
-    that line alone, with its file and number, in view inside the panel
-    and in the page, below the table where it sticks at 360 px."""
+    that line alone, with its file and number, in view inside the panel;
+    the panel, once in view, stays there, below the table where it sticks
+    at 360 px, as the learner steps."""
     p = finestra
     p.apri(indirizzo(cartella, "lingua=it"), px)
     esiti = righe_accese(p)

@@ -103,6 +103,85 @@ def test_ogni_passo_segna_il_suo_nodo(finestra, cartella, caso):
         p.premi("avanti")
 
 
+@pytest.mark.parametrize("lingua, detto", [
+    ("it", "I suoi 2 nodi, segnati «liberato», sono mostrati com'erano, per l'ultima volta."),
+    ("en", "Its 2 nodes, marked «freed», are shown as they were, for the last time.")])
+def test_la_fine_mostra_la_tabella_liberata(finestra, cartella, lingua, detto):
+    """The worked example typed ends on its last step: tabDip1 destroyed,
+    drawn as it goes, Rossi in cell 29 and Bianchi in cell 87, each node
+    marked freed, in words too; the step before marks none."""
+    p = finestra
+    p.apri(indirizzo(cartella, f"lingua={lingua}"))
+    p.esempio()
+    assert p.js("return window.schedario.passo()")["indice"] == p.js("return window.schedario.passo().totale") - 1
+    liberati = p.js("return [...document.querySelectorAll('#dialogo [data-nome]')]"
+                    ".map(n => [n.closest('[data-cella]').dataset.cella, n.dataset.nome, 'liberato' in n.dataset,"
+                    "  n.querySelector('.marche').textContent])")
+    marca = "liberato" if lingua == "it" else "freed"
+    assert [l[:3] for l in liberati] == [["29", "Rossi", True], ["87", "Bianchi", True]]
+    assert all(l[3].endswith(marca) for l in liberati), liberati
+    assert detto in p.js("return document.getElementById('spiegazione').textContent")
+    p.premi("indietro")
+    assert p.js("return document.querySelectorAll('#dialogo [data-liberato]').length") == 0
+    assert p.celle() == {"29": ["Rossi"], "87": ["Bianchi"]}
+
+
+@pytest.mark.parametrize("caso, tipo, campi", [
+    ("esempio", "ricerca", {}),
+    ("collisioni_anagrammi", "inserita", {"posizione": 2}),
+    ("codice_zero_primo_e_dopo", "offerta", {"codiceZero": True}),
+    ("nome_ripetuto", "rifiutata", {}),
+    ("testo_per_eta", "lettura", {"esito": "fallito", "campo": "eta"}),
+    ("fine_prima_ricerca", "lettura", {"causa": "fine", "campo": "cercato"}),
+])
+def test_uno_scenario_si_apre_al_passo_del_suo_nome(finestra, cartella, caso, tipo, campi):
+    """A ready scenario opens at the first step of what it is named for,
+    not at the run's end, and the learner steps on from there."""
+    p = finestra
+    p.apri(indirizzo(cartella, "lingua=it"))
+    p.js("document.querySelector('#scenari [data-caso=\"' + arguments[0] + '\"]').click()", caso)
+    passi = p.js("return window.schedario.passi()")
+    i = p.js("return window.schedario.passo().indice")
+    assert passi[i]["tipo"] == tipo and all(passi[i].get(k) == v for k, v in campi.items()), passi[i]
+    assert not any(s["tipo"] == tipo and all(s.get(k) == v for k, v in campi.items()) for s in passi[:i])
+    assert i < len(passi) - 1
+    if caso == "collisioni_anagrammi":
+        assert any(len(nomi) == 2 for nomi in p.celle().values()), p.celle()
+    p.premi("avanti")
+    assert p.js("return window.schedario.passo().indice") == i + 1
+
+
+# Thirty clicks at the point where #avanti first stands, each on whatever
+# the page shows there then, as a pointer that does not move: the step
+# each one reaches, or what stood under the pointer instead.
+TRENTA_CLIC = """
+const b = document.getElementById('avanti');
+let r = b.getBoundingClientRect();
+if (r.top < 0 || r.bottom > innerHeight) { b.scrollIntoView({block: 'center'}); r = b.getBoundingClientRect(); }
+const x = r.left + r.width / 2, y = r.top + r.height / 2, visti = [];
+for (let k = 0; k < 30; k++) {
+  const e = document.elementFromPoint(x, y);
+  if (!e || !e.closest('#avanti')) { visti.push(e ? (e.id || e.tagName) : null); break; }
+  e.click();
+  visti.push(window.schedario.passo().indice);
+}
+return visti;
+"""
+
+
+@pytest.mark.parametrize("larghezza, altezza, in_cima", [(1280, 800, False), (1280, 800, True), (360, 740, False)])
+def test_trenta_clic_in_un_punto_fanno_trenta_passi(finestra, cartella, larghezza, altezza, in_cima):
+    """From a link opened at step 1, or with the page then scrolled to its
+    top, thirty clicks where the → button first stands step thirty times:
+    nothing above the timeline changes height, and no step scrolls the
+    page."""
+    p = finestra
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&passo=0&lingua=it"), larghezza, altezza)
+    if in_cima:
+        p.js("scrollTo(0, 0)")
+    assert p.js(TRENTA_CLIC) == list(range(1, 31))
+
+
 def test_l_esempio_dice_le_sue_statistiche(pagina):
     p = pagina
     p.esempio()

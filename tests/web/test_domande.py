@@ -36,7 +36,9 @@ def test_la_domanda_sulla_cella_di_rossi(finestra, cartella, lingua, risposta, e
 
 
 def test_la_domanda_si_fa_una_volta_e_il_punteggio_conta_le_risposte(finestra, cartella):
-    """Answered once, a step is shown at once when reached again; the score counts right answers of those given."""
+    """Answered once, a step is shown at once when reached again; the cell,
+    on screen, is not asked again for cerca inside ins; the score counts
+    right answers of those given."""
     p = finestra
     p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua=it"))
     avanti_fino_alla_domanda(p)
@@ -48,8 +50,9 @@ def test_la_domanda_si_fa_una_volta_e_il_punteggio_conta_le_risposte(finestra, c
         p.premi("avanti")
         if not p.js("return document.getElementById('domanda').hidden"):
             break
-    # The next question is the cell of Rossi once more, for cerca inside ins.
-    p.scrivi("29" + Keys.ENTER)
+    # The next question is whether Rossi goes in.
+    assert p.d.find_element(By.ID, "testo-domanda").text.startswith("«Rossi» sarà inserita o rifiutata?")
+    p.scrivi("inserita" + Keys.ENTER)
     assert "1 su 2" in p.d.find_element(By.ID, "esito").text
 
 
@@ -102,3 +105,55 @@ def test_nel_laboratorio_si_prevede_il_posto_di_ogni_sonda(finestra, cartella):
         "Quale posto guarda la sonda 3": ("giusto", "Giusto. Risposte giuste: 1 su 2."),
         "«Rosis» sarà": ("giusto", "Giusto. Risposte giuste: 2 su 3."),
     }
+
+
+@pytest.mark.parametrize("lingua, byte, prossima", [
+    ("it", "I suoi byte valgono 82, 111, 115, 115 e 105, e string2hash li somma: hash = 528; m = 100.",
+     "«Rossi» sarà inserita o rifiutata?"),
+    ("en", "Its bytes are worth 82, 111, 115, 115 and 105, and string2hash adds them: hash = 528; m = 100.",
+     "Will «Rossi» be inserted or refused?")])
+def test_si_prevede_mentre_si_digita(finestra, cartella, lingua, byte, prossima):
+    """With the mode on, the lines typed play their new steps, and stop at
+    Rossi's hash, once its record is read: the question gives Rossi's bytes,
+    their sum and m; 29 is right; the play goes on, past the hash of cerca
+    inside ins, whose cell is on screen, to the next question."""
+    p = finestra
+    p.apri(indirizzo(cartella, f"lingua={lingua}"))
+    p.premi("prevedi")
+    for riga in ["7", "Rossi", "41"]:
+        p.scrivi(riga + Keys.ENTER)
+        assert p.js("return document.getElementById('domanda').hidden"), riga
+    p.scrivi("950" + Keys.ENTER)
+    assert not p.js("return document.getElementById('domanda').hidden")
+    assert p.d.find_element(By.ID, "testo-domanda").text.endswith(byte)
+    assert p.js("return document.activeElement.id") == "risposta"
+    # The step shown is the one before the hash: no cell marked yet.
+    assert p.js("return window.schedario.passi()[window.schedario.passo().indice].tipo") == "hash"
+    assert p.celle() == {}
+    p.scrivi("29" + Keys.ENTER)
+    assert p.js("return document.getElementById('domanda').dataset.esito") == "giusto"
+    assert p.d.find_element(By.ID, "testo-domanda").text.startswith(prossima)
+    p.scrivi(("inserita" if lingua == "it" else "inserted") + Keys.ENTER)
+    assert p.js("return window.schedario.passo()") == {"indice": 7, "totale": 8}
+    assert p.celle() == {"29": ["Rossi"]}
+
+
+@pytest.mark.parametrize("metodo, domanda", [
+    ("catene", "In quale cella va «Rossi»? Un numero da 1 a 10"),
+    ("lineare", "Da quale posto parte la prima sonda di «Rossi»? Un numero da 1 a 10")])
+def test_nel_laboratorio_ins_chiede_anche_la_prima_cella(finestra, cartella, metodo, domanda):
+    """With the mode on, an insertion in the laboratory plays its steps from
+    the first: its hash is asked before any step is shown, with the table
+    as ins found it, then the outcome."""
+    p = finestra
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    scegli_metodo(p, metodo)
+    p.premi("prevedi")
+    p.js("document.getElementById('lab-nome').value = 'Rossi'; document.getElementById('lab-ins').click();")
+    assert not p.js("return document.getElementById('lab-domanda').hidden")
+    testo = p.d.find_element(By.ID, "lab-testo-domanda").text
+    assert testo.startswith(domanda) and "82, 111, 115, 115 e 105" in testo, testo
+    assert p.celle("#laboratorio") == {}
+    p.d.find_element(By.ID, "lab-risposta").send_keys(str(string2hash("Rossi") % 10 + 1) + Keys.ENTER)
+    assert p.js("return document.getElementById('lab-domanda').dataset.esito") == "giusto"
+    assert p.d.find_element(By.ID, "lab-testo-domanda").text.startswith("«Rossi» sarà inserita o rifiutata?")
