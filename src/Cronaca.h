@@ -264,7 +264,8 @@ private:
             if (fine > k && in[fine - 1] == '\r') {
                 fine--;
             }
-            l.resto = in.substr(k, std::min<std::size_t>(fine - k, 80));
+            l.byteDelResto = fine - k;
+            l.resto = in.substr(k, finoAlCarattere(in, k, std::min(fine - k, byteDelRestoMostrati)));
         }
         return l;
     }

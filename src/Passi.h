@@ -32,6 +32,21 @@ const char* nome(E e) {
 const std::size_t byteMostrati = 4096;
 // How many bytes of a name the hash's arithmetic shows one by one.
 const std::size_t addendiMostrati = 64;
+// How many bytes of what a read left on its line a step keeps at most.
+const std::size_t byteDelRestoMostrati = 80;
+
+// How many of the n bytes of s from da to keep so as not to cut a UTF-8
+// character in two: n, or fewer, back to where the character at da + n
+// begins when that byte continues one. Bytes that are not UTF-8 lose at
+// most three.
+inline std::size_t finoAlCarattere(const std::string& s, std::size_t da, std::size_t n) {
+    const auto continua = [&](std::size_t k) { return (static_cast<unsigned char>(s[k]) & 0xC0) == 0x80; };
+    std::size_t m = n;
+    while (m > 0 && n - m < 3 && da + m < s.size() && continua(da + m)) {
+        m--;
+    }
+    return da + m < s.size() && continua(da + m) ? n : m;
+}
 
 // The fields of a record, in the order the input operator reads them, and
 // the name that the search reads.
@@ -115,7 +130,8 @@ struct Tabella {
 // 0. resto is what a read that succeeded left on its line, from its first
 // byte that is not a space: what the next read meets; after a failed read
 // no read meets anything, and resto is the text that a number's read met
-// in place of digits, or empty. A field out of range gives its range, from
+// in place of digits, or empty. resto keeps up to byteDelRestoMostrati
+// bytes, never half a UTF-8 character, of byteDelResto. A field out of range gives its range, from
 // minimo to massimo.
 struct Lettura {
     static constexpr const char* tipo = "lettura";
@@ -129,6 +145,7 @@ struct Lettura {
     std::string valore;
     std::size_t byteDelValore = 0;  // the whole value's, which valore keeps byteMostrati of
     std::string resto;
+    std::size_t byteDelResto = 0;  // the whole rest's, which resto keeps byteDelRestoMostrati of at most
     std::string minimo;
     std::string massimo;
     // A negative code read: the field has no sign, and holds the number

@@ -97,6 +97,7 @@ void campi(W& w, const Lettura& e) {
     w("valore", Testo{e.valore});
     w("byteDelValore", Numero(e.byteDelValore));
     w("resto", Testo{e.resto});
+    w("byteDelResto", Numero(e.byteDelResto));
     w("minimo", Testo{e.minimo});
     w("massimo", Testo{e.massimo});
     w("giro", e.giro);

@@ -113,20 +113,20 @@ INSTANTIATE_TEST_SUITE_P(Casi, Aperto,
                          ::testing::Values(Attesa{{"nulla"}, "", "\ncodice? ",
                                                   ""},
                                            Attesa{{"un_campo"}, "7\n", "\ncodice? nome? ",
-                                                  R"(lettura scheda=1 campo=codice esito=letto da=0 a=1 preso=7 valore=7 byteDelValore=1 uscita=9 letto=1
+                                                  R"(lettura scheda=1 campo=codice esito=letto da=0 a=1 preso=7 valore=7 byteDelValore=1 byteDelResto=0 uscita=9 letto=1
   tabella: {nCelle=100 nEl=0 metodo=catene piene=[] piuLunga=0 collisioni=0 lapidi=[] sondeMassime=0 oltreLaPrima=0}
   variabili: {conD1=1 d1={codice=7 nome= byteDelNome=0 eta=0 salario=0} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
 )"},
                                            Attesa{{"una_scheda"}, "7 Rossi 41 950\n", "\ncodice? nome? eta? salario? \ncodice? ",
                                                   // One line: each read leaves the rest of it.
-                                                  R"(lettura scheda=1 campo=codice esito=letto da=0 a=1 preso=7 valore=7 byteDelValore=1 resto=Rossi\x2041\x20950 uscita=9 letto=1
+                                                  R"(lettura scheda=1 campo=codice esito=letto da=0 a=1 preso=7 valore=7 byteDelValore=1 resto=Rossi\x2041\x20950 byteDelResto=12 uscita=9 letto=1
   tabella: {nCelle=100 nEl=0 metodo=catene piene=[] piuLunga=0 collisioni=0 lapidi=[] sondeMassime=0 oltreLaPrima=0}
   variabili: {conD1=1 d1={codice=7 nome= byteDelNome=0 eta=0 salario=0} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
-lettura scheda=1 campo=nome esito=letto da=1 a=7 preso=\x20Rossi valore=Rossi byteDelValore=5 resto=41\x20950 uscita=15 letto=7
+lettura scheda=1 campo=nome esito=letto da=1 a=7 preso=\x20Rossi valore=Rossi byteDelValore=5 resto=41\x20950 byteDelResto=6 uscita=15 letto=7
   variabili: {conD1=1 d1={codice=7 nome=Rossi byteDelNome=5 eta=0 salario=0} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
-lettura scheda=1 campo=eta esito=letto da=7 a=10 preso=\x2041 valore=41 byteDelValore=2 resto=950 uscita=20 letto=10
+lettura scheda=1 campo=eta esito=letto da=7 a=10 preso=\x2041 valore=41 byteDelValore=2 resto=950 byteDelResto=3 uscita=20 letto=10
   variabili: {conD1=1 d1={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=0} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
-lettura scheda=1 campo=salario esito=letto da=10 a=14 preso=\x20950 valore=950 byteDelValore=3 uscita=29 letto=14
+lettura scheda=1 campo=salario esito=letto da=10 a=14 preso=\x20950 valore=950 byteDelValore=3 byteDelResto=0 uscita=29 letto=14
   variabili: {conD1=1 d1={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
 offerta scheda=1 d1={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950} ripresi=[] uscita=29 letto=14
 hash perche=ins nome={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950} altri=0 hash=528 nCelle=100 cella=29 uscita=29 letto=14
@@ -145,7 +145,7 @@ inserita scheda=1 cella=29 posizione=1 uscita=29 letto=14
   tabella: {nCelle=100 nEl=1 metodo=catene piene=[{n=29 nodi=[{codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950}]}] piuLunga=1 collisioni=0 lapidi=[] sondeMassime=0 oltreLaPrima=0}
 )"},
                                            Attesa{{"codice_zero"}, "0\n", "\ncodice? codice non valido\ncodice? ",
-                                                  R"(lettura scheda=1 campo=codice esito=letto da=0 a=1 preso=0 valore=0 byteDelValore=1 uscita=9 letto=1
+                                                  R"(lettura scheda=1 campo=codice esito=letto da=0 a=1 preso=0 valore=0 byteDelValore=1 byteDelResto=0 uscita=9 letto=1
   tabella: {nCelle=100 nEl=0 metodo=catene piene=[] piuLunga=0 collisioni=0 lapidi=[] sondeMassime=0 oltreLaPrima=0}
   variabili: {conD1=1 d1={codice=0 nome= byteDelNome=0 eta=0 salario=0} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
 offerta scheda=1 d1={codice=0 nome= byteDelNome=0 eta=0 salario=0} codiceZero ripresi=[nome eta salario] uscita=26 letto=1
@@ -341,6 +341,46 @@ INSTANTIATE_TEST_SUITE_P(Casi, NomeLungo,
                                            Lungo{{"un_byte_in_piu"}, byteMostrati + 1, byteMostrati},
                                            Lungo{{"tre_volte"}, 3 * byteMostrati, byteMostrati}),
                          NomeDelCaso());
+
+struct RestoLungo : Caso {
+    std::string riga;     // the line whose code is read first
+    std::string resto;    // what the code's read keeps of the rest
+    std::size_t byte;     // the rest's whole length
+};
+
+class Resto : public ::testing::TestWithParam<RestoLungo> {};
+
+// What the code's read leaves on its line is kept to at most
+// byteDelRestoMostrati bytes, never half a character, with its whole
+// length.
+TEST_P(Resto, SiTagliaTraDueCaratteriConLaSuaLunghezza) {
+    const Corsa c = racconta(GetParam().riga + "\n", false);
+    const auto& l = std::get<Lettura>(c.passi.at(0).evento);
+    ASSERT_EQ(l.campo, Campo::codice);
+    EXPECT_EQ(l.resto, GetParam().resto);
+    EXPECT_EQ(l.byteDelResto, GetParam().byte);
+}
+
+std::string volte(const std::string& s, int n) {
+    std::string r;
+    for (int k = 0; k < n; k++) {
+        r += s;
+    }
+    return r;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casi, Resto,
+    ::testing::Values(RestoLungo{{"breve"}, "1 Rossi 41 950", "Rossi 41 950", 12},
+                      // 'a' and 39 of the 60 two-byte 'à': the 40th would end past byte 80.
+                      RestoLungo{{"a_accentate"}, "1 a" + volte("à", 60) + " 20 100", "a" + volte("à", 39), 128},
+                      RestoLungo{{"ottanta_x"}, "1 " + std::string(80, 'x'), std::string(80, 'x'), 80},
+                      RestoLungo{{"cinquemila_x"}, "1 " + std::string(5000, 'x'), std::string(80, 'x'), 5000},
+                      // 26 four-byte emoji take 104 bytes: 20 of them fit in 80.
+                      RestoLungo{{"emoji"}, "1 " + volte("😀", 26), volte("😀", 20), 104},
+                      // U+FF21, three bytes from 0xEF: 26 of them fit in 78.
+                      RestoLungo{{"tre_byte"}, "1 " + volte("Ａ", 30), volte("Ａ", 26), 90}),
+    NomeDelCaso());
 
 // The worked example, and a run with two anagrams, which share cell 29.
 const char* const esempio = "7 Rossi 41 950\n0\n12 Bianchi 35 870\n15 Rossi 50 990\nRossi\n";
