@@ -161,12 +161,15 @@
     return location.hash === this.scritto;
   };
 
-  // What the fragment asks for: {lingua, laboratorio, byte, fine, passo},
-  // byte null where it gives no input, and guasto where its input is not
-  // base64, as a link cut or mistyped; passo the step from 0, or null.
+  // What the fragment asks for: {lingua, laboratorio, byte, fine, passo,
+  // passoStorto}, byte null where it gives no input, and guasto where its
+  // input is not base64, as a link cut or mistyped; passo the step from 0,
+  // or null; passoStorto the text of a step that is not a whole number
+  // from 1, which opens at the nearest whole step (the first, for no
+  // number at all), or null.
   Indirizzo.prototype.leggi = function () {
     const f = new URLSearchParams(location.hash.slice(1));
-    const r = { lingua: f.get("lingua"), laboratorio: f.get("vista") === "laboratorio", byte: null, fine: f.get("fine") === "1", passo: null, guasto: false };
+    const r = { lingua: f.get("lingua"), laboratorio: f.get("vista") === "laboratorio", byte: null, fine: f.get("fine") === "1", passo: null, passoStorto: null, guasto: false };
     if (f.has("in")) {
       try {
         const s = atob(f.get("in").replace(/-/g, "+").replace(/_/g, "/"));
@@ -175,7 +178,13 @@
         r.guasto = true;
       }
     }
-    if (f.has("passo")) r.passo = Number(f.get("passo")) - 1;
+    if (f.has("passo")) {
+      const testo = f.get("passo");
+      const n = Number(testo);
+      const intero = /^[0-9]+$/.test(testo) && n >= 1;
+      r.passo = (intero ? n : Number.isFinite(n) && testo.trim() !== "" ? Math.round(n) : 1) - 1;
+      if (!intero) r.passoStorto = testo;
+    }
     return r;
   };
 

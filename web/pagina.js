@@ -253,6 +253,12 @@
     if (f.byte) {
       digita(f.byte, f.fine);
       if (f.passo !== null) tempo.scegli(f.passo);
+      // A step that is no whole number, or past the run, is said, with the
+      // step opened in its place.
+      if (f.passoStorto !== null || (f.passo !== null && f.passo !== tempo.indice)) {
+        guasto = t.passoStorto(f.passoStorto !== null ? f.passoStorto : String(f.passo + 1), tempo.indice + 1, tempo.totale);
+        mostra();
+      }
     }
   }
 

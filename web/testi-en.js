@@ -63,6 +63,7 @@
     terminato: "The program has ended. «New session» starts another.",
     errore: (e) => "The WebAssembly program stopped on an internal error (" + e + "): the page has reloaded it, and a new session starts afresh.",
     fileLetto: (nome, n) => "The file «" + nome + "» (" + numero(n) + " bytes) is the whole standard input, ended already.",
+    passoStorto: (testo, i, n) => "The link asks for step «" + testo + "», which is no step from 1 to " + n + ": the page opens at step " + i + ".",
     collegamentoGuasto: "The link holds no input that can be read (in= is not base64): the page opens empty.",
     tabellaVuota: "every cell empty",
     legendaConsole: "In the console, the input that the program has read is green and underlined, the input not read yet is light blue.",

@@ -63,6 +63,7 @@
     terminato: "Il programma è terminato. «Nuova sessione» ne avvia un altro.",
     errore: (e) => "Il programma WebAssembly si è fermato per un errore interno (" + e + "): la pagina lo ha ricaricato, e una nuova sessione riparte da capo.",
     fileLetto: (nome, n) => "Il file «" + nome + "» (" + numero(n) + " byte) è tutto lo standard input, già chiuso.",
+    passoStorto: (testo, i, n) => "Il collegamento chiede il passo «" + testo + "», che non è un passo da 1 a " + n + ": la pagina si apre al passo " + i + ".",
     collegamentoGuasto: "Il collegamento non contiene un ingresso leggibile (in= non è base64): la pagina si apre vuota.",
     tabellaVuota: "tutte le celle vuote",
     legendaConsole: "Nella console, l'ingresso già letto dal programma è verde e sottolineato, quello non ancora letto è azzurro.",

@@ -28,6 +28,10 @@
       if (n.length <= caratteriMostrati) return "«" + n + "»";
       return "«" + nomeMostrato(n) + "» (" + f.byteInTutto(byte !== undefined ? byte : codifica.encode(n).length) + ")";
     };
+    // What a read left on its line, or met, as a step keeps it: cut short,
+    // it ends with "…" and says its whole length.
+    const restoCitato = (p) => (p.byteDelResto > codifica.encode(p.resto).length
+      ? "«" + p.resto + "…» (" + f.byteInTutto(p.byteDelResto) + ")" : citato(p.resto));
     const scheda = (s) => "codice " + s.codice + ", nome " + citato(s.nome, s.byteDelNome) + ", eta " + s.eta + ", salario " + s.salario;
     const formula = (h) => h.hash + " mod " + h.nCelle + " + 1 = " + h.cella;
     const nodiDellaCella = (p) => p.tabella.piene.find((x) => x.n === p.cella).nodi;
@@ -38,14 +42,14 @@
       lettura(p) {
         const chi = p.scheda === 0 ? f.laRicerca : f.laScheda(p.scheda);
         if (p.esito === "saltato") return f.saltata;
-        if (p.esito === "fallito" && p.causa === "testo") return f.nonUnNumero(chi, p.campo, citato(p.resto), p.valore);
+        if (p.esito === "fallito" && p.causa === "testo") return f.nonUnNumero(chi, p.campo, restoCitato(p), p.valore);
         if (p.esito === "fallito" && p.causa === "intervallo") {
           return f.fuoriIntervallo(chi, p.campo, citato(p.preso.trim()), p.minimo, p.massimo, p.valore);
         }
         if (p.esito === "fallito") return f.finitoPrima(chi, p.campo) + (p.campo === "cercato" ? f.nessunCercato : f.tieneAncora(p.campo, valoreLetto(p)));
         let s = p.campo === "cercato" ? f.leggeIlCercato(citato(p.valore, p.byteDelValore)) : f.legge(chi, p.campo, valoreLetto(p));
         if (p.giro) s += f.negativo(citato(p.preso.trim()), p.preso.trim().replace("-", "−"), p.valore);
-        if (p.resto) s += f.siFerma(citato(p.resto));
+        if (p.resto) s += f.siFerma(restoCitato(p));
         return s;
       },
       offerta(p) {

@@ -10,6 +10,7 @@ usage: SCHEDARIO_PAGINA=PAGE_DIR [SCHEDARIO_MOTORE=chromium|webkit|firefox] pyth
        (from the project's root; WebKit under xvfb-run)"""
 import json
 import os
+import re
 import time
 import urllib.parse
 
@@ -223,6 +224,21 @@ def test_un_collegamento_apre_il_suo_passo(finestra, cartella):
     assert p.uscita() == ESEMPIO_OUT
 
 
+@pytest.mark.parametrize("passo, indice", [("abc", 0), ("1.5", 1), ("2.4", 1), ("0", 0), ("-3", 0), ("", 0), ("999", 35)])
+def test_un_passo_che_non_e_un_intero_apre_il_passo_piu_vicino_e_lo_dice(finestra, cartella, passo, indice):
+    """A link whose step is no whole number from 1 to the run's length
+    opens at the nearest whole step within the run, the first for no
+    number at all; the status says so, and nothing says NaN."""
+    p = finestra
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&passo={urllib.parse.quote(passo)}&lingua=it"))
+    assert p.js("return window.schedario.passo()") == {"indice": indice, "totale": 36}
+    assert p.stato() == f"Il collegamento chiede il passo «{passo}», che non è un passo da 1 a 36: la pagina si apre al passo {indice + 1}."
+    assert "NaN" not in p.js("return document.body.textContent")
+    assert p.celle() == tabella_del_passo(p.js("return window.schedario.passi()")[indice])
+    p.premi("indietro" if indice == 35 else "avanti")
+    assert p.js("return window.schedario.passo().indice") == (indice - 1 if indice == 35 else indice + 1)
+
+
 def test_un_collegamento_guasto_apre_la_pagina_vuota_e_lo_dice(finestra, cartella):
     p = finestra
     p.apri(indirizzo(cartella, "in=%%%&lingua=it"))
@@ -345,6 +361,27 @@ def test_i_byte_oltre_i_64_mostrati_sono_contati(finestra, cartella, byte, altri
 
 # A name of 5,000 bytes is quoted from its first byte, cut to the first
 # 300 characters, with its whole length, in the step's words and in its node.
+@pytest.mark.parametrize("ingresso, citato", [
+    ("1 a" + "à" * 60 + " 20 100\n", "«a" + "à" * 39 + "…» (128 byte)"),
+    ("1 " + "x" * 5000 + "\n", "«" + "x" * 80 + "…» (5000 byte)"),
+], ids=["a_accentate", "cinquemila_x"])
+def test_una_citazione_tagliata_lo_dice(finestra, cartella, ingresso, citato):
+    """Every step's words, for an input whose first line leaves more than
+    80 bytes after the code: the code's read quotes what it leaves cut
+    between two characters, with "…" and its length in bytes; no step
+    splits a character (no U+FFFD), and every quote of 80 characters or
+    more is marked cut."""
+    p = finestra
+    p.apri(indirizzo(cartella, f"in={base64url(ingresso.encode())}&fine=1&lingua=it"))
+    testi = p.js("const t = []; const n = window.schedario.passo().totale; document.getElementById('primo').click();"
+                 "for (let i = 0; i < n; i++) { t.push(document.getElementById('spiegazione').textContent);"
+                 "  document.getElementById('avanti').click(); } return t;")
+    assert citato in testi[0], testi[0]
+    assert not any("\ufffd" in t for t in testi)
+    lunghe = [c for t in testi for c in re.findall(r"«([^»]*)»", t) if len(c) >= 80]
+    assert all(c.endswith("…") for c in lunghe), [c[:20] for c in lunghe]
+
+
 def test_un_nome_lungo_e_citato_dal_suo_primo_byte(finestra, cartella):
     p = finestra
     nome = "Q" + "".join(chr(ord("a") + k % 26) for k in range(4999))
