@@ -34,9 +34,10 @@
     }));
   }
 
-  // The histogram of the table; with prima, {tabella, funzione}, the table
-  // before its cells or key changed, its histogram and the table's now,
-  // under funzione, each named by its cells and its key.
+  // The histogram of the table; with prima, {tabella, funzione, fuori}, the
+  // table before its cells, key or method changed, its histogram and the
+  // table's now, under funzione, each named by its cells and its key, and
+  // the count of the names that the change left out.
   function disegnaIstogramma(div, tabella, t, prima, funzione) {
     const titolo = el("h3", null, indirizzamentoAperto(tabella) ? t.istogrammaAperto : t.istogramma);
     if (!prima) {
@@ -44,8 +45,9 @@
       return;
     }
     div.replaceChildren(titolo,
-      el("h4", null, t.istogrammaPrima(prima.tabella.nCelle, prima.funzione)), barre(prima.tabella, t),
-      el("h4", null, t.istogrammaDopo(tabella.nCelle, funzione)), barre(tabella, t));
+      el("h4", null, t.istogrammaPrima(prima.tabella.nCelle, prima.funzione, indirizzamentoAperto(prima.tabella))), barre(prima.tabella, t),
+      el("h4", null, t.istogrammaDopo(tabella.nCelle, funzione, indirizzamentoAperto(tabella))), barre(tabella, t),
+      prima.fuori > 0 ? el("p", { "data-fuori": String(prima.fuori) }, t.istogrammaFuori(prima.fuori)) : null);
   }
 
   // The same names under each key, [{chiave, tabella}]: for each, its

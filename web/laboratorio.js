@@ -184,11 +184,12 @@
     const m = tabella.nCelle;
     $("lab-celle").value = String(m);
     const fuori = cambi.flatMap((c) => c.fuori);
+    prima.fuori = fuori.length;
     const respinto = cambi.find((c) => !c.fatto);
     const funzione = t.funzioni[lab.chiave()];
     const detto = respinto ? t.labTroppoPochi(chieste, m, tabella.nEl)
       : indirizzamentoAperto(tabella) && cambi.length === 1 && prima.tabella.metodo === tabella.metodo && prima.funzione === funzione ? t.labRidimensionata(m, tabella.nEl)
-        : t.labRiportata(m, funzione, tabella.nEl);
+        : t.labRiportata(m, funzione, tabella.nEl, indirizzamentoAperto(tabella));
     this.cambiato(detto + (fuori.length > 0 ? " " + t.labFuori(fuori) : ""), prima);
   };
 

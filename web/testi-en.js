@@ -78,12 +78,21 @@
     labRiempi: "Insert",
     labTabella: "The laboratory's table",
     labNuova: (m) => "A new, empty table of " + m + (m === 1 ? " cell" : " cells") + ".",
-    labRiportata: (m, funzione, n) => "A new table of " + m + (m === 1 ? " cell" : " cells") + " with " + funzione + ": " +
-      (n === 1 ? "the name goes" : "the " + n + " names go") + " into it, each with its code, in the order it first went in, into the cell that its hash gives.",
+    labRiportata: (m, funzione, n, aperto) => "A new table of " + en.celleOPosti(m, aperto) + " with " + funzione + ": " +
+      (n === 0 ? "there is no name to put back into it." : (n === 1 ? "the name goes" : "the " + n + " names go") +
+        " into it, each with its code, in the order it first went in, " + (aperto ? "into the first empty slot of its probes." : "into the cell that its hash gives.")),
     labChiave: "Key",
+    sceltaSomma: "byte sum: string2hash (HashDipN)",
+    sceltaPolinomio: "polynomial: h·31 + b (HashDipPolinomio)",
+    sceltaFnv1a: "FNV-1a (HashDipFnv1a)",
+    sceltaCatene: "chaining: TabellaHash",
+    sceltaLineare: "linear probing: TabellaAperta, p(k) = k",
+    sceltaQuadratica: "quadratic probing: TabellaAperta, p(k) = k²",
+    sceltaDoppia: "double hashing: TabellaAperta, p(k) = k·(1 + h mod (m−1))",
     labMetodo: "Method",
     labFuori: (nomi) => nomi.map((n) => "«" + n + "»").join(", ") + (nomi.length === 1 ? " finds no room and stays out." : " find no room and stay out."),
-    labRidimensionata: (m, n) => "ridimensiona moves " + (n === 1 ? "the name" : "the " + n + " names") + " into " + m + (m === 1 ? " slot" : " slots") + ", in the order of their slots, each into the first empty slot of its probes, and the tombstones go.",
+    labRidimensionata: (m, n) => "ridimensiona moves " + (n === 0 ? "the table, with no names," : n === 1 ? "the name" : "the " + n + " names") + " into " + m + (m === 1 ? " slot" : " slots") +
+      (n === 0 ? ", and the tombstones go." : ", in the order of their slots, each into the first empty slot of its probes, and the tombstones go."),
     labTroppoPochi: (chiesti, m, n) => chiesti + (chiesti === 1 ? " slot has" : " slots have") + " no room for " + (n === 1 ? "the name" : "all " + n + " names") + ": ridimensiona changes nothing, and the table keeps its " + m + " slots.",
     lapide: "tombstone",
     primaSonda: " The probes start from that slot.",
@@ -110,13 +119,15 @@
     cifreDelConfrontoAperto: (vuote, piuLunga, collisioni) => vuote + (vuote === 1 ? " empty slot" : " empty slots") +
       " (each name has a slot of its own, whatever the key), longest probe sequence " + piuLunga + ", collisions " + collisioni,
     labUnaParola: "A name is one word, without spaces, as the program reads it.",
-    labRiempita: (n, r) => n + " random names offered to ins: " + r.inseriti + " inserted, " + r.presenti + " there already" +
+    labRiempita: (n, r) => n + (n === 1 ? " random name offered to ins: " : " random names offered to ins: ") + r.inseriti + " inserted, " + r.presenti + " there already" +
       (r.senzaPosto > 0 ? ", " + r.senzaPosto + " found no room" : "") + ".",
     labNomeVuoto: "Type a name, one word.",
     istogramma: "Chain lengths",
     istogrammaAperto: "Empty slots, full slots and tombstones",
-    istogrammaPrima: (m, funzione) => "Before: " + m + (m === 1 ? " cell" : " cells") + ", " + funzione,
-    istogrammaDopo: (m, funzione) => "After: " + m + (m === 1 ? " cell" : " cells") + ", " + funzione,
+    istogrammaPrima: (m, funzione, aperto) => "Before: " + en.celleOPosti(m, aperto) + ", " + funzione,
+    istogrammaDopo: (m, funzione, aperto) => "After: " + en.celleOPosti(m, aperto) + ", " + funzione,
+    istogrammaFuori: (n) => (n === 1 ? "1 name is left out, without a slot." : n + " names are left out, without a slot."),
+    celleOPosti: (m, aperto) => m + (aperto ? (m === 1 ? " slot" : " slots") : m === 1 ? " cell" : " cells"),
     celleConCatena: (n, k) => k + (k === 1 ? " cell" : " cells") + " with " + n + (n === 1 ? " node" : " nodes"),
     postiDellIstogramma: (n, k) => k + (n === "lapide" ? (k === 1 ? " tombstone" : " tombstones") : n === 0 ? (k === 1 ? " empty slot" : " empty slots")
       : (k === 1 ? " slot with a name" : " slots with a name")),

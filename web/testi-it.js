@@ -78,12 +78,21 @@
     labRiempi: "Inserisci",
     labTabella: "La tabella del laboratorio",
     labNuova: (m) => "Una tabella nuova, vuota, di " + m + (m === 1 ? " cella" : " celle") + ".",
-    labRiportata: (m, funzione, n) => "Una tabella nuova di " + m + (m === 1 ? " cella" : " celle") + " con " + funzione + ": " +
-      (n === 1 ? "il nome vi torna" : "i " + n + " nomi vi tornano") + ", ciascuno con il suo codice, nell'ordine in cui era entrato, nella cella che il suo hash dà.",
+    labRiportata: (m, funzione, n, aperto) => "Una tabella nuova di " + it.celleOPosti(m, aperto) + " con " + funzione + ": " +
+      (n === 0 ? "non c'è nessun nome da riportarvi." : (n === 1 ? "il nome vi torna" : "i suoi " + n + " nomi vi tornano") +
+        ", ciascuno con il suo codice, nell'ordine in cui era entrato, " + (aperto ? "nel primo posto vuoto delle sue sonde." : "nella cella che il suo hash dà.")),
     labChiave: "Chiave",
+    sceltaSomma: "somma: string2hash (HashDipN)",
+    sceltaPolinomio: "polinomio: h·31 + b (HashDipPolinomio)",
+    sceltaFnv1a: "fnv1a: FNV-1a (HashDipFnv1a)",
+    sceltaCatene: "catene: TabellaHash",
+    sceltaLineare: "lineare: TabellaAperta, p(k) = k",
+    sceltaQuadratica: "quadratica: TabellaAperta, p(k) = k²",
+    sceltaDoppia: "doppia: TabellaAperta, p(k) = k·(1 + h mod (m−1))",
     labMetodo: "Metodo",
     labFuori: (nomi) => nomi.map((n) => "«" + n + "»").join(", ") + (nomi.length === 1 ? " non trova posto e resta fuori." : " non trovano posto e restano fuori."),
-    labRidimensionata: (m, n) => "ridimensiona porta " + (n === 1 ? "il nome" : "i " + n + " nomi") + " in " + m + (m === 1 ? " posto" : " posti") + ", nell'ordine dei loro posti, ciascuno nel primo posto vuoto delle sue sonde, e le lapidi spariscono.",
+    labRidimensionata: (m, n) => "ridimensiona porta " + (n === 0 ? "la tabella, senza nomi," : n === 1 ? "il nome" : "i suoi " + n + " nomi") + " in " + m + (m === 1 ? " posto" : " posti") +
+      (n === 0 ? ", e le lapidi spariscono." : ", nell'ordine dei loro posti, ciascuno nel primo posto vuoto delle sue sonde, e le lapidi spariscono."),
     labTroppoPochi: (chiesti, m, n) => "In " + chiesti + (chiesti === 1 ? " posto" : " posti") + " non c'è posto per " + (n === 1 ? "il nome" : "tutti e " + n + " i nomi") + ": ridimensiona non cambia nulla, e la tabella tiene i suoi " + m + " posti.",
     lapide: "lapide",
     primaSonda: " Le sonde partono da quel posto.",
@@ -110,14 +119,16 @@
     cifreDelConfrontoAperto: (vuote, piuLunga, collisioni) => vuote + (vuote === 1 ? " posto vuoto" : " posti vuoti") +
       " (ogni nome ha il suo posto, qualunque sia la chiave), sequenza di sonde più lunga " + piuLunga + ", collisioni " + collisioni,
     labUnaParola: "Un nome è una parola, senza spazi, come la legge il programma.",
-    labRiempita: (n, r) => n + " nomi a caso offerti a ins: " + r.inseriti + (r.inseriti === 1 ? " inserito, " : " inseriti, ") +
+    labRiempita: (n, r) => n + (n === 1 ? " nome a caso offerto a ins: " : " nomi a caso offerti a ins: ") + r.inseriti + (r.inseriti === 1 ? " inserito, " : " inseriti, ") +
       r.presenti + (r.presenti === 1 ? " già presente" : " già presenti") +
       (r.senzaPosto > 0 ? ", " + r.senzaPosto + " senza posto" : "") + ".",
     labNomeVuoto: "Scrivi un nome, una parola.",
     istogramma: "Lunghezza delle catene",
     istogrammaAperto: "Posti vuoti, pieni e lapidi",
-    istogrammaPrima: (m, funzione) => "Prima: " + m + (m === 1 ? " cella" : " celle") + ", " + funzione,
-    istogrammaDopo: (m, funzione) => "Dopo: " + m + (m === 1 ? " cella" : " celle") + ", " + funzione,
+    istogrammaPrima: (m, funzione, aperto) => "Prima: " + it.celleOPosti(m, aperto) + ", " + funzione,
+    istogrammaDopo: (m, funzione, aperto) => "Dopo: " + it.celleOPosti(m, aperto) + ", " + funzione,
+    istogrammaFuori: (n) => (n === 1 ? "1 nome resta fuori, senza posto." : n + " nomi restano fuori, senza posto."),
+    celleOPosti: (m, aperto) => m + (aperto ? (m === 1 ? " posto" : " posti") : m === 1 ? " cella" : " celle"),
     celleConCatena: (n, k) => k + (k === 1 ? " cella" : " celle") + " con " + n + (n === 1 ? " nodo" : " nodi"),
     postiDellIstogramma: (n, k) => k + (n === "lapide" ? (k === 1 ? " lapide" : " lapidi") : n === 0 ? (k === 1 ? " posto vuoto" : " posti vuoti")
       : (k === 1 ? " posto con un nome" : " posti con un nome")),

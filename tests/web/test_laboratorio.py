@@ -201,7 +201,7 @@ def test_un_riempimento_oltre_i_posti_conta_i_nomi_senza_posto(finestra, cartell
 def test_un_cambio_di_metodo_nomina_i_nomi_lasciati_fuori(finestra, cartella, lingua, detto):
     """The eight anagrams of Rossi in 10 cells, then quadratic probing:
     their probes reach only 6 slots, and the status names the two names
-    left out, as the model leaves them."""
+    left out, as the model leaves them, which the histogram counts."""
     p = finestra
     p.apri(indirizzo(cartella, f"lingua={lingua}&vista=laboratorio"))
     p.premi("lab-anagrammi")
@@ -211,6 +211,9 @@ def test_un_cambio_di_metodo_nomina_i_nomi_lasciati_fuori(finestra, cartella, li
     assert fuori == ["Siros", "Orsis"]
     assert p.js("return document.getElementById('lab-stato').textContent").endswith(detto)
     assert p.js("return Object.keys(window.schedario.laboratorio().celle).length") == 6
+    assert p.js("return document.querySelector('#lab-istogramma [data-fuori]').dataset.fuori") == "2"
+    assert p.js("return document.querySelector('#lab-istogramma h4:last-of-type').textContent").startswith(
+        "Dopo: 10 posti" if lingua == "it" else "After: 10 slots")
 
 
 @pytest.mark.parametrize("chiave", ["polinomio", "fnv1a"])
@@ -395,3 +398,64 @@ def test_il_laboratorio_dice_e_tiene_il_massimo_del_modulo(finestra, cartella):
     m = p.js("return document.getElementById('lab-celle').value")
     assert f"m = {m} celle" in figure and int(m) > 1, figure
     assert limiti == [m, m, f"Celle (da 1 a {m})"]
+
+
+# Every kind of status that the laboratory's controls give, in order: a
+# name missing or of two words, a fill beyond the slots, the anagrams,
+# another key, another method that leaves names out, too few slots, more
+# slots, an emptied table moved, and a table of one cell.
+AZIONI_DEL_LABORATORIO = """
+const $ = (id) => document.getElementById(id);
+const stati = [];
+const leggi = () => stati.push($('lab-stato').textContent);
+const scegli = (id, v) => { $(id).value = v; $(id).dispatchEvent(new Event('change')); leggi(); };
+$('lab-nome').value = ''; $('lab-ins').click(); leggi();
+$('lab-nome').value = 'Mario Rossi'; $('lab-ins').click(); leggi();
+$('lab-svuota').click();
+scegli('lab-metodo', 'lineare');
+$('lab-quanti').value = '30'; $('lab-riempi').click(); leggi();
+$('lab-anagrammi').click(); leggi();
+scegli('lab-chiave', 'fnv1a');
+scegli('lab-chiave', 'somma');
+scegli('lab-metodo', 'quadratica');
+scegli('lab-celle', '2');
+scegli('lab-celle', '20');
+$('lab-svuota').click();
+scegli('lab-celle', '30');
+scegli('lab-metodo', 'catene');
+scegli('lab-celle', '1');
+$('lab-quanti').value = '1'; $('lab-riempi').click(); leggi();
+return stati;
+"""
+
+ITALIANO = re.compile(r"\b(nomi|nome|celle|cella|posti|posto|inseriti|inserito|presenti|già|della|nella|tabella|restano|trovano)\b")
+
+
+@pytest.mark.parametrize("lingua", ["it", "en"])
+def test_ogni_stato_del_laboratorio_si_accorda_con_i_suoi_numeri(finestra, cartella, lingua):
+    """Every status the laboratory's controls give, read in turn: none is
+    empty; no article stands before a number as "gli 7"; one of a thing is
+    singular; nothing tells of 0 names moving; and the English page says
+    no Italian word."""
+    p = finestra
+    p.apri(indirizzo(cartella, f"lingua={lingua}&vista=laboratorio"))
+    stati = p.js(AZIONI_DEL_LABORATORIO)
+    assert len(stati) == 14 and all(stati), stati
+    for s in stati:
+        assert not re.search(r"\bgli \d", s), s
+        assert not re.search(r"\b1 (nomi|celle|posti|inseriti|names|cells|slots)\b", s), s
+        assert not re.search(r"\b(i|the) 0 ", s), s
+        if lingua == "en":
+            assert not ITALIANO.search(s), s
+
+
+def test_le_scelte_del_laboratorio_in_inglese_sono_in_inglese(finestra, cartella):
+    """On the English page every choice of key and method begins with an
+    English word; the values stay the code's."""
+    p = finestra
+    p.apri(indirizzo(cartella, "lingua=en&vista=laboratorio"))
+    scelte = p.js("return [...document.querySelectorAll('#lab-chiave option, #lab-metodo option')].map(o => [o.value, o.textContent])")
+    assert [v for v, _ in scelte] == ["somma", "polinomio", "fnv1a", "catene", "lineare", "quadratica", "doppia"]
+    for valore, testo in scelte:
+        assert not re.match(r"(somma|polinomio|catene|lineare|quadratica|doppia)\b", testo), testo
+    assert p.js("return document.getElementById('lab-metodo').selectedOptions[0].textContent") == "chaining: TabellaHash"
