@@ -192,7 +192,8 @@
     this.attesa = null;
     this.disegna();
     // The timeline takes the focus back, for the next step.
-    this.tempo.contenitore.focus();
+    this.tempo.contenitore.focus({ preventScroll: true });
+    this.tempo.contenitore.scrollIntoView({ block: "nearest" });
     this.avanza();
   };
 

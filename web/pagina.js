@@ -189,7 +189,14 @@
     // run stands at its last step.
     statoEl.textContent = guasto || (!modulo ? t.caricamento : !ultimo ? t.indietroNelTempo(indice, passi.length, finito)
       : finito ? t.terminato : t.aspetta);
-    if (finito && (nellaCasella || document.activeElement === document.body)) consoleEl.focus();
+    // Scrolled by the page's own rule, which keeps the console's heading
+    // clear of the table that sticks at the top of a narrow page: the
+    // browsers' own scroll on focus does not all follow it.
+    if (finito && (nellaCasella || document.activeElement === document.body)) {
+      consoleEl.focus({ preventScroll: true });
+      // Where the frame has no focus to give, nothing scrolls either.
+      if (document.activeElement === consoleEl) consoleEl.scrollIntoView({ block: "nearest" });
+    }
     // While the learner types, the box stays in view as the console grows.
     // A step never scrolls the page, so that the timeline's buttons stay
     // under the pointer: the code panel scrolls inside itself.

@@ -91,7 +91,13 @@
     const ol = el("ol", { start: r.da });
     for (let n = r.da; n <= r.a; n++) {
       const acceso = n === r.riga;
-      ol.append(el("li", { value: n, class: acceso ? "corrente" : null, "aria-current": acceso ? "true" : null }, el("code", null, r.righe[n - 1])));
+      const li = el("li", { value: n, class: acceso ? "corrente" : null, "aria-current": acceso ? "true" : null }, el("code", null, r.righe[n - 1]));
+      // A long line wraps, and what it wraps to starts under its first
+      // character past the indentation.
+      const rientro = r.righe[n - 1].length - r.righe[n - 1].trimStart().length;
+      li.style.paddingLeft = rientro + "ch";
+      li.style.textIndent = -rientro + "ch";
+      ol.append(li);
     }
     div.replaceChildren(el("p", { class: "dove" }, t.rigaDelSorgente(r.file, r.riga)), ol);
     const c = div.getBoundingClientRect();

@@ -105,7 +105,8 @@
     this.ultimo.disabled = fine;
     this.riproduci.disabled = this.totale < 2;
     this.passo.disabled = this.totale < 2;
-    if (fuoco && fuoco.disabled && this.contenitore.contains(fuoco)) this.contenitore.focus();
+    // It stays where it is: the pointer is there.
+    if (fuoco && fuoco.disabled && this.contenitore.contains(fuoco)) this.contenitore.focus({ preventScroll: true });
     if (this.t) this.dove.textContent = this.t.passoDi(this.indice, this.totale);
     this.vai(this.indice);
     if (fine) this.ferma();

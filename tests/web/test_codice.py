@@ -88,3 +88,43 @@ def test_le_variabili_al_passo_sono_quelle_del_programma(finestra, cartella, ing
     p.apri(indirizzo(cartella, f"in={base64url(ingresso)}&fine=1&lingua=it"))
     primo_passo(p, tipo, **campi)
     assert campi_della_scatola(p, variabile) == attesi
+
+
+def test_a_1280_px_aritmetica_e_codice_non_scorrono_di_lato(finestra, cartella):
+    """At 1280 x 800, stepping through a name of accented letters, whose
+    arithmetic holds 64-bit sums: neither the arithmetic's table nor the
+    code panel scrolls sideways at any step."""
+    p = finestra
+    ingresso = base64url("1 àèé 20 100\n".encode())
+    p.apri(indirizzo(cartella, f"in={ingresso}&fine=1&lingua=it"), 1280, 800)
+    larghi = p.js("const out = []; const n = window.schedario.passo().totale; document.getElementById('primo').click();"
+                  "for (let i = 0; i < n; i++) { for (const id of ['aritmetica', 'sorgente']) {"
+                  "  const e = document.getElementById(id);"
+                  "  for (const x of [e, ...e.querySelectorAll('*')]) if (x.scrollWidth > x.clientWidth + 1 &&"
+                  "    getComputedStyle(x).overflowX !== 'visible') out.push([i + 1, id, x.scrollWidth, x.clientWidth]); }"
+                  "  document.getElementById('avanti').click(); } return out;")
+    assert larghi == []
+    assert p.js("return window.schedario.passi().some(s => s.tipo === 'hash')")
+
+
+def test_a_360_px_una_riga_lunga_va_a_capo_sotto_il_suo_rientro(finestra, cartella):
+    """At 360 px the code panel wraps a long line: its first character
+    past the indentation stands as far in as the indentation, and what the
+    line wraps to starts under it."""
+    p = finestra
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua=it"), 360, 740)
+    righe = p.js("const out = []; const n = window.schedario.passo().totale; document.getElementById('primo').click();"
+                 "for (let i = 0; i < n; i++) { for (const c of document.querySelectorAll('#sorgente li code')) {"
+                 "  const testo = c.firstChild; const k = c.textContent.length - c.textContent.trimStart().length;"
+                 "  const tutta = document.createRange(); tutta.selectNodeContents(c);"
+                 "  const q = [...tutta.getClientRects()]; const cima = Math.min(...q.map((x) => x.top));"
+                 "  const sotto = q.filter((x) => x.top > cima + 2 && x.width > 0);"
+                 "  if (!sotto.length) continue;"
+                 "  const primo = document.createRange(); primo.setStart(testo, k); primo.setEnd(testo, k + 1);"
+                 "  const r = primo.getBoundingClientRect();"
+                 "  out.push([c.textContent.trim().slice(0, 30), Math.min(...sotto.map((x) => x.left)), r.left,"
+                 "    c.parentElement.getBoundingClientRect().left + k * r.width]); }"
+                 "  document.getElementById('avanti').click(); } return out;")
+    assert righe, "no line of the code panel wraps at 360 px"
+    for testo, a_capo, primo, rientrato in righe:
+        assert abs(a_capo - primo) <= 1.5 and abs(primo - rientrato) <= 1.5, (testo, a_capo, primo, rientrato)

@@ -452,6 +452,36 @@ def test_a_360_px_il_primo_prompt_si_vede_e_la_tabella_non_ha_una_fascia_vuota(f
     assert visto[3] <= 14, f"the table's panel ends {visto[3]:.0f} px below its last line"
 
 
+# Each heading of the page that straddles the lower edge of the table
+# where it sticks at the top of a narrow page, half hidden under it.
+TITOLI_A_META = """
+const t = document.getElementById(arguments[0]).getBoundingClientRect();
+return [...document.querySelectorAll('h2, h3')]
+  .filter((h) => h.offsetParent !== null && !h.closest('#sezione-tabella, #lab-sezione-tabella'))
+  .map((h) => [h.id, h.getBoundingClientRect()])
+  .filter(([, r]) => r.top < t.bottom - 1 && r.bottom > t.bottom + 1).map(([id]) => id);
+"""
+
+
+@pytest.mark.parametrize("frammento, azione", [
+    ("passo=4", None),
+    ("", "document.querySelector('[data-caso=collisioni_anagrammi]').click()"),
+    ("", "document.getElementById('nuova').click()"),
+    ("", "document.getElementById('ultimo').click()"),
+    ("vista=laboratorio", "document.getElementById('lab-nome').value = 'Rossi'; document.getElementById('lab-ins').click();"
+                          " document.getElementById('lab-primo').click(); document.getElementById('lab-tempo').focus()"),
+], ids=["collegamento", "scenario", "nuova", "ultimo", "laboratorio"])
+def test_a_360_px_nessun_titolo_resta_a_meta_sotto_la_tabella(finestra, cartella, frammento, azione):
+    """At 360 x 740, wherever the page itself scrolls, as it opens a link,
+    runs a scenario, starts a session, or gives the focus to the console or
+    a timeline, no heading lies half under the table stuck at the top."""
+    p = finestra
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua=it" + ("&" + frammento if frammento else "")), 360, 740)
+    if azione:
+        p.js(azione)
+    assert p.js(TITOLI_A_META, "lab-sezione-tabella" if "laboratorio" in frammento else "sezione-tabella") == []
+
+
 def test_a_1280_px_il_pulsante_avanti_sta_fermo(finestra, cartella):
     """The console above the timeline's buttons keeps its height while one
     steps through the worked example."""
