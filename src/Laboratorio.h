@@ -63,6 +63,7 @@ struct ChiaveDelLaboratorio {
     const char* nome;
     ChiaveHash<Dipendente>& chiave;
     Osservatore::Addendi addendi;
+    Funzione funzione;
 };
 
 // What an operation told, and whether it stored, found or removed.
@@ -101,7 +102,7 @@ public:
 // The program's TabellaHash, told by the key's calls.
 class Catene : public Tavola {
 public:
-    Catene(card n, const ChiaveDelLaboratorio& k) : addendi(k.addendi) {
+    Catene(card n, const ChiaveDelLaboratorio& k) : addendi(k.addendi), funzione(k.funzione) {
         chiave.osserva(k.chiave);
         nuova(n);
     }
@@ -171,11 +172,12 @@ private:
         chiave.osservataDa(nullptr);
         osservatore.reset();
         tab = std::make_unique<TabellaHash<Dipendente>>(n, chiave);
-        osservatore = std::make_unique<Osservatore>(*tab, addendi);
+        osservatore = std::make_unique<Osservatore>(*tab, addendi, funzione);
         chiave.osservataDa(osservatore.get());
     }
 
     Osservatore::Addendi addendi;
+    Funzione funzione;
     ChiaveOsservata chiave;
     std::unique_ptr<TabellaHash<Dipendente>> tab;
     std::unique_ptr<Osservatore> osservatore;
@@ -298,7 +300,7 @@ public:
         if (zitta || contando) {
             return;
         }
-        attesa = Hash{perche, mostrata(d), chiave.addendi(d.nome), 0, h, tab.nCelle(), 0};
+        attesa = Hash{perche, mostrata(d), chiave.addendi(d.nome), 0, h, tab.nCelle(), 0, chiave.funzione};
         attesa.altri = d.nome.size() > addendiMostrati ? d.nome.size() - addendiMostrati : 0;
         cercata = mostrata(d);
         inAttesa = true;
@@ -549,9 +551,9 @@ private:
     HashDipN somma;
     HashDipPolinomio polinomio;
     HashDipFnv1a fnv;
-    const ChiaveDelLaboratorio chiavi[3] = {{"somma", somma, addendiDiString2hash},
-                                            {"polinomio", polinomio, addendiDelPolinomio},
-                                            {"fnv1a", fnv, addendiDiFnv1a}};
+    const ChiaveDelLaboratorio chiavi[3] = {{"somma", somma, addendiDiString2hash, Funzione::somma},
+                                            {"polinomio", polinomio, addendiDelPolinomio, Funzione::polinomio},
+                                            {"fnv1a", fnv, addendiDiFnv1a, Funzione::fnv1a}};
     std::size_t scelta = 0;
     Metodo metodo = Metodo::catene;
     std::unique_ptr<Tavola> tavola;

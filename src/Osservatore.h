@@ -87,7 +87,8 @@ public:
     // of a name, as its key works it.
     using Addendi = std::vector<Addendo> (*)(const std::string& nome);
 
-    explicit Osservatore(TabellaHash<Dipendente>& t, Addendi a = addendiDiString2hash) : tab(t), addendi(a) {}
+    explicit Osservatore(TabellaHash<Dipendente>& t, Addendi a = addendiDiString2hash, Funzione f = Funzione::somma)
+        : tab(t), addendi(a), funzione(f) {}
 
     // The steps told since the last were taken, each with its moment, for
     // whoever cuts the story (see Cronista).
@@ -113,7 +114,7 @@ public:
         if (zitto) {
             return;
         }
-        Hash e{perche, mostrata(d), addendi(d.nome), 0, h, tab.nCelle(), 0};
+        Hash e{perche, mostrata(d), addendi(d.nome), 0, h, tab.nCelle(), 0, funzione};
         const std::size_t n = d.nome.size();
         e.altri = n > addendiMostrati ? n - addendiMostrati : 0;
         // The cell by the table's own rule, which hashes once more: that
@@ -165,6 +166,7 @@ public:
 private:
     TabellaHash<Dipendente>& tab;
     Addendi addendi;
+    Funzione funzione;
     Perche perche = Perche::ins;
     std::vector<Passo> passi;
     std::vector<unsigned> istanti;

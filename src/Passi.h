@@ -192,6 +192,16 @@ struct Voci<Perche> {
 };
 static_assert(std::size(Voci<Perche>::nomi) == static_cast<std::size_t>(Perche::canc) + 1, "a name for each Perche");
 
+// The function that a key hashes a name with: string2hash, the program's
+// byte sum; the polynomial h·31 + b; FNV-1a.
+enum class Funzione { somma, polinomio, fnv1a };
+template <>
+struct Voci<Funzione> {
+    static constexpr const char* forma = "Funzione";
+    static constexpr const char* nomi[] = {"somma", "polinomio", "fnv1a"};
+};
+static_assert(std::size(Voci<Funzione>::nomi) == static_cast<std::size_t>(Funzione::fnv1a) + 1, "a name for each Funzione");
+
 // The key's hash of a name, and the cell it selects: hash mod nCelle + 1.
 // The first addendiMostrati bytes come one by one; altri says how many
 // follow.
@@ -204,6 +214,7 @@ struct Hash {
     card hash = 0;
     card nCelle = 0;
     int cella = 0;
+    Funzione funzione = Funzione::somma;
 };
 
 // A comparison by the key: the stored record at position posizione (from

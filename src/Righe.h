@@ -26,6 +26,7 @@ const char* const tabella = "src/include/TabellaHash.h";
 const char* const dialogo = "src/Dialogo.h";
 const char* const record = "src/Dipendente.h";
 const char* const principale = "src/Main.cpp";
+const char* const chiavi = "src/Chiavi.h";
 
 // Each field of a record is read on a line of the input operator of its
 // own; the name searched for, by cercaScheda.
@@ -49,7 +50,38 @@ inline Luogo luogo(const Lettura& e) {
 inline Luogo luogo(const Offerta&) { return {dialogo, "void leggiSchede(", "tabDip1.ins(d1)"}; }
 
 // Every hash is asked for by cella, which takes its remainder.
-inline Luogo luogo(const Hash&) { return {tabella, "int cella(const T& a)", "% nCelle() + 1"}; }
+// A hash runs its key's function: under string2hash, the line of
+// sommaDeiByte that adds the name's first bytes, a word of eight below
+// 0x80 at once, a word with a byte from 0x80 byte by byte, and a name
+// shorter than a word a byte at a time; under the other keys, the line of
+// one byte's step.
+inline Luogo luogo(const Hash& e) {
+    switch (e.funzione) {
+        case Funzione::polinomio:
+            return {chiavi, "inline card passoDelPolinomio(", "return h * 31 + b;"};
+        case Funzione::fnv1a:
+            return {chiavi, "inline card passoDiFnv1a(", "return (h ^ b) * fnvPrimo;"};
+        case Funzione::somma:
+            break;
+    }
+    const char* const somma = "inline card sommaDeiByte(const std::string& s)";
+    const std::string& s = e.nome.d.nome;
+    if (s.empty()) {
+        return {dialogo, somma, "return C;"};
+    }
+    if (s.size() < 8) {
+        return {dialogo, somma, "C = passoDelHash(C, static_cast<unsigned char>(s[i]));"};
+    }
+    for (std::size_t k = 0; k < 8; k++) {
+        if (static_cast<unsigned char>(s[k]) >= 0x80) {
+            return {dialogo, somma, "C = passoDelHash(C, static_cast<unsigned char>(s[k]));"};
+        }
+    }
+    return {dialogo, somma, "C += sommaDellaParola(w);"};
+}
+
+// Where the table turns a hash into a cell: the remainder, plus one.
+inline Luogo luogoDellaCella(const Hash&) { return {tabella, "int cella(const T& a)", "% nCelle() + 1"}; }
 
 inline Luogo luogo(const Confronto& e) {
     if (e.perche == Perche::canc) {
@@ -152,12 +184,10 @@ namespace righe {
 
 const char* const aperta = "src/include/TabellaAperta.h";
 
-inline Luogo inAperta(const Hash& e) {
-    if (e.perche == Perche::ins) {
-        return {aperta, "Inserimento ins(T& a)", "ch.hash(a)"};
-    }
-    return {aperta, "int trova(const T& a)", "ch.hash(a)"};
-}
+// A hash runs its key's function, as in the chained table; the first
+// probe's slot is the remainder of the hash.
+inline Luogo inAperta(const Hash& e) { return luogo(e); }
+inline Luogo dellaCellaInAperta(const Hash&) { return {aperta, "Giro(card h, card m, Scansione s)", "i(h % m)"}; }
 
 inline Luogo inAperta(const Sonda& e) {
     const char* const cammina = "Cammino cammina(const T& a, card h)";
@@ -231,6 +261,10 @@ template <class W>
 void campi(W& w, const PassoNelCodice& x) {
     campi(w, x.p);
     w("luogo", luogo(x.p));
+    // A hash is also where its cell is worked out, on a line of the table.
+    if (const Hash* h = std::get_if<Hash>(&x.p.evento)) {
+        w("luogoDellaCella", x.p.tabella.metodo == Metodo::catene ? righe::luogoDellaCella(*h) : righe::dellaCellaInAperta(*h));
+    }
 }
 
 #endif

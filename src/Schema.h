@@ -131,6 +131,7 @@ void campi(W& w, const Hash& e) {
     w("hash", Decimale(e.hash));
     w("nCelle", Numero(e.nCelle));
     w("cella", Numero(e.cella));
+    w("funzione", e.funzione);
 }
 
 template <class W>

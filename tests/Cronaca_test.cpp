@@ -129,13 +129,13 @@ lettura scheda=1 campo=eta esito=letto da=7 a=10 preso=\x2041 valore=41 byteDelV
 lettura scheda=1 campo=salario esito=letto da=10 a=14 preso=\x20950 valore=950 byteDelValore=3 byteDelResto=0 uscita=29 letto=14
   variabili: {conD1=1 d1={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
 offerta scheda=1 d1={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950} ripresi=[] uscita=29 letto=14
-hash perche=ins nome={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950} altri=0 hash=528 nCelle=100 cella=29 uscita=29 letto=14
+hash perche=ins nome={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950} altri=0 hash=528 nCelle=100 cella=29 funzione=somma uscita=29 letto=14
   addendi 1: {byte=82 valore=82 piena=82 giro=0 somma=82 ridotto=0}
   addendi 2: {byte=111 valore=111 piena=193 giro=0 somma=193 ridotto=0}
   addendi 3: {byte=115 valore=115 piena=308 giro=0 somma=308 ridotto=0}
   addendi 4: {byte=115 valore=115 piena=423 giro=0 somma=423 ridotto=0}
   addendi 5: {byte=105 valore=105 piena=528 giro=0 somma=528 ridotto=0}
-hash perche=cercaInIns nome={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950} altri=0 hash=528 nCelle=100 cella=29 uscita=29 letto=14
+hash perche=cercaInIns nome={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950} altri=0 hash=528 nCelle=100 cella=29 funzione=somma uscita=29 letto=14
   addendi 1: {byte=82 valore=82 piena=82 giro=0 somma=82 ridotto=0}
   addendi 2: {byte=111 valore=111 piena=193 giro=0 somma=193 ridotto=0}
   addendi 3: {byte=115 valore=115 piena=308 giro=0 somma=308 ridotto=0}
@@ -149,8 +149,8 @@ inserita scheda=1 cella=29 posizione=1 uscita=29 letto=14
   tabella: {nCelle=100 nEl=0 metodo=catene piene=[] piuLunga=0 collisioni=0 lapidi=[] sondeMassime=0 oltreLaPrima=0}
   variabili: {conD1=1 d1={codice=0 nome= byteDelNome=0 eta=0 salario=0} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
 offerta scheda=1 d1={codice=0 nome= byteDelNome=0 eta=0 salario=0} codiceZero ripresi=[nome eta salario] uscita=26 letto=1
-hash perche=ins nome={codice=0 nome= byteDelNome=0 eta=0 salario=0} altri=0 hash=0 nCelle=100 cella=1 uscita=26 letto=1
-hash perche=cercaInIns nome={codice=0 nome= byteDelNome=0 eta=0 salario=0} altri=0 hash=0 nCelle=100 cella=1 uscita=26 letto=1
+hash perche=ins nome={codice=0 nome= byteDelNome=0 eta=0 salario=0} altri=0 hash=0 nCelle=100 cella=1 funzione=somma uscita=26 letto=1
+hash perche=cercaInIns nome={codice=0 nome= byteDelNome=0 eta=0 salario=0} altri=0 hash=0 nCelle=100 cella=1 funzione=somma uscita=26 letto=1
 inserita scheda=1 cella=1 posizione=1 uscita=26 letto=1
   tabella: {nCelle=100 nEl=1 metodo=catene piene=[{n=1 nodi=[{codice=0 nome= byteDelNome=0 eta=0 salario=0}]}] piuLunga=1 collisioni=0 lapidi=[] sondeMassime=0 oltreLaPrima=0}
 )"}),

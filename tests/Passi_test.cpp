@@ -96,6 +96,7 @@ std::vector<std::string> dichiarati() {
     voci<Esito>(r);
     voci<Causa>(r);
     voci<Perche>(r);
+    voci<Funzione>(r);
     voci<Metodo>(r);
     voci<Incontro>(r);
     return r;

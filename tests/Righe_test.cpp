@@ -41,6 +41,13 @@ Lettura lettura(Campo c) {
     return e;
 }
 
+Hash hashDi(const std::string& nome, Funzione f) {
+    Hash e;
+    e.nome.d.nome = nome;
+    e.funzione = f;
+    return e;
+}
+
 Confronto confronto(Perche p) {
     Confronto e;
     e.perche = p;
@@ -79,7 +86,12 @@ std::vector<Atteso> attesi() {
         {lettura(Campo::salario), "d.salario"},
         {lettura(Campo::cercato), "buff"},
         {Offerta{}, "ins(d1)"},
-        {Hash{}, "%"},
+        {hashDi("", Funzione::somma), "return C;"},
+        {hashDi("Rossi", Funzione::somma), "passoDelHash(C, static_cast<unsigned char>(s[i]))"},
+        {hashDi("Bianchissimo", Funzione::somma), "sommaDellaParola(w)"},
+        {hashDi("Rossiniàè", Funzione::somma), "passoDelHash(C, static_cast<unsigned char>(s[k]))"},
+        {hashDi("Rossi", Funzione::polinomio), "h * 31 + b"},
+        {hashDi("Rossi", Funzione::fnv1a), "fnvPrimo"},
         {confronto(Perche::ins), "equivalenti"},
         {confronto(Perche::cercaInIns), "equivalenti"},
         {confronto(Perche::ricerca), "equivalenti"},
@@ -135,8 +147,10 @@ std::vector<AttesoAperto> attesiAperti() {
     Cancellata tolta;
     tolta.tolta = true;
     return {
-        {righe::inAperta(perIns), "hash"},
-        {righe::inAperta(perCerca), "hash"},
+        {righe::inAperta(perIns), "return C;"},
+        {righe::inAperta(perCerca), "return C;"},
+        {righe::luogoDellaCella(perIns), "% nCelle() + 1"},
+        {righe::dellaCellaInAperta(perIns), "i(h % m)"},
         {righe::inAperta(vuota), "vuoto"},
         {righe::inAperta(lapide), "lapide"},
         {righe::inAperta(piena), "equivalenti"},

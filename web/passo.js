@@ -66,11 +66,13 @@
     this.righe = new Map();
   }
 
-  // Step p's line: {file, riga, da, a, righe}, or null.
-  Sorgenti.prototype.riga = function (p) {
+  // Step p's line: {file, riga, da, a, righe}, or null; with quale
+  // "luogoDellaCella", a hash step's second line, where the table makes it
+  // a cell.
+  Sorgenti.prototype.riga = function (p, quale = "luogo") {
     const m = this.modulo();
-    if (!p || !p.luogo || !m) return null;
-    const l = p.luogo;
+    if (!p || !p[quale] || !m) return null;
+    const l = p[quale];
     const chiave = l.file + "\n" + l.funzione + "\n" + l.frammento;
     if (!this.righe.has(chiave)) {
       const testo = window.SORGENTI[l.file];
@@ -80,18 +82,14 @@
     return this.righe.get(chiave);
   };
 
-  // Step p's function in div, its line lit, in view inside the panel's own
-  // scrolling.
-  Sorgenti.prototype.mostra = function (div, p, t) {
-    const r = this.riga(p);
-    if (!r) {
-      div.replaceChildren();
-      return;
-    }
+  // A function's lines, da to a, line riga lit: the step's own line as
+  // the current one, another with secondaria.
+  function funzione(r, secondaria) {
     const ol = el("ol", { start: r.da });
     for (let n = r.da; n <= r.a; n++) {
       const acceso = n === r.riga;
-      const li = el("li", { value: n, class: acceso ? "corrente" : null, "aria-current": acceso ? "true" : null }, el("code", null, r.righe[n - 1]));
+      const li = el("li", { value: n, class: acceso ? (secondaria ? "anche" : "corrente") : null,
+        "aria-current": acceso && !secondaria ? "true" : null }, el("code", null, r.righe[n - 1]));
       // A long line wraps, and what it wraps to starts under its first
       // character past the indentation.
       const rientro = r.righe[n - 1].length - r.righe[n - 1].trimStart().length;
@@ -99,7 +97,22 @@
       li.style.textIndent = -rientro + "ch";
       ol.append(li);
     }
-    div.replaceChildren(el("p", { class: "dove" }, t.rigaDelSorgente(r.file, r.riga)), ol);
+    return ol;
+  }
+
+  // Step p's function in div, its line lit, in view inside the panel's own
+  // scrolling; for a hash, the key's function, then the table's line that
+  // makes the hash a cell, lit too.
+  Sorgenti.prototype.mostra = function (div, p, t) {
+    const r = this.riga(p);
+    if (!r) {
+      div.replaceChildren();
+      return;
+    }
+    const ol = funzione(r, false);
+    const cella = this.riga(p, "luogoDellaCella");
+    div.replaceChildren(el("p", { class: "dove" }, t.rigaDelSorgente(r.file, r.riga)), ol,
+      ...(cella ? [el("p", { class: "dove" }, t.rigaDellaCella(cella.file, cella.riga)), funzione(cella, true)] : []));
     const c = div.getBoundingClientRect();
     const e = ol.querySelector(".corrente").getBoundingClientRect();
     if (e.top < c.top || e.bottom > c.bottom) div.scrollTop += e.top - c.top - (c.height - e.height) / 2;

@@ -55,6 +55,7 @@
     giusto: (giuste, date) => "Right. Right answers: " + giuste + " of " + date + ".",
     sbagliato: (attesa, giuste, date) => "Wrong: it was " + attesa + ". Right answers: " + giuste + " of " + date + ".",
     rigaDelSorgente: (file, n) => file + ", line " + n,
+    rigaDellaCella: (file, n) => "then the cell: " + file + ", line " + n,
     tempo: "Steps of the run",
     labTempo: "Steps of the last operation",
     legenda: "Legend",

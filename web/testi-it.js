@@ -55,6 +55,7 @@
     giusto: (giuste, date) => "Giusto. Risposte giuste: " + giuste + " su " + date + ".",
     sbagliato: (attesa, giuste, date) => "Sbagliato: era " + attesa + ". Risposte giuste: " + giuste + " su " + date + ".",
     rigaDelSorgente: (file, n) => file + ", riga " + n,
+    rigaDellaCella: (file, n) => "poi la cella: " + file + ", riga " + n,
     tempo: "Passi della corsa",
     labTempo: "Passi dell'ultima operazione",
     legenda: "Legenda",

@@ -9,7 +9,7 @@ pytest.importorskip("selenium", reason="the browser tests need Debian's python3-
 from tests.dialogo_comune import ESEMPIO
 from tests.web.cromo import indirizzo
 from tests.web.aiuti import (base64url, righe_accese, riga_del_file, PAROLE_DELLA_RIGA, variabili_disegnate, CAMPI,
-                             come_lo_mostra_la_scatola, primo_passo, campi_della_scatola)
+                             come_lo_mostra_la_scatola, primo_passo, campi_della_scatola, scegli_chiave, scegli_metodo)
 
 solo_chromium = pytest.mark.solo_chromium
 
@@ -128,3 +128,41 @@ def test_a_360_px_una_riga_lunga_va_a_capo_sotto_il_suo_rientro(finestra, cartel
     assert righe, "no line of the code panel wraps at 360 px"
     for testo, a_capo, primo, rientrato in righe:
         assert abs(a_capo - primo) <= 1.5 and abs(primo - rientrato) <= 1.5, (testo, a_capo, primo, rientrato)
+
+
+def test_al_primo_hash_il_codice_e_quello_della_funzione_di_hash(finestra, cartella):
+    """At the worked example's first hash step, the line lit is
+    sommaDeiByte's that adds Rossi's bytes, one at a time as a name shorter
+    than a word goes; below it, the table's line that makes the hash a
+    cell is lit too, without being the step's own."""
+    p = finestra
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua=it"))
+    primo_passo(p, "hash")
+    r = p.js("return window.schedario.riga()")
+    assert r["file"] == "src/Dialogo.h" and "passoDelHash(C, static_cast<unsigned char>(s[i]))" in r["testo"], r
+    assert r["testo"] == riga_del_file(r["file"], r["riga"])
+    dove = p.js("return [...document.querySelectorAll('#sorgente .dove')].map(d => d.textContent)")
+    assert dove[0] == f"src/Dialogo.h, riga {r['riga']}" and dove[1].startswith("poi la cella: src/include/TabellaHash.h, riga ")
+    assert "% nCelle() + 1" in p.js("return document.querySelector('#sorgente li.anche').textContent")
+    assert p.js("return document.querySelectorAll('#sorgente [aria-current]').length") == 1
+
+
+@pytest.mark.parametrize("chiave, file, frammento", [
+    ("polinomio", "src/Chiavi.h", "return h * 31 + b;"),
+    ("fnv1a", "src/Chiavi.h", "return (h ^ b) * fnvPrimo;"),
+    ("somma", "src/Dialogo.h", "passoDelHash(C, static_cast<unsigned char>(s[i]))"),
+])
+@pytest.mark.parametrize("metodo", ["catene", "lineare"])
+def test_nel_laboratorio_il_hash_e_la_funzione_della_chiave_scelta(finestra, cartella, chiave, file, frammento, metodo):
+    """The laboratory's hash step lights its chosen key's own function,
+    under chaining and open addressing alike."""
+    p = finestra
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    scegli_metodo(p, metodo)
+    scegli_chiave(p, chiave)
+    p.js("document.getElementById('lab-nome').value = 'Rossi'; document.getElementById('lab-ins').click();"
+         "document.getElementById('lab-primo').click();")
+    assert p.js("return window.schedario.passiDelLaboratorio()[0].tipo") == "hash"
+    r = p.js("return window.schedario.riga()")
+    assert r["file"] == file and frammento in r["testo"], r
+    assert r["testo"] == riga_del_file(r["file"], r["riga"])
