@@ -124,7 +124,7 @@ public:
     Resoconto canc(const Dipendente& d) override {
         osservatore->per(Perche::canc);
         const bool tolta = tab->canc(d);
-        osservatore->aggiungi(Cancellata{tolta, osservatore->ultimaCella()});
+        osservatore->aggiungi(Cancellata{tolta, osservatore->ultimaCella(), tolta ? osservatore->ultimaPosizione() : 0});
         return {osservatore->prendi().passi, tolta};
     }
 

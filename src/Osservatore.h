@@ -162,6 +162,8 @@ public:
     }
 
     int ultimaCella() const { return cella; }
+    // The position of the last node compared in that cell's chain, from 1.
+    int ultimaPosizione() const { return posizione; }
 
 private:
     TabellaHash<Dipendente>& tab;

@@ -312,6 +312,7 @@ struct Cancellata {
     static constexpr const char* tipo = "cancellata";
     bool tolta = false;
     int cella = 0;
+    int posizione = 0;  // in a chain, where the node taken out stood (from 1); 0 when none was
 };
 
 // The table emptied, in the laboratory.

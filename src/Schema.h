@@ -173,6 +173,7 @@ template <class W>
 void campi(W& w, const Cancellata& e) {
     w("tolta", e.tolta);
     w("cella", Numero(e.cella));
+    w("posizione", Numero(e.posizione));
 }
 
 template <class W>

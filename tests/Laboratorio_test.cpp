@@ -198,3 +198,24 @@ TEST(Laboratorio, LeCifreDegliIndirizziAperti) {
 }
 
 }  // namespace
+
+// canc tells where in its chain the node it took out stood, so that the
+// page can draw the arrow that now goes past it; a name not there, none.
+TEST(Laboratorio, LaCancellazioneDiceDoveStavaIlNodo) {
+    Laboratorio lab(1);
+    for (const char* n : {"Rossi", "Sorsi", "Rosis"}) {
+        ASSERT_TRUE(lab.ins(n).fatto) << n;
+    }
+    const struct {
+        const char* nome;
+        bool tolta;
+        int posizione;
+    } casi[] = {{"Sorsi", true, 2}, {"Verdi", false, 0}, {"Rosis", true, 2}, {"Rossi", true, 1}};
+    for (const auto& c : casi) {
+        const Resoconto r = lab.canc(c.nome);
+        const auto& e = std::get<Cancellata>(r.passi.back().evento);
+        EXPECT_EQ(e.tolta, c.tolta) << c.nome;
+        EXPECT_EQ(e.cella, 1) << c.nome;
+        EXPECT_EQ(e.posizione, c.posizione) << c.nome;
+    }
+}

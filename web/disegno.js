@@ -20,8 +20,9 @@
   function evidenza(p) {
     switch (p.tipo) {
       case "hash":
-      case "cancellata":
         return { cella: p.cella };
+      case "cancellata":
+        return { cella: p.cella, ricollegata: p.posizione || 0 };
       case "confronto":
         return { cella: p.cella, posizione: p.posizione, segno: p.uguali ? "uguale" : "diverso" };
       case "inserita":
@@ -52,33 +53,52 @@
     return e;
   }
 
-  // A node: an arrow from the one before it, then a box with its marks
-  // (head, tail, and the step's mark), its name and, with campi, the rest
-  // of its record. A table can hold a thousand of them, so they are built
-  // plainly.
-  function nodo(s, k, n, ev, t, campi, aperta, liberati) {
+  // A pointer, as an arrow: from da (a cell, "cella N", a node's name, or
+  // the cursor) to a (a node's name, or nullptr), marked cambiato when the
+  // step has just set it. The list of nodes already says their order to a
+  // screen reader, so the arrow is for the eye alone.
+  function puntatore(da, a, cambiato, testo) {
+    const f = span("freccia" + (cambiato ? " cambiato" : ""), testo);
+    f.setAttribute("aria-hidden", "true");
+    f.dataset.puntatore = "";
+    f.dataset.da = da;
+    f.dataset.a = a;
+    return f;
+  }
+
+  const versoNullptr = "→ nullptr";
+  const freccia = (da, a, cambiato) => puntatore(da, a, cambiato, a === "nullptr" ? versoNullptr : "→");
+
+  // A node: a box with its marks (head, tail, and the step's mark), its
+  // name and, with campi, the rest of its record; then, in a chain, its
+  // pointer to the next node, dopo (a name, or nullptr). A table can hold a
+  // thousand of them, so they are built plainly.
+  function nodo(s, k, n, ev, t, campi, aperta, liberati, dopo, cambiato) {
     const segnato = ev.posizione === k + 1;
     const li = document.createElement("li");
     li.className = "nodo" + (segnato ? " " + ev.segno : "") + (liberati ? " liberato" : "");
     li.dataset.nome = s.nome;
     if (liberati) li.dataset.liberato = "";
-    if (k > 0) {
-      const f = span("freccia", "→");
-      f.setAttribute("aria-hidden", "true");
-      li.append(f);
-    }
     const scatola = span("scatola", "");
     const marche = span("marche", "");
     const tutte = [];
     // A slot of open addressing holds one record, in no chain.
     if (k === 0 && !aperta) tutte.push(span("marca", t.testa));
     if (k === n - 1 && !aperta) tutte.push(span("marca", t.coda));
-    if (segnato) tutte.push(span("marca segno-" + ev.segno, (ev.segno === "nuovo" ? "" : t.cursore + " ") + segni[ev.segno](t)));
+    if (segnato && ev.segno === "nuovo") tutte.push(span("marca segno-nuovo", t.nuovo));
+    else if (segnato) {
+      // The cursor stands on this node: its pointer points down at it.
+      const m = span("marca segno-" + ev.segno, t.cursore + " ");
+      if (!aperta) m.append(puntatore("cursore", s.nome, false, "↓"), " ");
+      m.append(segni[ev.segno](t));
+      tutte.push(m);
+    }
     if (liberati) tutte.push(span("marca", t.liberato));
     tutte.forEach((m, j) => marche.append(...(j > 0 ? [" · ", m] : [m])));
     scatola.append(marche, span("nome", t.nomeMostrato(s.nome)));
     if (campi) scatola.append(span("campi", "codice " + s.codice + " · eta " + s.eta + " · salario " + s.salario));
     li.append(scatola);
+    if (!aperta) li.append(freccia(s.nome, dopo, cambiato));
     return li;
   }
 
@@ -104,12 +124,35 @@
     return uniti;
   }
 
+  // The pointers that the step has just set, each by the node it leaves
+  // from, -1 for the cell's: addInCoda sets the one into the new tail and
+  // the tail's own, nullptr; canc sets the one that passed over the node
+  // taken out, at ev.ricollegata.
+  function cambiati(ev) {
+    if (ev.segno === "nuovo" && ev.posizione > 0) return new Set([ev.posizione - 2, ev.posizione - 1]);
+    if (ev.ricollegata > 0) return new Set([ev.ricollegata - 2]);
+    return new Set();
+  }
+
+  // The chain of cell i, led by the cell's pointer to its head. Its
+  // pointers keep to the nodes' real names across a fold: the node before
+  // it points to the first node folded, and the fold, to the node after
+  // it, from the last node folded.
   function catenaDi(i, nodi, ev, t, campi, aperta, liberati) {
     const catena = el("ol", { class: "catena", "aria-label": aperta ? t.posto(i) : t.catena(i) });
+    const nomeDi = (k) => (k < nodi.length ? nodi[k].nome : "nullptr");
+    const nuovi = cambiati(ev);
+    // The cell's head pointer leads the chain, which starts below the
+    // cell's number.
+    if (!aperta) catena.append(el("li", { class: "da-cella", "aria-hidden": "true" }, freccia("cella " + i, nomeDi(0), nuovi.has(-1))));
     let dopo = 0;
     for (const [da, a] of tenuti(nodi.length, ev.posizione || 0)) {
-      if (da > dopo) catena.append(el("li", { class: "piegati", "data-piegati": String(da - dopo) }, t.nodiPiegati(da - dopo)));
-      for (let k = da; k < a; k++) catena.append(nodo(nodi[k], k, nodi.length, ev, t, campi, aperta, liberati));
+      if (da > dopo) {
+        const piega = el("li", { class: "piegati", "data-piegati": String(da - dopo) }, t.nodiPiegati(da - dopo));
+        piega.append(freccia(nomeDi(da - 1), nomeDi(da), nuovi.has(da - 1)));
+        catena.append(piega);
+      }
+      for (let k = da; k < a; k++) catena.append(nodo(nodi[k], k, nodi.length, ev, t, campi, aperta, liberati, nomeDi(k + 1), nuovi.has(k)));
       dopo = a;
     }
     return catena;
@@ -180,8 +223,10 @@
         const catena = catenaDi(i, tutti, ev || {}, t, campi, aperta, liberati);
         const numero = aperta ? t.posto(i) + (lapide ? " · " + t.lapide : "")
           : t.cella(i) + (tutti.length > 0 ? " · " + t.nodi(tutti.length) : "");
+        // An empty cell's head pointer is nullptr: the step's cell says so.
+        const testa = !aperta && tutti.length === 0 && ev ? freccia("cella " + i, "nullptr", cambiati(ev).has(-1)) : null;
         return el("li", { "data-cella": tutti.length > 0 || lapide ? String(i) : null, "data-lapide": lapide ? "" : null, class: "cella" + (ev ? " corrente" : "") },
-          el("span", { class: "numero" }, numero + (ev ? " ◀" : "")),
+          el("span", { class: "numero" }, numero + (ev ? " ◀" : "")), testa ? " " : null, testa,
           tutti.length > 0 ? catena : null);
       },
     };

@@ -177,6 +177,8 @@
       ["nuovo", "the node just appended at the tail (green, «new»)"],
       ["diverso", "the node under the cursor, of another name (yellow, «cursor ≠»)"],
       ["uguale", "the node under the cursor, of the same name (blue, «cursor =»)"],
+      ["freccia", "a pointer: from the cell to its chain's head, from each node to the next, from the last to nullptr; «cursor ↓» points at the node compared"],
+      ["cambiato", "a pointer that the step has just changed: addInCoda linking the new node, canc passing over the node taken out (blue)"],
       ["liberato", "a node that destroying tabDip1 frees, at the end (dashed, «freed»)"],
     ],
     campi: { codice: "codice", nome: "nome", eta: "eta", salario: "salario", cercato: "the name to look up" },

@@ -178,6 +178,8 @@
       ["nuovo", "il nodo appena aggiunto in coda (verde, «nuovo»)"],
       ["diverso", "il nodo sotto il cursore, di un altro nome (giallo, «cursore ≠»)"],
       ["uguale", "il nodo sotto il cursore, dello stesso nome (blu, «cursore =»)"],
+      ["freccia", "un puntatore: dalla cella alla testa della sua catena, da ogni nodo al successivo, dall'ultimo a nullptr; «cursore ↓» punta al nodo confrontato"],
+      ["cambiato", "un puntatore che il passo ha appena cambiato: addInCoda che aggancia il nodo nuovo, canc che scavalca il nodo tolto (blu)"],
       ["liberato", "un nodo che la distruzione di tabDip1 libera, alla fine (tratteggiato, «liberato»)"],
     ],
     campi: { codice: "codice", nome: "nome", eta: "eta", salario: "salario", cercato: "il nome da cercare" },
