@@ -1,7 +1,8 @@
 """The dialogue's view in a browser engine, as a learner uses it: a case
-from a file, the worked example stepped through, its statistics and its
-arithmetic, the timeline, links, the keyboard, long names and narrow
-windows; in Chromium alone, a failed read typed, a session from the
+from a file, the worked example stepped through, its statistics, the
+scenarios, the keyboard, long names and narrow windows (the timeline and
+the address are test_tempo.py's, the arithmetic and the quotes
+test_aritmetica.py's); in Chromium alone, a failed read typed, a session from the
 keyboard alone, the download, a 10 MB name, a failure of the module, and
 no request beyond the page's files. The module itself is tested in node
 (test_modulo.py).
@@ -10,8 +11,6 @@ usage: SCHEDARIO_PAGINA=PAGE_DIR [SCHEDARIO_MOTORE=chromium|webkit|firefox] pyth
        (from the project's root; WebKit under xvfb-run)"""
 import json
 import os
-import re
-import time
 import urllib.parse
 
 import pytest
@@ -22,8 +21,7 @@ from selenium.webdriver.common.keys import Keys
 
 from tests.dialogo_comune import DIALOGHI, ESEMPIO, ESEMPIO_OUT, NOME_GRANDE, con_nome_grande, differenza, scheda
 from tests.web.cromo import Pagina, finche, indirizzo
-from tests.web.modelli import righe_del_hash
-from tests.web.aiuti import al_passo, casi, base64url, tabella_del_passo, vai_al_hash, richieste
+from tests.web.aiuti import casi, base64url, tabella_del_passo, richieste
 
 solo_chromium = pytest.mark.solo_chromium
 
@@ -152,37 +150,6 @@ def test_uno_scenario_si_apre_al_passo_del_suo_nome(finestra, cartella, caso, ti
     assert p.js("return window.schedario.passo().indice") == i + 1
 
 
-# Thirty clicks at the point where #avanti first stands, each on whatever
-# the page shows there then, as a pointer that does not move: the step
-# each one reaches, or what stood under the pointer instead.
-TRENTA_CLIC = """
-const b = document.getElementById('avanti');
-let r = b.getBoundingClientRect();
-if (r.top < 0 || r.bottom > innerHeight) { b.scrollIntoView({block: 'center'}); r = b.getBoundingClientRect(); }
-const x = r.left + r.width / 2, y = r.top + r.height / 2, visti = [];
-for (let k = 0; k < 30; k++) {
-  const e = document.elementFromPoint(x, y);
-  if (!e || !e.closest('#avanti')) { visti.push(e ? (e.id || e.tagName) : null); break; }
-  e.click();
-  visti.push(window.schedario.passo().indice);
-}
-return visti;
-"""
-
-
-@pytest.mark.parametrize("larghezza, altezza, in_cima", [(1280, 800, False), (1280, 800, True), (360, 740, False)])
-def test_trenta_clic_in_un_punto_fanno_trenta_passi(finestra, cartella, larghezza, altezza, in_cima):
-    """From a link opened at step 1, or with the page then scrolled to its
-    top, thirty clicks where the → button first stands step thirty times:
-    nothing above the timeline changes height, and no step scrolls the
-    page."""
-    p = finestra
-    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&passo=0&lingua=it"), larghezza, altezza)
-    if in_cima:
-        p.js("scrollTo(0, 0)")
-    assert p.js(TRENTA_CLIC) == list(range(1, 31))
-
-
 def test_l_esempio_dice_le_sue_statistiche(pagina):
     p = pagina
     p.esempio()
@@ -190,60 +157,6 @@ def test_l_esempio_dice_le_sue_statistiche(pagina):
     p.js("document.getElementById('primo').click(); for (let i = 0; i < arguments[0]; i++) document.getElementById('avanti').click();", n - 2)
     assert p.d.find_element(By.ID, "statistiche").text == ("n = 2 schede, m = 100 celle, α = n/m = 0,02, catena più lunga 1, "
                                                            "collisioni 0 (schede in una cella già occupata)")
-
-
-def test_le_somme_di_rossi_danno_la_cella_29(pagina):
-    p = pagina
-    p.esempio()
-    p.premi("primo")
-    for _ in range(5):
-        p.premi("avanti")
-    somme = [e.text for e in p.d.find_elements(By.CSS_SELECTOR, "#aritmetica tbody td.resto")]
-    assert somme == ["82", "193", "308", "423", "528"]
-    assert "528 mod 100 + 1 = 29" in p.d.find_element(By.ID, "aritmetica").text
-
-
-def test_una_velocita_scelta_durante_la_riproduzione_vale_dal_passo_dopo(finestra, cartella):
-    """Slow, then fast during play: the steps come at the fast pace."""
-    p = finestra
-    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua=it"))
-    p.premi("primo")
-    p.js("const v = document.getElementById('velocita'); v.value = '1500'; v.dispatchEvent(new Event('change'));"
-         "document.getElementById('riproduci').click();")
-    p.js("const v = document.getElementById('velocita'); v.value = '300'; v.dispatchEvent(new Event('change'));")
-    time.sleep(1.4)
-    passi = p.js("document.getElementById('riproduci').click(); return window.schedario.passo().indice")
-    assert passi >= 3, f"{passi} steps in 1.4 s, where the fast pace gives 4"
-
-
-def test_un_collegamento_apre_il_suo_passo(finestra, cartella):
-    p = finestra
-    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&passo=8&lingua=it"))
-    assert p.js("return window.schedario.passo()")["indice"] == 7
-    assert p.celle() == {"29": ["Rossi"]}
-    assert p.uscita() == ESEMPIO_OUT
-
-
-@pytest.mark.parametrize("passo, indice", [("abc", 0), ("1.5", 1), ("2.4", 1), ("0", 0), ("-3", 0), ("", 0), ("999", 35)])
-def test_un_passo_che_non_e_un_intero_apre_il_passo_piu_vicino_e_lo_dice(finestra, cartella, passo, indice):
-    """A link whose step is no whole number from 1 to the run's length
-    opens at the nearest whole step within the run, the first for no
-    number at all; the status says so, and nothing says NaN."""
-    p = finestra
-    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&passo={urllib.parse.quote(passo)}&lingua=it"))
-    assert p.js("return window.schedario.passo()") == {"indice": indice, "totale": 36}
-    assert p.stato() == f"Il collegamento chiede il passo «{passo}», che non è un passo da 1 a 36: la pagina si apre al passo {indice + 1}."
-    assert "NaN" not in p.js("return document.body.textContent")
-    assert p.celle() == tabella_del_passo(p.js("return window.schedario.passi()")[indice])
-    p.premi("indietro" if indice == 35 else "avanti")
-    assert p.js("return window.schedario.passo().indice") == (indice - 1 if indice == 35 else indice + 1)
-
-
-def test_un_collegamento_guasto_apre_la_pagina_vuota_e_lo_dice(finestra, cartella):
-    p = finestra
-    p.apri(indirizzo(cartella, "in=%%%&lingua=it"))
-    assert "non è base64" in p.stato()
-    assert p.uscita() == b"\ncodice? "
 
 
 @pytest.mark.parametrize("come", ["tastiera", "clic"])
@@ -255,27 +168,6 @@ def test_nuova_sessione_da_il_fuoco_alla_casella(pagina, come):
     else:
         p.d.find_element(By.ID, "nuova").click()
     assert p.d.switch_to.active_element.get_attribute("id") == "ingresso"
-
-
-def test_i_tasti_delle_frecce_percorrono_i_passi(pagina):
-    """Two left arrows go back two steps, Home to the first; Enter on the
-    forward button up to the last step, where it is disabled, keeps the
-    focus on the timeline."""
-    p = pagina
-    p.esempio()
-    ultimo = p.js("return window.schedario.passo()")
-    p.js("document.getElementById('tempo').focus()")
-    p.d.switch_to.active_element.send_keys(Keys.ARROW_LEFT + Keys.ARROW_LEFT)
-    assert p.js("return window.schedario.passo()")["indice"] == ultimo["indice"] - 2
-    p.d.switch_to.active_element.send_keys(Keys.HOME)
-    assert p.js("return window.schedario.passo()")["indice"] == 0
-    p.d.find_element(By.ID, "avanti").send_keys(Keys.ENTER)
-    for _ in range(ultimo["totale"]):
-        if p.js("return document.getElementById('avanti').disabled"):
-            break
-        p.scrivi(Keys.ENTER)
-    assert p.js("return document.getElementById('tempo').contains(document.activeElement)"), \
-        p.d.switch_to.active_element.get_attribute("id")
 
 
 @pytest.mark.parametrize("px", [1200, 360])
@@ -313,84 +205,6 @@ def test_a_360_px_ogni_passo_di_una_collisione_tiene_il_nodo_in_vista(finestra, 
                  "  document.getElementById('avanti').click(); }"
                  "return fuori;")
     assert fuori == [], f"the step's node is out of the table's view at steps {fuori}"
-
-
-@pytest.mark.parametrize("nome, hash_, cella", [("àèé", 9223372036854775355, 56), ("😀", 9223372036854775464, 65)])
-def test_l_aritmetica_di_byte_da_0x80_e_quella_del_modello(finestra, cartella, nome, hash_, cella):
-    """Row by row against the model: the value, the 64-bit sum with its wrap
-    below 0, the remainder modulo nMax; then the cell."""
-    p = finestra
-    ingresso = base64url(f"1 {nome} 20 100\n".encode())
-    p.apri(indirizzo(cartella, f"in={ingresso}&lingua=it"))
-    vai_al_hash(p)
-    righe = p.js("return [...document.querySelectorAll('#aritmetica tbody tr')].map(r =>"
-                 " ['byte', 'valore', 'piena', 'resto'].map(c => r.querySelector('td.' + c).textContent))")
-    attese = [[f"{r['byte']:02X}", str(r["valore"]).replace("-", "−"),
-               r["piena"] + (" (sotto lo 0: + 2⁶⁴)" if r["giro"] else ""), r["somma"]]
-              for r in righe_del_hash(nome.encode())]
-    assert righe == attese
-    assert p.js("return document.querySelector('#aritmetica .formula').textContent") == f"{hash_} mod 100 + 1 = {cella}"
-
-
-# A character of three bytes from 0xEF, the first of them that a UTF-8
-# character of three bytes may begin with, and one of four.
-@pytest.mark.parametrize("nome", ["Ａ", "Ｚｏë", "😀"])
-def test_un_carattere_di_piu_byte_si_mostra_intero(finestra, cartella, nome):
-    """The arithmetic's first column shows each character whole, over the
-    rows of its bytes."""
-    p = finestra
-    p.apri(indirizzo(cartella, "in=" + base64url(f"1 {nome} 20 100\n".encode()) + "&lingua=it"))
-    vai_al_hash(p)
-    caratteri = p.js("return [...document.querySelectorAll('#aritmetica tbody th')].map(t => [t.textContent, Number(t.rowSpan)])")
-    assert caratteri == [[c, len(c.encode())] for c in nome]
-    assert p.js("return document.querySelectorAll('#aritmetica tbody tr').length") == len(nome.encode())
-
-
-# The 64 bytes shown one by one, and those past them counted: none past 64,
-# one past 65, and 4,936 past a name of 5,000.
-@pytest.mark.parametrize("byte, altri", [(64, None), (65, "… e altri 1 byte"), (5000, "… e altri 4936 byte")])
-def test_i_byte_oltre_i_64_mostrati_sono_contati(finestra, cartella, byte, altri):
-    p = finestra
-    nome = "Q" + "x" * (byte - 1)
-    p.apri(indirizzo(cartella, "in=" + base64url(f"1 {nome} 20 100\n".encode()) + "&lingua=it"))
-    vai_al_hash(p)
-    righe = p.js("return [...document.querySelectorAll('#aritmetica tbody tr')].map(r => r.textContent)")
-    assert len([r for r in righe if not r.startswith("…")]) == 64
-    assert (righe[-1] if righe[-1].startswith("…") else None) == altri
-
-
-# A name of 5,000 bytes is quoted from its first byte, cut to the first
-# 300 characters, with its whole length, in the step's words and in its node.
-@pytest.mark.parametrize("ingresso, citato", [
-    ("1 a" + "à" * 60 + " 20 100\n", "«a" + "à" * 39 + "…» (128 byte)"),
-    ("1 " + "x" * 5000 + "\n", "«" + "x" * 80 + "…» (5000 byte)"),
-], ids=["a_accentate", "cinquemila_x"])
-def test_una_citazione_tagliata_lo_dice(finestra, cartella, ingresso, citato):
-    """Every step's words, for an input whose first line leaves more than
-    80 bytes after the code: the code's read quotes what it leaves cut
-    between two characters, with "…" and its length in bytes; no step
-    splits a character (no U+FFFD), and every quote of 80 characters or
-    more is marked cut."""
-    p = finestra
-    p.apri(indirizzo(cartella, f"in={base64url(ingresso.encode())}&fine=1&lingua=it"))
-    testi = p.js("const t = []; const n = window.schedario.passo().totale; document.getElementById('primo').click();"
-                 "for (let i = 0; i < n; i++) { t.push(document.getElementById('spiegazione').textContent);"
-                 "  document.getElementById('avanti').click(); } return t;")
-    assert citato in testi[0], testi[0]
-    assert not any("\ufffd" in t for t in testi)
-    lunghe = [c for t in testi for c in re.findall(r"«([^»]*)»", t) if len(c) >= 80]
-    assert all(c.endswith("…") for c in lunghe), [c[:20] for c in lunghe]
-
-
-def test_un_nome_lungo_e_citato_dal_suo_primo_byte(finestra, cartella):
-    p = finestra
-    nome = "Q" + "".join(chr(ord("a") + k % 26) for k in range(4999))
-    p.apri(indirizzo(cartella, "in=" + base64url(f"1 {nome} 20 100\n".encode()) + "&lingua=it"))
-    vai_al_hash(p)
-    detto = p.js("return document.getElementById('spiegazione').textContent")
-    assert "«" + nome[:300] + "…» (5000 byte)" in detto
-    al_passo(p, "inserita")
-    assert p.js("return document.querySelector('#dialogo [data-nome]').dataset.nome") == nome[:4096]
 
 
 def digitabile(b):
@@ -480,36 +294,6 @@ def test_a_360_px_nessun_titolo_resta_a_meta_sotto_la_tabella(finestra, cartella
     if azione:
         p.js(azione)
     assert p.js(TITOLI_A_META, "lab-sezione-tabella" if "laboratorio" in frammento else "sezione-tabella") == []
-
-
-def test_a_1280_px_il_pulsante_avanti_sta_fermo(finestra, cartella):
-    """The console above the timeline's buttons keeps its height while one
-    steps through the worked example."""
-    p = finestra
-    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua=it"), 1280, 800)
-    posti = p.js("const a = document.getElementById('avanti'); const posti = [];"
-                 "document.getElementById('primo').click();"
-                 "while (!a.disabled) { posti.push(a.getBoundingClientRect().top); a.click(); }"
-                 "return posti;")
-    assert posti and max(posti) - min(posti) <= 2, posti
-
-
-@pytest.mark.parametrize("px", [360, 1280])
-def test_le_intestazioni_dell_aritmetica_vanno_a_capo_solo_tra_parole(finestra, cartella, px):
-    """The headers and the sums of 19 and 20 digits break only between words."""
-    p = finestra
-    p.apri(indirizzo(cartella, "in=" + base64url("1 àèé 20 100\n".encode()) + "&lingua=it"), px)
-    vai_al_hash(p)
-    spezzate = p.js("const rotte = [];"
-                    "for (const th of document.querySelectorAll('#aritmetica thead th, #aritmetica td.piena,"
-                    " #aritmetica td.resto')) {"
-                    "  const t = th.firstChild; let k = 0;"
-                    "  for (const w of t.textContent.split(' ')) {"
-                    "    const r = document.createRange(); r.setStart(t, k); r.setEnd(t, k + w.length);"
-                    "    if (new Set([...r.getClientRects()].map(q => Math.round(q.top))).size > 1) rotte.push(w);"
-                    "    k += w.length + 1; } }"
-                    "return [document.querySelectorAll('#aritmetica thead th').length, rotte];")
-    assert spezzate == [5, []]
 
 
 # --- Chromium alone ---
