@@ -26,6 +26,7 @@
 #include "Cronaca.h"
 #include "Chiavi.h"
 #include "Laboratorio.h"
+#include "Costo.h"
 #include "Passi.h"
 #include "Schema.h"
 #include "Righe.h"
@@ -203,12 +204,45 @@ private:
     Laboratorio lab;
 };
 
+// The cost of a search on the real tables, as costoDellaRicerca measures
+// it: one object a point, {metodo, esito: "trovato" or "assente", alfa,
+// misurate, attese}, attese null where there is no formula.
+val costo() {
+    val a = val::array();
+    for (const PuntoDelCosto& p : costoDellaRicerca()) {
+        val o = val::object();
+        o.set("metodo", std::string(nome(p.metodo)));
+        o.set("esito", p.trovato ? "trovato" : "assente");
+        o.set("alfa", p.alfa);
+        o.set("misurate", p.misurate);
+        o.set("attese", p.conFormula ? val(p.attese) : val::null());
+        a.call<void>("push", o);
+    }
+    return a;
+}
+
+// The formula's cost of a search by metodo at load factor alfa, for the
+// figure's curves; null where there is none.
+val costoAttesoDi(const std::string& metodo, bool trovato, double alfa) {
+    for (const Metodo m : {Metodo::catene, Metodo::lineare, Metodo::quadratica, Metodo::doppia}) {
+        double attese = 0;
+        if (metodo == nome(m) && alfa > 0 && alfa < 1 && costoAtteso(m, trovato, alfa, attese)) {
+            return val(attese);
+        }
+    }
+    return val::null();
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(schedario) {
     emscripten::function("esegui", &esegui);
     emscripten::function("rigaDi", &riga);
+    emscripten::function("costo", &costo);
+    emscripten::function("costoAtteso", &costoAttesoDi);
     emscripten::constant("celleDellaTabella", static_cast<int>(celleDellaTabella));
+    emscripten::constant("postiDelCosto", static_cast<int>(postiDelCosto));
+    emscripten::constant("tavoleDelCosto", tavoleDelCosto);
     emscripten::class_<LaboratorioNellaPagina>("Laboratorio")
         .constructor<int>()
         .class_property("celleMassime", &LaboratorioNellaPagina::celleMassime)
