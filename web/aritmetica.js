@@ -74,7 +74,7 @@
     div.replaceChildren(el("h3", null, t.aritmetica(funzione)), el("p", { class: "nota" }, t[spiegazioni[chiave]]),
       // A table wider than a narrow view scrolls, from the keyboard too.
       el("div", { class: "scorre", tabindex: "0", role: "region", "aria-label": t.aritmetica(funzione) }, tabella),
-      el("p", { class: "formula" }, t.formula(p)), el("p", null, t.formulaLunga(p, funzione)));
+      el("p", { class: "formula" }, el("a", { href: "#idea-cella", class: "idea" }, t.formula(p))), el("p", null, t.formulaLunga(p, funzione)));
   }
 
   window.aritmetica = { disegnaAritmetica };

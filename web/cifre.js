@@ -4,11 +4,13 @@
 
 (function () {
   const { el, indirizzamentoAperto } = window.disegno;
+  const { scriviConIdee } = window.idee;
 
   // Under open addressing a slot holds one record, and a collision is a
-  // record that stands beyond its first probe.
+  // record that stands beyond its first probe. The load factor, the
+  // collisions, the probes and the tombstones link to their ideas.
   function disegnaStatistiche(p, tabella, t) {
-    p.textContent = indirizzamentoAperto(tabella) ? t.statisticheAperte(tabella) : t.statistiche(tabella);
+    scriviConIdee(p, indirizzamentoAperto(tabella) ? t.statisticheAperte(tabella) : t.statistiche(tabella));
   }
 
   // The histogram's bars: under chaining, how many cells hold a chain of

@@ -214,7 +214,14 @@
   };
 
   // The words changed.
+  // The cost of a search, drawn once the module has measured it.
+  L.disegnaCosto = function () {
+    const misura = this.c.costo();
+    if (misura) window.costo.disegnaCosto($("lab-costo"), misura, this.c.t());
+  };
+
   L.parole = function (t) {
+    this.disegnaCosto();
     this.tempo.parole(t);
     this.domande.parole();
     this.mostra();

@@ -28,6 +28,10 @@
   let lingua = "it";
   let t = window.TESTI.it;
   let modulo = null;
+  // The cost of a search, as the module measured it, and the primer's
+  // examples: null until worked out, after the first prompt.
+  let costo = null;
+  let esempi = null;
   // The failure told, until the learner acts again.
   let guasto = "";
   // The question mode.
@@ -41,6 +45,7 @@
     prova: (fai) => prova(fai),
     t: () => t,
     acceso: () => prevedi,
+    costo: () => costo,
     sorgenti: new Sorgenti(() => modulo),
   };
 
@@ -233,6 +238,20 @@
     domande.parole();
     mostra();
     laboratorio.parole(t);
+    window.idee.disegnaIdee($("idee"), esempi, t);
+  }
+
+  // The cost of a search and the primer's examples, from the module: a
+  // tenth of a second, once, after the first prompt is on screen.
+  function misuraLeIdee() {
+    if (!modulo || costo) return;
+    costo = prova(() => {
+      const m = modulo;
+      return { punti: m.costo(), atteso: (metodo, trovato, alfa) => m.costoAtteso(metodo, trovato, alfa), posti: m.postiDelCosto, tavole: m.tavoleDelCosto };
+    });
+    esempi = costo && prova(() => window.idee.esempi(modulo, costo.punti));
+    window.idee.disegnaIdee($("idee"), esempi, t);
+    laboratorio.disegnaCosto();
   }
 
   function vista(inLaboratorio) {
@@ -367,5 +386,6 @@
     dallIndirizzo();
     vista(f.laboratorio);
     parole();
+    setTimeout(misuraLeIdee, 0);
   });
 })();

@@ -26,7 +26,7 @@
     viste: "View",
     vistaDialogo: "The dialogue",
     vistaLaboratorio: "The laboratory",
-    intro: (n) => "The real program, compiled to WebAssembly. It reads four records into <code>d1</code>, the record being read, and puts them in <code>tabDip1</code>, a <code>TabellaHash</code> of " + n.celle + " cells, each a list: a name's cell is <code>string2hash(name) mod " + n.celle + " + 1</code>. Then it looks a name up. Every step below is a step of its containers.",
+    intro: (n) => "The real program, compiled to WebAssembly. It reads four records into <code>d1</code>, the record being read, and puts them in <code>tabDip1</code>, a <code>TabellaHash</code> of " + n.celle + " cells, each a list: a name's cell is <a href=\"#idea-cella\" class=\"idea\"><code>string2hash(name) mod " + n.celle + " + 1</code></a>. Then it looks a name up. Every step below is a step of its containers.",
     titoloConsole: "Console",
     console: "The program's output",
     etichettaIngresso: "Line to send (Enter sends it, Ctrl-D ends the input)",
@@ -164,12 +164,12 @@
     nuovo: "new",
     cursore: "cursor",
     liberato: "freed",
-    statistiche: (s) => "n = " + s.nEl + (s.nEl === 1 ? " record" : " records") + ", m = " + s.nCelle + (s.nCelle === 1 ? " cell" : " cells") + ", α = n/m = " +
+    statistiche: (s) => "n = " + s.nEl + (s.nEl === 1 ? " record" : " records") + ", m = " + s.nCelle + (s.nCelle === 1 ? " cell" : " cells") + ", ⟦carico|load factor α⟧ = n/m = " +
       numero(s.nEl / s.nCelle, 3) + ", longest chain " + s.piuLunga +
-      ", collisions " + s.collisioni + " (records put in a cell already taken)",
-    statisticheAperte: (s) => "n = " + s.nEl + (s.nEl === 1 ? " record" : " records") + ", m = " + s.nCelle + (s.nCelle === 1 ? " slot" : " slots") + ", α = n/m = " +
-      numero(s.nEl / s.nCelle, 3) + ", longest probe sequence " + s.sondeMassime +
-      ", collisions " + s.oltreLaPrima + " (records beyond their first probe)",
+      ", ⟦collisione|collisions⟧ " + s.collisioni + " (records put in a cell already taken)",
+    statisticheAperte: (s) => "n = " + s.nEl + (s.nEl === 1 ? " record" : " records") + ", m = " + s.nCelle + (s.nCelle === 1 ? " slot" : " slots") + ", ⟦carico|load factor α⟧ = n/m = " +
+      numero(s.nEl / s.nCelle, 3) + ", longest ⟦sonda|probe sequence⟧ " + s.sondeMassime +
+      ", ⟦collisione|collisions⟧ " + s.oltreLaPrima + " (records beyond their first probe), ⟦lapide|tombstones⟧ " + s.lapidi.length,
     voci: [
       ["cella", "a cell with its chain: the cell's number, then its nodes from head to tail"],
       ["vuote", "empty cells, gathered in a range"],

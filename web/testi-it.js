@@ -26,7 +26,7 @@
     viste: "Vista",
     vistaDialogo: "Il dialogo",
     vistaLaboratorio: "Il laboratorio",
-    intro: (n) => "Il programma vero, compilato in WebAssembly. Legge quattro schede in <code>d1</code>, la scheda che si sta leggendo, e le mette in <code>tabDip1</code>, una <code>TabellaHash</code> di " + n.celle + " celle, ciascuna una lista: la cella di un nome è <code>string2hash(nome) mod " + n.celle + " + 1</code>. Poi cerca un nome. Ogni passo qui sotto è un passo dei suoi contenitori.",
+    intro: (n) => "Il programma vero, compilato in WebAssembly. Legge quattro schede in <code>d1</code>, la scheda che si sta leggendo, e le mette in <code>tabDip1</code>, una <code>TabellaHash</code> di " + n.celle + " celle, ciascuna una lista: la cella di un nome è <a href=\"#idea-cella\" class=\"idea\"><code>string2hash(nome) mod " + n.celle + " + 1</code></a>. Poi cerca un nome. Ogni passo qui sotto è un passo dei suoi contenitori.",
     titoloConsole: "Console",
     console: "Uscita del programma",
     etichettaIngresso: "Riga da inviare (Invio la invia, Ctrl-D chiude l'ingresso)",
@@ -165,12 +165,12 @@
     nuovo: "nuovo",
     cursore: "cursore",
     liberato: "liberato",
-    statistiche: (s) => "n = " + s.nEl + (s.nEl === 1 ? " scheda" : " schede") + ", m = " + s.nCelle + (s.nCelle === 1 ? " cella" : " celle") + ", α = n/m = " +
+    statistiche: (s) => "n = " + s.nEl + (s.nEl === 1 ? " scheda" : " schede") + ", m = " + s.nCelle + (s.nCelle === 1 ? " cella" : " celle") + ", ⟦carico|fattore di carico α⟧ = n/m = " +
       numero(s.nEl / s.nCelle, 3) + ", catena più lunga " + s.piuLunga +
-      ", collisioni " + s.collisioni + " (schede in una cella già occupata)",
-    statisticheAperte: (s) => "n = " + s.nEl + (s.nEl === 1 ? " scheda" : " schede") + ", m = " + s.nCelle + (s.nCelle === 1 ? " posto" : " posti") + ", α = n/m = " +
-      numero(s.nEl / s.nCelle, 3) + ", sequenza di sonde più lunga " + s.sondeMassime +
-      ", collisioni " + s.oltreLaPrima + " (schede oltre la loro prima sonda)",
+      ", ⟦collisione|collisioni⟧ " + s.collisioni + " (schede in una cella già occupata)",
+    statisticheAperte: (s) => "n = " + s.nEl + (s.nEl === 1 ? " scheda" : " schede") + ", m = " + s.nCelle + (s.nCelle === 1 ? " posto" : " posti") + ", ⟦carico|fattore di carico α⟧ = n/m = " +
+      numero(s.nEl / s.nCelle, 3) + ", ⟦sonda|sequenza di sonde⟧ più lunga " + s.sondeMassime +
+      ", ⟦collisione|collisioni⟧ " + s.oltreLaPrima + " (schede oltre la loro prima sonda), ⟦lapide|lapidi⟧ " + s.lapidi.length,
     voci: [
       ["cella", "una cella con la sua catena: il numero della cella, poi i nodi dalla testa alla coda"],
       ["vuote", "celle vuote, raccolte in un intervallo"],

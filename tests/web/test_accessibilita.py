@@ -9,7 +9,7 @@ import pytest
 pytest.importorskip("selenium", reason="the browser tests need Debian's python3-selenium")
 
 from tests.dialogo_comune import DIALOGHI, ESEMPIO
-from tests.web.cromo import indirizzo
+from tests.web.cromo import finche, indirizzo
 from tests.web.aiuti import base64url, avanti_fino_alla_domanda, ANIMAZIONI, al_passo, animazioni, violazioni_axe
 
 
@@ -31,13 +31,15 @@ def test_ogni_passo_dell_esempio_si_disegna(finestra, cartella):
 @pytest.mark.parametrize("lingua", ["it", "en"])
 @pytest.mark.parametrize("vista, passo", [("dialogo", "primo"), ("dialogo", "meta"), ("dialogo", "ultimo"),
                                           ("laboratorio", "ultimo"), ("dialogo", "domanda"), ("laboratorio", "domanda"),
-                                          ("laboratorio", "confronto")])
+                                          ("laboratorio", "confronto"), ("laboratorio", "costo")])
 def test_nessuna_violazione_di_accessibilita(finestra, cartella, axe, larghezza, lingua, vista, passo):
     """At each width, in each language, in both views, with a question
     asked, and in the laboratory with the three keys side by side and the
-    histograms before and after the cells changed."""
+    histograms before and after the cells changed, or with the cost of a
+    search drawn and its table open; the primer drawn below each."""
     p = finestra
     p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua={lingua}&vista={vista}"), larghezza)
+    assert finche(lambda: p.js("return document.querySelector('#idea-hash p').textContent !== ''"), 30)
     if vista == "laboratorio":
         p.js("for (const n of ['Rossi', 'Sorsi', 'Bianchi']) {"
              "document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }")
@@ -48,6 +50,9 @@ def test_nessuna_violazione_di_accessibilita(finestra, cartella, axe, larghezza,
                  "const c = document.getElementById('lab-celle'); c.value = '20'; c.dispatchEvent(new Event('change'));")
             assert p.js("return [document.querySelectorAll('#lab-confronti [data-chiave]').length,"
                         " document.querySelectorAll('#lab-istogramma h4').length]") == [3, 2]
+        elif passo == "costo":
+            p.js("document.querySelector('#lab-costo details').open = true; document.getElementById('lab-costo').scrollIntoView();")
+            assert p.js("return document.querySelectorAll('#lab-costo [data-alfa]').length") > 100
     elif passo == "domanda":
         avanti_fino_alla_domanda(p)
     elif passo == "meta":

@@ -155,7 +155,7 @@ def test_l_esempio_dice_le_sue_statistiche(pagina):
     p.esempio()
     n = p.js("return window.schedario.passo().totale")
     p.js("document.getElementById('primo').click(); for (let i = 0; i < arguments[0]; i++) document.getElementById('avanti').click();", n - 2)
-    assert p.d.find_element(By.ID, "statistiche").text == ("n = 2 schede, m = 100 celle, α = n/m = 0,02, catena più lunga 1, "
+    assert p.d.find_element(By.ID, "statistiche").text == ("n = 2 schede, m = 100 celle, fattore di carico α = n/m = 0,02, catena più lunga 1, "
                                                            "collisioni 0 (schede in una cella già occupata)")
 
 

@@ -336,10 +336,10 @@ def test_il_confronto_dice_le_cifre_del_metodo(finestra, cartella, metodo, lingu
 # Rossi and Sorsi, anagrams, have one byte sum: under chaining they share a
 # cell, and under open addressing Sorsi's first probe finds Rossi's slot.
 @pytest.mark.parametrize("metodo, lingua, statistiche", [
-    ("catene", "it", "n = 2 schede, m = 7 celle, α = n/m = 0,286, catena più lunga 2, collisioni 1 (schede in una cella già occupata)"),
-    ("lineare", "it", "n = 2 schede, m = 7 posti, α = n/m = 0,286, sequenza di sonde più lunga 2, collisioni 1 (schede oltre la loro prima sonda)"),
-    ("catene", "en", "n = 2 records, m = 7 cells, α = n/m = 0.286, longest chain 2, collisions 1 (records put in a cell already taken)"),
-    ("doppia", "en", "n = 2 records, m = 7 slots, α = n/m = 0.286, longest probe sequence 2, collisions 1 (records beyond their first probe)")])
+    ("catene", "it", "n = 2 schede, m = 7 celle, fattore di carico α = n/m = 0,286, catena più lunga 2, collisioni 1 (schede in una cella già occupata)"),
+    ("lineare", "it", "n = 2 schede, m = 7 posti, fattore di carico α = n/m = 0,286, sequenza di sonde più lunga 2, collisioni 1 (schede oltre la loro prima sonda), lapidi 0"),
+    ("catene", "en", "n = 2 records, m = 7 cells, load factor α = n/m = 0.286, longest chain 2, collisions 1 (records put in a cell already taken)"),
+    ("doppia", "en", "n = 2 records, m = 7 slots, load factor α = n/m = 0.286, longest probe sequence 2, collisions 1 (records beyond their first probe), tombstones 0")])
 def test_le_statistiche_del_laboratorio_dicono_i_posti_del_metodo(finestra, cartella, metodo, lingua, statistiche):
     p = finestra
     p.apri(indirizzo(cartella, f"lingua={lingua}&vista=laboratorio"))
