@@ -26,7 +26,7 @@ if [ -n "${BENCH_QUICK:-}" ]; then
     runs=1
     echo "== a quick pass, under 30 s: its figures are too short to trust" >&2
 else
-    echo "== about $(((repetitions * 200 + 59) / 60)) minutes in all; BENCH_QUICK=1 makes a pass of under 30 s" >&2
+    echo "== about $(((repetitions * 170 + 59) / 60)) minutes in all; BENCH_QUICK=1 makes a pass of under 30 s" >&2
 fi
 
 # Says what is starting, and how long the previous step took.

@@ -51,7 +51,7 @@ def test_negli_anagrammi_una_cella_di_due_nomi_punta_alla_testa_e_la_coda_a_null
     p.apri(indirizzo(cartella, "lingua=it"))
     p.js("document.querySelector('#scenari [data-caso=collisioni_anagrammi]').click()")
     due = {c: nomi for c, nomi in p.celle().items() if len(nomi) == 2}
-    assert len(due) == 1, p.celle()
+    assert len(due) == 1, (p.celle(), p.stato())
     [(c, (primo, secondo))] = due.items()
     puntatori = [f[1:3] for f in p.js(PUNTATORI, "#dialogo") if f[0] == c and f[1] != "cursore"]
     assert puntatori == [["cella " + c, primo], [primo, secondo], [secondo, "nullptr"]]
