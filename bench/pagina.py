@@ -5,7 +5,8 @@ of the worked example drawn and laid out; a 10 MB name loaded from a file;
 and the laboratory's goals (traguardi.js): 1,000 names into 1,000 cells
 and the three keys side by side redrawn after an insertion, each timed
 from the click to the next frame; a step in a chain of about 1,000 and a
-step of a long walk by linear probing, each by its own work and layout.
+step of a long walk by linear probing, each by its own work and layout;
+and the cost of a search measured for the laboratory's figure.
 
 usage: python3 bench/pagina.py PAGE_DIR [ENGINE...]   (from the project's root)
 
@@ -66,6 +67,14 @@ def misura(nome, d, cartella):
     print(f"{nome}: a step in a chain of {t['nomi']} names, drawn and laid out: {ms(t['passi'])} (goal: 16 ms, 50 at worst)")
     print(f"{nome}: the three keys side by side redrawn after an insertion, to the next frame: {ms(t['confronto'])} (goal: 100 ms)")
     print(f"{nome}: a step of a walk of {t['nSonde']} steps by linear probing, drawn and laid out: {ms(t['sonde'])} (goal: 16 ms)")
+
+    # The cost of a search, measured by a module of its own, as the page
+    # measures it once after its first prompt.
+    costo = d.execute_async_script("const fatto = arguments[arguments.length - 1];"
+                                   "creaSchedario().then((m) => { const t = [];"
+                                   "  for (let k = 0; k < 5; k++) { const a = performance.now(); m.costo(); t.push(performance.now() - a); }"
+                                   "  fatto(t); });")
+    print(f"{nome}: the cost of a search measured on the tables, for the laboratory's figure: {ms(costo)} (goal: 200 ms)")
 
 
 def main():
