@@ -473,10 +473,9 @@ public:
     // The method named nome, "catene", "lineare", "quadratica" or
     // "doppia", in the same way.
     Cambio scegliMetodo(const std::string& nome) {
-        for (std::size_t q = 0; q < std::size(Voci<Metodo>::nomi); q++) {
-            if (nome == Voci<Metodo>::nomi[q]) {
-                return riporta(scelta, static_cast<Metodo>(q));
-            }
+        Metodo m = metodo;
+        if (perNome(nome, m)) {
+            return riporta(scelta, m);
         }
         return {static_cast<int>(tavola->nCelle()), false, {}};
     }

@@ -27,6 +27,19 @@ const char* nome(E e) {
     return Voci<E>::nomi[static_cast<std::size_t>(e)];
 }
 
+// The value named s, into e: true; false, e unchanged, for a name that is
+// none of them.
+template <class E>
+bool perNome(const std::string& s, E& e) {
+    for (std::size_t k = 0; k < std::size(Voci<E>::nomi); k++) {
+        if (s == Voci<E>::nomi[k]) {
+            e = static_cast<E>(k);
+            return true;
+        }
+    }
+    return false;
+}
+
 // How many bytes of a name a step keeps: a 10 MB name is shown by its
 // beginning, with its length.
 const std::size_t byteMostrati = 4096;

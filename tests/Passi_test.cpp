@@ -234,4 +234,19 @@ INSTANTIATE_TEST_SUITE_P(Casi, ComeUtf8,
                                            Byte{{"ultimo_valido"}, "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"}),
                          NomeDelCaso());
 
+// Each name gives back its value, and a name that is none, however near,
+// leaves the value as it was.
+TEST(Voci, OgniNomeRidaIlSuoValore) {
+    for (const Metodo m : {Metodo::catene, Metodo::lineare, Metodo::quadratica, Metodo::doppia}) {
+        Metodo letto = m == Metodo::catene ? Metodo::doppia : Metodo::catene;
+        EXPECT_TRUE(perNome(nome(m), letto)) << nome(m);
+        EXPECT_EQ(letto, m);
+    }
+    for (const std::string altro : {"", "Lineare", "lineare ", "doppi"}) {
+        Metodo letto = Metodo::quadratica;
+        EXPECT_FALSE(perNome(altro, letto)) << altro;
+        EXPECT_EQ(letto, Metodo::quadratica);
+    }
+}
+
 }  // namespace

@@ -224,11 +224,10 @@ val costo() {
 // The formula's cost of a search by metodo at load factor alfa, for the
 // figure's curves; null where there is none.
 val costoAttesoDi(const std::string& metodo, bool trovato, double alfa) {
-    for (const Metodo m : {Metodo::catene, Metodo::lineare, Metodo::quadratica, Metodo::doppia}) {
-        double attese = 0;
-        if (metodo == nome(m) && alfa > 0 && alfa < 1 && costoAtteso(m, trovato, alfa, attese)) {
-            return val(attese);
-        }
+    Metodo m = Metodo::catene;
+    double attese = 0;
+    if (perNome(metodo, m) && alfa > 0 && alfa < 1 && costoAtteso(m, trovato, alfa, attese)) {
+        return val(attese);
     }
     return val::null();
 }
