@@ -228,11 +228,12 @@ void cercaNellaRubrica(benchmark::State& state, Trova trova) {
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(ricerche));
 }
 
-template <Scansione S>
+// The phone book by S, its walks heard by Ascolto: nothing, by default.
+template <Scansione S, class Ascolto = Silenzio<Voce>>
 void BM_Rubrica_aperta(benchmark::State& state) {
     const std::vector<std::string>& k = chiavi(voci);
     ChiaveStd ch;
-    TabellaAperta<Voce> t(2 * voci + 3, ch, S);
+    TabellaAperta<Voce, Ascolto> t(2 * voci + 3, ch, S);
     for (std::size_t i = 0; i < voci; i++) {
         Voce v{k[i], static_cast<int>(i)};
         if (t.ins(v) != Inserimento::fatto) {
@@ -243,6 +244,8 @@ void BM_Rubrica_aperta(benchmark::State& state) {
         Voce v{nome, 0};
         return t.cerca(v);
     });
+    // What the Ascolto heard is kept, so that its work is not left out.
+    benchmark::DoNotOptimize(t.ascolto());
 }
 
 void BM_Rubrica_mappa(benchmark::State& state) {
@@ -410,22 +413,7 @@ BENCHMARK(BM_Carico_catene)->Apply(carichi);
 // A million lookups, half of them absent, in the phone book by lineare,
 // with ContaSonde listening: beside BM_Rubrica_aperta<lineare>, what an
 // Ascolto costs, and that Silenzio costs nothing.
-void BM_Rubrica_ascoltata(benchmark::State& state) {
-    const std::vector<std::string>& k = chiavi(voci);
-    ChiaveStd ch;
-    TabellaAperta<Voce, ContaSonde> t(2 * voci + 3, ch, Scansione::lineare);
-    for (std::size_t i = 0; i < voci; i++) {
-        Voce v{k[i], static_cast<int>(i)};
-        if (t.ins(v) != Inserimento::fatto) {
-            state.SkipWithError("a name was not stored");
-        }
-    }
-    cercaNellaRubrica(state, [&t](const std::string& nome) {
-        Voce v{nome, 0};
-        return t.cerca(v);
-    });
-    benchmark::DoNotOptimize(t.ascolto().sonde);
-}
+void BM_Rubrica_ascoltata(benchmark::State& state) { BM_Rubrica_aperta<Scansione::lineare, ContaSonde>(state); }
 
 BENCHMARK(BM_Rubrica_ascoltata)->Unit(benchmark::kMillisecond);
 
