@@ -96,6 +96,11 @@
       el("table", null, el("caption", null, t.costoDidascaliaTabella), el("thead", null, testa), el("tbody", null, ...righe)));
   }
 
+  // Of the module's points, the one of metodo and esito at the load factor
+  // nearest alfa, within 0.01.
+  const punto = (punti, metodo, esito, alfa) =>
+    punti.find((p) => p.metodo === metodo && p.esito === esito && Math.abs(p.alfa - alfa) < 0.01);
+
   // The figure in sezione, from misura, {punti, atteso, posti, tavole}:
   // the module's points, its formulas as atteso(metodo, trovato, alfa),
   // the slots and the tables measured. Its sentence, how it was measured,
@@ -103,7 +108,6 @@
   // element, kept open or shut as it was.
   function disegnaCosto(sezione, misura, t) {
     const { punti, atteso } = misura;
-    const vicino = (metodo, esito, alfa) => punti.find((p) => p.metodo === metodo && p.esito === esito && Math.abs(p.alfa - alfa) < 0.01);
     const aperta = sezione.querySelector("details") ? sezione.querySelector("details").open : false;
     const legenda = el("ul", { class: "costo-legenda" }, ...metodi.map((m) => el("li", null,
       svg("svg", { viewBox: "0 0 12 12", class: "campione-costo", "aria-hidden": "true" }, segno(m, 6, 6)), t.costoMetodo(m))));
@@ -114,8 +118,8 @@
     sezione.replaceChildren(
       el("h2", { id: "lab-titolo-costo" }, t.costoTitolo),
       el("p", { id: "lab-costo-frase" }, t.costoFrase({
-        lineare: vicino("lineare", "assente", 0.9),
-        doppia: vicino("doppia", "assente", 0.9), catene: vicino("catene", "assente", 0.9),
+        lineare: punto(punti, "lineare", "assente", 0.9),
+        doppia: punto(punti, "doppia", "assente", 0.9), catene: punto(punti, "catene", "assente", 0.9),
       })),
       come,
       legenda,
@@ -123,5 +127,5 @@
       dettagli);
   }
 
-  window.costo = { disegnaCosto };
+  window.costo = { punto, disegnaCosto };
 })();

@@ -22,11 +22,11 @@
   const passiDi = (passi, tipo) => passi.filter((p) => p.tipo === tipo);
   const cellaDi = (tabella, nome) => tabella.piene.find((c) => c.nodi.some((n) => n.nome === nome)).n;
 
-  // The examples, from the module: Rossi and Sorsi hashed and stored in
+  // The examples, from the module m: Rossi and Sorsi hashed and stored in
   // the program's table; the two under FNV-1a; the two by linear probing,
-  // Rossi then taken out and Sorsi sought; the eight anagrams in 10 cells;
-  // and the cost measured, m and three of its points.
-  function esempi(m, costo) {
+  // Rossi then taken out and Sorsi sought; the laboratory's anagrams in 10
+  // cells; and the cost measured, m and three of its points (costo.js).
+  function esempi(m, costo, anagrammi) {
     const fatti = [];
     const nuovo = (celle, metodo, chiave) => {
       const l = new m.Laboratorio(celle);
@@ -50,10 +50,10 @@
       const messaSorsi = aperta.ins("Sorsi");
       aperta.canc("Rossi");
       const sonde = passiDi(aperta.cerca("Sorsi"), "sonda");
-      const anagrammi = nuovo(10);
-      anagrammi.riempi(["Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"]);
-      const carico = anagrammi.tabella();
-      const punto = (metodo, alfa) => costo.find((p) => p.metodo === metodo && p.esito === "assente" && Math.abs(p.alfa - alfa) < 0.01);
+      const dieci = nuovo(10);
+      dieci.riempi(anagrammi);
+      const carico = dieci.tabella();
+      const punto = (metodo, alfa) => window.costo.punto(costo, metodo, "assente", alfa);
       return {
         m: m.celleDellaTabella,
         rossi,

@@ -30,6 +30,8 @@
     return nomi;
   }
 
+  // The eight anagrams of Rossi, which string2hash puts in one cell; the
+  // primer counts them too.
   const anagrammiDiRossi = ["Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"];
 
   // The laboratory's view, in the page's context: modulo(), the module or
@@ -244,5 +246,6 @@
     return { metodo: this.lab.metodo(), chiave: this.lab.chiave(), nCelle: tabella.nCelle, celle };
   };
 
+  LaboratorioDellaPagina.anagrammiDiRossi = anagrammiDiRossi;
   window.LaboratorioDellaPagina = LaboratorioDellaPagina;
 })();

@@ -249,7 +249,7 @@
       const m = modulo;
       return { punti: m.costo(), atteso: (metodo, trovato, alfa) => m.costoAtteso(metodo, trovato, alfa), posti: m.postiDelCosto, tavole: m.tavoleDelCosto };
     });
-    esempi = costo && prova(() => window.idee.esempi(modulo, costo.punti));
+    esempi = costo && prova(() => window.idee.esempi(modulo, costo.punti, window.LaboratorioDellaPagina.anagrammiDiRossi));
     window.idee.disegnaIdee($("idee"), esempi, t);
     laboratorio.disegnaCosto();
   }

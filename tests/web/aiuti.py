@@ -6,6 +6,7 @@ import os
 import tempfile
 
 from tests.dialogo_comune import DIALOGHI
+from tests.web.cromo import finche
 from tests.web.modelli import modello
 
 
@@ -25,6 +26,12 @@ def vai_al_hash(p):
     """The timeline at the run's first hash step."""
     p.js("const i = window.schedario.passi().findIndex(s => s.tipo === 'hash'); document.getElementById('primo').click();"
          "for (let k = 0; k < i; k++) document.getElementById('avanti').click();")
+
+
+def idee_pronte(p):
+    """Waits until the module has worked out the primer's examples, once
+    the first prompt is on screen."""
+    assert finche(lambda: p.js("const e = document.querySelector('#idea-hash p'); return !!e && e.textContent !== ''"), 30)
 
 
 def un_file(contenuto):

@@ -9,8 +9,8 @@ import pytest
 pytest.importorskip("selenium", reason="the browser tests need Debian's python3-selenium")
 
 from tests.dialogo_comune import DIALOGHI, ESEMPIO
-from tests.web.cromo import finche, indirizzo
-from tests.web.aiuti import base64url, avanti_fino_alla_domanda, ANIMAZIONI, al_passo, animazioni, violazioni_axe
+from tests.web.cromo import indirizzo
+from tests.web.aiuti import base64url, avanti_fino_alla_domanda, idee_pronte, ANIMAZIONI, al_passo, animazioni, violazioni_axe
 
 
 def test_ogni_passo_dell_esempio_si_disegna(finestra, cartella):
@@ -39,7 +39,7 @@ def test_nessuna_violazione_di_accessibilita(finestra, cartella, axe, larghezza,
     search drawn and its table open; the primer drawn below each."""
     p = finestra
     p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua={lingua}&vista={vista}"), larghezza)
-    assert finche(lambda: p.js("return document.querySelector('#idea-hash p').textContent !== ''"), 30)
+    idee_pronte(p)
     if vista == "laboratorio":
         p.js("for (const n of ['Rossi', 'Sorsi', 'Bianchi']) {"
              "document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }")

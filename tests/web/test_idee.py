@@ -14,7 +14,7 @@ pytest.importorskip("selenium", reason="the browser tests need Debian's python3-
 
 from tests.dialogo_comune import ESEMPIO
 from tests.web.cromo import finche, indirizzo
-from tests.web.aiuti import base64url, scegli_metodo
+from tests.web.aiuti import base64url, idee_pronte, scegli_metodo
 
 IDEE = ["hash", "cella", "collisione", "catena", "carico", "sonda", "lapide", "costo"]
 
@@ -22,11 +22,6 @@ IDEE = ["hash", "cella", "collisione", "catena", "carico", "sonda", "lapide", "c
 # (all below 0x80), and their cell among the program's 100.
 ROSSI = sum(b"Rossi")
 SORSI = sum(b"Sorsi")
-
-
-def pronte(p):
-    """Waits until the module has worked out the primer's examples."""
-    assert finche(lambda: p.js("const e = document.querySelector('#idea-hash p'); return !!e && e.textContent !== ''"), 30)
 
 
 def detto_di(p, idea):
@@ -39,7 +34,7 @@ def test_ogni_idea_ha_il_suo_testo_breve(finestra, cartella, lingua):
     about 150 words; the two languages' texts differ."""
     p = finestra
     p.apri(indirizzo(cartella, f"lingua={lingua}"))
-    pronte(p)
+    idee_pronte(p)
     parole = p.js("return arguments[0].map(i => { const s = document.getElementById('idea-' + i);"
                   " return s ? [s.querySelector('h3').textContent, s.querySelector('p').textContent.split(/\\s+/).length] : null; })", IDEE)
     assert all(x is not None and x[0] and 40 <= x[1] <= 150 for x in parole), parole
@@ -55,7 +50,7 @@ def test_gli_esempi_sono_i_numeri_del_programma(finestra, cartella, lingua, cell
     linear probing in the slot after Rossi's, past Rossi's tombstone."""
     p = finestra
     p.apri(indirizzo(cartella, f"lingua={lingua}"))
-    pronte(p)
+    idee_pronte(p)
     assert " + ".join(str(b) for b in b"Rossi") + f" = {ROSSI}" in detto_di(p, "hash")
     assert f"{ROSSI} mod 100 = {ROSSI % 100}, + 1 = {cella} {ROSSI % 100 + 1}" in detto_di(p, "cella")
     assert SORSI == ROSSI and " + ".join(str(b) for b in b"Sorsi") in detto_di(p, "collisione")
@@ -72,7 +67,7 @@ def test_la_testata_porta_alle_idee_e_tiene_la_corsa(finestra, cartella, come):
     holds the run, stays as it was, and so does the step."""
     p = finestra
     p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua=it&passo=3"))
-    pronte(p)
+    idee_pronte(p)
     # The fragment's fields, in any order: the page writes them its own way.
     stato = "return [[...new URLSearchParams(location.hash.slice(1))].sort(), window.schedario.passo().indice]"
     prima = p.js(stato)
@@ -111,7 +106,7 @@ def test_il_laboratorio_porta_alle_idee_e_resta_aperto(finestra, cartella, lingu
     and gives the idea the focus."""
     p = finestra
     p.apri(indirizzo(cartella, f"lingua={lingua}&vista=laboratorio"))
-    pronte(p)
+    idee_pronte(p)
     scegli_metodo(p, "lineare")
     p.js("for (const n of ['Rossi', 'Sorsi']) { document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }"
          "document.getElementById('lab-nome').value = 'Rossi'; document.getElementById('lab-canc').click();")
