@@ -129,11 +129,22 @@ struct Somme {
     std::vector<double> assenti;
 };
 
+// What searching tab for each of nomi costs in all: what conta() grows by.
+template <class Tavola, class Conta>
+card cercaTutti(Tavola& tab, const std::vector<std::string>& nomi, Conta& conta) {
+    const card prima = conta();
+    for (const std::string& nome : nomi) {
+        Dipendente d;
+        d.nome = nome;
+        (void)tab.cerca(d);
+    }
+    return conta() - prima;
+}
+
 // One table of a method, filled from empty with table t's names, and
 // searched at each load factor on the way: for every name stored, and
-// for postiDelCosto names never stored. The cost of a search is what
-// conta() grows by during it; each load factor's averages add up in
-// somme. A name that finds no room, which quadratic probing can leave
+// for postiDelCosto names never stored. Each load factor's averages add
+// up in somme. A name that finds no room, which quadratic probing can leave
 // out, is skipped for the next.
 template <class Tavola, class Conta>
 void misuraIlCosto(Tavola& tab, int t, Conta conta, Somme& somme) {
@@ -152,21 +163,9 @@ void misuraIlCosto(Tavola& tab, int t, Conta conta, Somme& somme) {
                 messi.push_back(d.nome);
             }
         }
-        const card primaDiTrovare = conta();
-        for (const std::string& nome : messi) {
-            Dipendente d;
-            d.nome = nome;
-            (void)tab.cerca(d);
-        }
-        const card primaDiMancare = conta();
-        for (const std::string& nome : mai) {
-            Dipendente d;
-            d.nome = nome;
-            (void)tab.cerca(d);
-        }
         const auto j = static_cast<std::size_t>(v - ventesimiMinimi);
-        somme.trovati[j] += static_cast<double>(primaDiMancare - primaDiTrovare) / static_cast<double>(n);
-        somme.assenti[j] += static_cast<double>(conta() - primaDiMancare) / static_cast<double>(postiDelCosto);
+        somme.trovati[j] += static_cast<double>(cercaTutti(tab, messi, conta)) / static_cast<double>(n);
+        somme.assenti[j] += static_cast<double>(cercaTutti(tab, mai, conta)) / static_cast<double>(postiDelCosto);
     }
 }
 
