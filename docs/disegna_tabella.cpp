@@ -20,7 +20,7 @@
 
 #include "Celle.h"
 #include "Dialogo.h"
-#include "Cronaca.h"
+#include "cronaca/Cronaca.h"
 
 namespace {
 

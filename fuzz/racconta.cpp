@@ -32,7 +32,7 @@
 
 #include "TabellaHash.h"
 #include "Dialogo.h"
-#include "Cronaca.h"
+#include "cronaca/Cronaca.h"
 
 namespace {
 

@@ -1,8 +1,6 @@
 // The program's dialogue, shared by the console program, the web page and
 // the drawing tool: the name hash, the name key, and the two stages that
 // main runs on objects it creates itself.
-//
-// Included after Dipendente.h and TabellaHash.h.
 #ifndef DIALOGO_H
 #define DIALOGO_H
 
@@ -13,6 +11,8 @@
 #include <limits>
 #include <string>
 #include <utility>
+
+#include "TabellaHash.h"
 
 // The modulus of string2hash: the largest 64-bit signed value.
 constexpr card nMax = static_cast<card>(std::numeric_limits<std::int64_t>::max());

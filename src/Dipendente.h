@@ -26,7 +26,7 @@ public:
 // The story of a run (Cronaca.h) relies on this order: it takes each prompt
 // for the mark between two reads, and the n-th read of a record for the
 // n-th field of its Campo (Passi.h). A prompt or a read moved here must move
-// there too; tests/Passi_test.cpp fails when one changes.
+// there too; tests/cronaca/Passi_test.cpp fails when one changes.
 inline std::istream& operator>>(std::istream& ci, Dipendente& d) {
     std::cout << "\ncodice? ";
     ci >> d.codice;

@@ -16,8 +16,8 @@
 
 #include "TabellaHash.h"
 #include "Dialogo.h"
-#include "Cronaca.h"
-#include "Schema.h"
+#include "cronaca/Cronaca.h"
+#include "cronaca/Schema.h"
 #include "Racconto.h"
 
 int main(int argc, char** argv) {

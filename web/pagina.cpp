@@ -23,13 +23,13 @@
 
 #include "TabellaAperta.h"
 #include "Dialogo.h"
-#include "Cronaca.h"
-#include "Chiavi.h"
-#include "Laboratorio.h"
-#include "Costo.h"
-#include "Passi.h"
-#include "Schema.h"
-#include "Righe.h"
+#include "cronaca/Cronaca.h"
+#include "laboratorio/Chiavi.h"
+#include "laboratorio/Laboratorio.h"
+#include "laboratorio/Costo.h"
+#include "cronaca/Passi.h"
+#include "cronaca/Schema.h"
+#include "cronaca/Righe.h"
 
 using emscripten::val;
 

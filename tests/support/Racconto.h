@@ -17,7 +17,7 @@
 #include <variant>
 #include <vector>
 
-#include "Righe.h"
+#include "cronaca/Righe.h"
 
 // Bytes as a token: printable ASCII but for the backslash as it is, every
 // other byte as \xHH.

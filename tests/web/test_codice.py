@@ -148,8 +148,8 @@ def test_al_primo_hash_il_codice_e_quello_della_funzione_di_hash(finestra, carte
 
 
 @pytest.mark.parametrize("chiave, file, frammento", [
-    ("polinomio", "src/Chiavi.h", "return h * 31 + b;"),
-    ("fnv1a", "src/Chiavi.h", "return (h ^ b) * fnvPrimo;"),
+    ("polinomio", "src/laboratorio/Chiavi.h", "return h * 31 + b;"),
+    ("fnv1a", "src/laboratorio/Chiavi.h", "return (h ^ b) * fnvPrimo;"),
     ("somma", "src/Dialogo.h", "passoDelHash(C, static_cast<unsigned char>(s[i]))"),
 ])
 @pytest.mark.parametrize("metodo", ["catene", "lineare"])

@@ -8,14 +8,18 @@
 //   h <- (h xor b) * 1099511628211 for each byte b.
 // string2hash only adds, so names of the same bytes in another order, the
 // anagrams, all have one hash under HashDipN; these two weigh each byte
-// by its place.
-//
-// Included after Dialogo.h.
+// by its place. Beside each key, the rows of its arithmetic as a step of
+// the laboratory shows them.
 #ifndef CHIAVI_H
 #define CHIAVI_H
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "TabellaHash.h"
+#include "cronaca/Passi.h"
 
 // One byte of the polynomial hash: h * 31 + b, modulo 2^64.
 inline card passoDelPolinomio(card h, unsigned char b) { return h * 31 + b; }
@@ -57,5 +61,37 @@ public:
     card hash(const Dipendente& d) override { return fnv1a(d.nome); }
     bool equivalenti(const Dipendente& d1, const Dipendente& d2) override { return d1.nome == d2.nome; }
 };
+
+// The rows of the two other keys, for the first addendiMostrati bytes of
+// nome: each byte, as unsigned; the value that the step multiplies, its
+// product's wrap at 2^64, and the hash after the byte.
+// - polinomio31 multiplies h and adds the byte: piena is h * 31 + b,
+//   which giro says wrapped, and somma the same;
+// - fnv1a takes piena = h xor b, and multiplies it: somma is piena *
+//   fnvPrimo, which giro says wrapped.
+// ridotto is false: neither takes a remainder.
+inline std::vector<Addendo> addendiDelPolinomio(const std::string& nome) {
+    std::vector<Addendo> righe;
+    card h = 0;
+    for (std::size_t k = 0; k < nome.size() && k < addendiMostrati; k++) {
+        const auto b = static_cast<unsigned char>(nome[k]);
+        const bool giro = h > (~card{0} - b) / 31;
+        h = passoDelPolinomio(h, b);
+        righe.push_back({b, b, h, giro, h, false});
+    }
+    return righe;
+}
+
+inline std::vector<Addendo> addendiDiFnv1a(const std::string& nome) {
+    std::vector<Addendo> righe;
+    card h = fnvInizio;
+    for (std::size_t k = 0; k < nome.size() && k < addendiMostrati; k++) {
+        const auto b = static_cast<unsigned char>(nome[k]);
+        const card x = h ^ b;
+        h = passoDiFnv1a(h, b);
+        righe.push_back({b, b, x, x > ~card{0} / fnvPrimo, h, false});
+    }
+    return righe;
+}
 
 #endif

@@ -4,8 +4,6 @@
 // Passi.h, each with the table as it is then, and keeps them until whoever
 // runs the table takes them: the Cronista of Cronaca.h, or the web page's
 // laboratory.
-//
-// Included after Dipendente.h and TabellaHash.h.
 #ifndef OSSERVATORE_H
 #define OSSERVATORE_H
 
@@ -17,6 +15,8 @@
 #include <vector>
 
 #include "Celle.h"
+#include "Dialogo.h"
+#include "TabellaHash.h"
 #include "Passi.h"
 
 // --- the table as a step shows it ---

@@ -18,9 +18,9 @@
 #include "Caso.h"
 #include "TabellaHash.h"
 #include "Dialogo.h"
-#include "Cronaca.h"
-#include "Schema.h"
-#include "Righe.h"
+#include "cronaca/Cronaca.h"
+#include "cronaca/Schema.h"
+#include "cronaca/Righe.h"
 
 namespace {
 

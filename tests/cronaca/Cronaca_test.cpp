@@ -19,8 +19,8 @@
 #include "Caso.h"
 #include "TabellaHash.h"
 #include "Dialogo.h"
-#include "Cronaca.h"
-#include "Schema.h"
+#include "cronaca/Cronaca.h"
+#include "cronaca/Schema.h"
 #include "Racconto.h"
 
 namespace {

@@ -5,14 +5,15 @@
 // The line's number is found in the file's text, so that a line added
 // above it moves it with no change here: the fragment must stand on
 // exactly one line of the function.
-//
-// Included after Passi.h and Schema.h.
 #ifndef RIGHE_H
 #define RIGHE_H
 
 #include <cstddef>
 #include <string>
 #include <variant>
+
+#include "Passi.h"
+#include "Schema.h"
 
 struct Luogo {
     const char* file;
@@ -26,7 +27,7 @@ const char* const tabella = "src/include/TabellaHash.h";
 const char* const dialogo = "src/Dialogo.h";
 const char* const record = "src/Dipendente.h";
 const char* const principale = "src/Main.cpp";
-const char* const chiavi = "src/Chiavi.h";
+const char* const chiavi = "src/laboratorio/Chiavi.h";
 
 // Each field of a record is read on a line of the input operator of its
 // own; the name searched for, by cercaScheda.

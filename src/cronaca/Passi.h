@@ -3,8 +3,6 @@
 // Each kind of step is a struct, named by its tipo; a step is one of them,
 // with where the run stood and the table as it was. Schema.h lists their
 // fields, for whoever shows them.
-//
-// Included after Dipendente.h.
 #ifndef PASSI_H
 #define PASSI_H
 

@@ -12,8 +12,6 @@
 // - double hashing, which in a prime number of slots comes close to
 //   uniform hashing: (1/α) ln(1/(1-α)) and 1/(1-α).
 // Quadratic probing has no such formula.
-//
-// Included after Dipendente.h, TabellaAperta.h, Dialogo.h and Chiavi.h.
 #ifndef COSTO_H
 #define COSTO_H
 
@@ -22,7 +20,11 @@
 #include <string>
 #include <vector>
 
-#include "Passi.h"
+#include "Chiavi.h"
+#include "Metodi.h"
+#include "TabellaAperta.h"
+#include "TabellaHash.h"
+#include "cronaca/Passi.h"
 
 // The slots, a prime; the tables made of each method, whose measures are
 // averaged; and the load factors measured, in twentieths: from 2/20 = 0.1
@@ -118,10 +120,6 @@ struct Sonde {
     card visite = 0;
 };
 
-// Whether an insertion stored its value, in either table's terms.
-inline bool messa(bool fatta) { return fatta; }
-inline bool messa(Inserimento r) { return r == Inserimento::fatto; }
-
 // The average costs of one method's tables, summed, one entry for each
 // load factor: of a search that finds, and of one that fails.
 struct Somme {
@@ -159,7 +157,7 @@ void misuraIlCosto(Tavola& tab, int t, Conta conta, Somme& somme) {
         while (messi.size() < n) {
             Dipendente d;
             d.nome = nomi.prossimo(false);
-            if (messa(tab.ins(d))) {
+            if (comeInserimento(tab.ins(d)) == Inserimento::fatto) {
                 messi.push_back(d.nome);
             }
         }
@@ -183,10 +181,7 @@ inline std::vector<PuntoDelCosto> costoDellaRicerca() {
                 TabellaHash<Dipendente> tab(postiDelCosto, chiave);
                 misuraIlCosto(tab, t, [&] { return chiave.confronti; }, somme);
             } else {
-                const Scansione s = metodo == Metodo::lineare      ? Scansione::lineare
-                                    : metodo == Metodo::quadratica ? Scansione::quadratica
-                                                                   : Scansione::doppia;
-                TabellaAperta<Dipendente, Sonde> tab(postiDelCosto, chiave, s);
+                TabellaAperta<Dipendente, Sonde> tab(postiDelCosto, chiave, scansioneDi(metodo));
                 misuraIlCosto(tab, t, [&] { return tab.ascolto().visite; }, somme);
             }
         }

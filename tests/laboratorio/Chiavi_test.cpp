@@ -12,7 +12,7 @@
 #include "Caso.h"
 #include "TabellaHash.h"
 #include "Dialogo.h"
-#include "Chiavi.h"
+#include "laboratorio/Chiavi.h"
 
 namespace {
 

@@ -4,8 +4,6 @@
 // objects; the native tool that prints a run's steps as JSON; the tests'
 // summary of a run; and the check of docs/passi.md. A writer w is called
 // as w(name, field) for each field, and knows each form.
-//
-// Included after Passi.h.
 #ifndef SCHEMA_H
 #define SCHEMA_H
 
@@ -13,6 +11,8 @@
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "Passi.h"
 
 // The forms a field takes, beside true or false (a bool), one of an
 // enumeration's names (its Voci), a record, cell, table or row (a struct

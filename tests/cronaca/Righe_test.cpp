@@ -13,9 +13,9 @@
 
 #include "TabellaHash.h"
 #include "Dialogo.h"
-#include "Passi.h"
-#include "Schema.h"
-#include "Righe.h"
+#include "cronaca/Passi.h"
+#include "cronaca/Schema.h"
+#include "cronaca/Righe.h"
 
 namespace {
 

@@ -12,8 +12,8 @@
 #include "Caso.h"
 #include "TabellaAperta.h"
 #include "Dialogo.h"
-#include "Chiavi.h"
-#include "Costo.h"
+#include "laboratorio/Chiavi.h"
+#include "laboratorio/Costo.h"
 
 namespace {
 

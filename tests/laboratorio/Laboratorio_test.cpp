@@ -10,8 +10,8 @@
 
 #include "TabellaAperta.h"
 #include "Dialogo.h"
-#include "Chiavi.h"
-#include "Laboratorio.h"
+#include "laboratorio/Chiavi.h"
+#include "laboratorio/Laboratorio.h"
 
 #include <gtest/gtest.h>
 

@@ -9,8 +9,6 @@
 // into steps; the Cronista, which watches the console and the two stages
 // of Dialogo.h, turns the reads into steps and puts the story together.
 // The steps are those of Passi.h.
-//
-// Included after Dipendente.h, TabellaHash.h and Dialogo.h.
 #ifndef CRONACA_H
 #define CRONACA_H
 
@@ -28,6 +26,8 @@
 #include <vector>
 
 #include "Celle.h"
+#include "Dialogo.h"
+#include "TabellaHash.h"
 #include "Console.h"
 #include "Osservatore.h"
 #include "Passi.h"
