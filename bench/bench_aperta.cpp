@@ -61,8 +61,9 @@ struct ContaSonde {
     card sonde = 0;
     void hash(const Voce& /*v*/, card /*h*/) {}
     void visita(const Visita& /*v*/) { sonde++; }
-    void messa(int /*i*/) {}
+    void messa(int /*i*/, card /*k*/) {}
     void ricostruita(card /*m*/) {}
+    void spostata(int /*i*/, card /*k*/) {}
 };
 
 // 2n distinct names from a fixed seed: the first n stored, the others

@@ -285,6 +285,9 @@ static_assert(std::size(Voci<Incontro>::nomi) == static_cast<std::size_t>(Incont
 // incontro says. A pieno slot's record is memorizzata; its impronta, 7
 // bits of its hash with 0x80, stands beside the record sought's, and the
 // key compared the two records, confrontata, only when the two are one.
+// After a rebuild, the record that ins brings walks the rebuilt table to
+// its first vuoto slot by the slots' bytes alone, comparing nothing:
+// dopoLaRicostruzione.
 struct Sonda {
     static constexpr const char* tipo = "sonda";
     Perche perche = Perche::ins;
@@ -298,19 +301,22 @@ struct Sonda {
     bool confrontata = false;
     bool uguali = false;
     card nCelle = 0;
+    bool dopoLaRicostruzione = false;
 };
 
-// ins found no room for the record: every probe met a pieno slot.
+// ins found no room for the record: every probe met a pieno slot. The
+// probes looked at postiRaggiunti slots, which are fewer than nCelle
+// when the probe sequence comes back to slots it has seen.
 struct SenzaPosto {
     static constexpr const char* tipo = "senzaPosto";
     card nCelle = 0;
     Scheda cercata;
+    card postiRaggiunti = 0;
 };
 
-// The open table rebuilt itself, in its nCelle slots, before the
-// insertion that would have taken records and lapidi past 3/4 of them:
-// its schede records moved, in the order of their slots, and its lapidi
-// were cleared.
+// The open table rebuilt itself, in its nCelle slots, before an insertion,
+// since its lapidi were too many: its schede records moved, in the order
+// of their slots, and its lapidi were cleared.
 struct Ricostruita {
     static constexpr const char* tipo = "ricostruita";
     card nCelle = 0;

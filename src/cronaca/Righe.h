@@ -190,7 +190,11 @@ const char* const aperta = "src/include/TabellaAperta.h";
 inline Luogo inAperta(const Hash& e) { return luogo(e); }
 inline Luogo dellaCellaInAperta(const Hash&) { return {aperta, "Giro(card h, card m, Scansione s)", "i(h % m)"}; }
 
+// The walk in a rebuilt table reads each slot's byte on one line.
 inline Luogo inAperta(const Sonda& e) {
+    if (e.dopoLaRicostruzione) {
+        return {aperta, "void raccontaIlVuoto(card h)", "udito.visita("};
+    }
     const char* const cammina = "Cammino cammina(const T& a, card h)";
     switch (e.incontro) {
         case Incontro::vuoto:
@@ -208,7 +212,7 @@ inline Luogo inAperta(const Rifiutata&) { return {aperta, "Inserimento ins(T& a)
 inline Luogo inAperta(const SenzaPosto&) { return {aperta, "Inserimento ins(T& a)", "return Inserimento::senzaPosto;"}; }
 
 inline Luogo inAperta(const Ricostruita&) {
-    return {aperta, "bool ricostruisci(card m, const T* nuovo, card hNuovo)", "udito.ricostruita(m);"};
+    return {aperta, "void raccontaLaRicostruzione(card m, const std::vector<Meta>& dove)", "udito.ricostruita(m);"};
 }
 
 inline Luogo inAperta(const Ricerca& e) {

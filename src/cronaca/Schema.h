@@ -189,12 +189,14 @@ void campi(W& w, const Sonda& e) {
     w("confrontata", e.confrontata);
     w("uguali", e.uguali);
     w("nCelle", Numero(e.nCelle));
+    w("dopoLaRicostruzione", e.dopoLaRicostruzione);
 }
 
 template <class W>
 void campi(W& w, const SenzaPosto& e) {
     w("nCelle", Numero(e.nCelle));
     w("cercata", e.cercata);
+    w("postiRaggiunti", Numero(e.postiRaggiunti));
 }
 
 template <class W>

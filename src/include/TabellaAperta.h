@@ -30,6 +30,7 @@
 #define TABELLAAPERTA_H
 
 #include <cassert>
+#include <algorithm>
 #include <climits>
 #include <cstddef>
 #include <new>
@@ -71,16 +72,27 @@ struct Visita {
 // - hash(a, h): a walk for a begins; h is its hash, which ins, cerca and
 //   canc each ask of the key once;
 // - visita(v): each probe of the walk, after the comparison that it makes;
-// - messa(i): ins stored its copy in slot i;
-// - ricostruita(m): the values were moved into m slots, with no lapide
-//   left, by ridimensiona or by an insertion that cleared the lapidi.
-//   During the move nothing else is told.
+// - messa(i, k): ins stored its copy in slot i, probe k of its walk (0
+//   when the slot is its home);
+// - ricostruita(m): the values now stand in m slots, with no lapide left,
+//   moved there by ridimensiona or by an insertion that rebuilt the table;
+//   the table then holds them alone, the value that the insertion brings
+//   not yet;
+// - spostata(i, k): after ricostruita, once for each value moved, in the
+//   order of the new slots: a value stands in slot i, probe k of its
+//   sequence;
+// - then, for an insertion, the walk of its value in the rebuilt table,
+//   probe by probe through visita, from its home to the first vuoto slot,
+//   which it takes, told by messa. That walk reads the slots' bytes alone
+//   and compares nothing, since the walk before the rebuild found no
+//   equivalent value; hash is not asked, nor told, again.
 template <class T>
 struct Silenzio {
     void hash(const T& /*a*/, card /*h*/) {}
     void visita(const Visita& /*v*/) {}
-    void messa(int /*i*/) {}
+    void messa(int /*i*/, card /*k*/) {}
     void ricostruita(card /*m*/) {}
+    void spostata(int /*i*/, card /*k*/) {}
 };
 
 template <class T, class Ascolto = Silenzio<T>>
@@ -163,12 +175,15 @@ protected:
     };
 
     // What a walk met: the slot of the value equivalent to the one sought,
-    // the first lapide, and the vuoto slot where the walk stopped; 0 for
-    // any that it did not meet.
+    // the first lapide, and the vuoto slot where the walk stopped, 0 for
+    // any that it did not meet; and the probes at which it met the lapide
+    // and the vuoto slot.
     struct Cammino {
         int uguale;
         int lapide;
         int vuoto;
+        card kLapide;
+        card kVuoto;
     };
 
     // Walks the probes of a, of hash h, k = 0 .. m-1, past every lapide,
@@ -179,7 +194,7 @@ protected:
         udito.hash(a, h);
         const unsigned char cercata = impronta(h);
         const card m = nCelle();
-        Cammino c{0, 0, 0};
+        Cammino c{0, 0, 0, 0, 0};
         Giro g(h, m, scan);
         for (card k = 0; k < m; k++, g.avanti()) {
             const int i = g.posto();
@@ -193,10 +208,12 @@ protected:
             }
             if (b == diVuoto) {
                 c.vuoto = i;
+                c.kVuoto = k;
                 return c;
             }
             if (b == diLapide && c.lapide == 0) {
                 c.lapide = i;
+                c.kLapide = k;
             }
         }
         return c;
@@ -220,16 +237,23 @@ protected:
         return usati * 4 > m * 3 && nLapidi * 8 >= m;
     }
 
+    // Where a value goes in a rebuild: its slot, 0 for none, and the probe
+    // that reaches it.
+    struct Meta {
+        int posto;
+        card k;
+    };
+
     // The first vuoto slot on the probes of hash h among the m slots of
-    // the bytes c; 0 when there is none.
-    int primoLibero(Vettore<unsigned char>& c, card m, card h) const {
+    // the bytes c; slot 0 when there is none.
+    Meta primoLibero(Vettore<unsigned char>& c, card m, card h) const {
         Giro g(h, m, scan);
         for (card k = 0; k < m; k++, g.avanti()) {
             if (c[g.posto()] == diVuoto) {
-                return g.posto();
+                return Meta{g.posto(), k};
             }
         }
-        return 0;
+        return Meta{0, 0};
     }
 
     // The values built so far in a new array of rooms, destroyed with it
@@ -248,6 +272,19 @@ protected:
         }
     };
 
+    // The slot that an insertion's copy took in a rebuild, which reads
+    // vuoto until the walk of its value has been told; then, or when what
+    // hears the walk throws, the slot is pieno and counted.
+    struct Riservato {
+        TabellaAperta& t;
+        int posto;
+        unsigned char byte;
+        ~Riservato() {
+            t.controlli[posto] = byte;
+            t.nEl++;
+        }
+    };
+
     // Moves every value, in the order of the slots, and then a copy of
     // nuovo, of hash hNuovo, when it is given, into m slots, each into the
     // first vuoto slot of its probes there; no lapide is left. True once
@@ -258,36 +295,39 @@ protected:
     // of rooms, moved when T's move cannot throw and copied otherwise,
     // nuovo's copy first: whatever throws, the old array still holds every
     // value. The new arrays take the old ones' place once every value is in.
+    // Then the rebuild is told, and each value's new slot; then nuovo's
+    // walk in the new slots, to the one that its copy holds, which reads
+    // vuoto until the walk is told: nothing that can throw is left by then
+    // but what hears the walk.
     bool ricostruisci(card m, const T* nuovo, card hNuovo) {
         const int nuoveCelle = indiceMassimo(m);
         Vettore<unsigned char> nuoviControlli(1, nuoveCelle);
-        std::vector<int> dove(static_cast<std::size_t>(nCelle()) + 1, 0);
+        std::vector<Meta> dove(static_cast<std::size_t>(nCelle()) + 1, Meta{0, 0});
         for (int i = 1; i <= static_cast<int>(nCelle()); i++) {
             if (controlli[i] > diLapide) {
                 const card h = ch.hash(spazi[i].valore);
-                const int j = primoLibero(nuoviControlli, m, h);
-                if (j == 0) {
+                const Meta j = primoLibero(nuoviControlli, m, h);
+                if (j.posto == 0) {
                     return false;
                 }
-                nuoviControlli[j] = impronta(h);
+                nuoviControlli[j.posto] = impronta(h);
                 dove[static_cast<std::size_t>(i)] = j;
             }
         }
-        const int doveNuovo = nuovo != nullptr ? primoLibero(nuoviControlli, m, hNuovo) : 0;
-        if (nuovo != nullptr && doveNuovo == 0) {
+        const Meta doveNuovo = nuovo != nullptr ? primoLibero(nuoviControlli, m, hNuovo) : Meta{0, 0};
+        if (nuovo != nullptr && doveNuovo.posto == 0) {
             return false;
         }
         Vettore<Spazio> nuoviSpazi(1, nuoveCelle);
         Costruiti fatti{nuoviSpazi, {}, false};
         fatti.posti.reserve(static_cast<std::size_t>(nEl) + 1);
         if (nuovo != nullptr) {
-            ::new (static_cast<void*>(&nuoviSpazi[doveNuovo].valore)) T(*nuovo);
-            fatti.posti.push_back(doveNuovo);
-            nuoviControlli[doveNuovo] = impronta(hNuovo);
+            ::new (static_cast<void*>(&nuoviSpazi[doveNuovo.posto].valore)) T(*nuovo);
+            fatti.posti.push_back(doveNuovo.posto);
         }
         for (int i = 1; i <= static_cast<int>(nCelle()); i++) {
             if (controlli[i] > diLapide) {
-                const int j = dove[static_cast<std::size_t>(i)];
+                const int j = dove[static_cast<std::size_t>(i)].posto;
                 ::new (static_cast<void*>(&nuoviSpazi[j].valore)) T(std::move_if_noexcept(spazi[i].valore));
                 fatti.posti.push_back(j);
             }
@@ -300,13 +340,50 @@ protected:
         }
         controlli.scambia(nuoviControlli);
         spazi.scambia(nuoviSpazi);
-        nEl += nuovo != nullptr ? 1 : 0;
         nLapidi = 0;
-        udito.ricostruita(m);
-        if (nuovo != nullptr) {
-            udito.messa(doveNuovo);
+        if (nuovo == nullptr) {
+            raccontaLaRicostruzione(m, dove);
+            return true;
         }
+        {
+            Riservato riservato{*this, doveNuovo.posto, impronta(hNuovo)};
+            raccontaLaRicostruzione(m, dove);
+            raccontaIlVuoto(hNuovo);
+        }
+        udito.messa(doveNuovo.posto, doveNuovo.k);
         return true;
+    }
+
+    // Tells the probes of hash h up to the first vuoto slot, as a rebuild
+    // finds the slot of an insertion's copy: by the slots' bytes alone,
+    // comparing nothing, since the walk before the rebuild found no value
+    // equivalent to it.
+    void raccontaIlVuoto(card h) {
+        const unsigned char cercata = impronta(h);
+        Giro g(h, nCelle(), scan);
+        for (card k = 0; k < nCelle(); k++, g.avanti()) {
+            const unsigned char b = controlli[g.posto()];
+            udito.visita(Visita{k, g.posto(), statoDi(b), b > diLapide ? b : diVuoto, cercata, false, false});
+            if (b == diVuoto) {
+                return;
+            }
+        }
+    }
+
+    // Tells a rebuild into m slots, and the new slot of each value moved,
+    // in their order: dove gives it for each old slot.
+    void raccontaLaRicostruzione(card m, const std::vector<Meta>& dove) {
+        udito.ricostruita(m);
+        std::vector<Meta> mosse;
+        for (const Meta& j : dove) {
+            if (j.posto != 0) {
+                mosse.push_back(j);
+            }
+        }
+        std::sort(mosse.begin(), mosse.end(), [](const Meta& x, const Meta& y) { return x.posto < y.posto; });
+        for (const Meta& j : mosse) {
+            udito.spostata(j.posto, j.k);
+        }
     }
 
 public:
@@ -376,7 +453,7 @@ public:
         }
         controlli[dove] = impronta(h);
         nEl++;
-        udito.messa(dove);
+        udito.messa(dove, c.lapide != 0 ? c.kLapide : c.kVuoto);
         return Inserimento::fatto;
     }
 

@@ -23,17 +23,25 @@ struct Orecchio {
     Aperta* aperta = nullptr;
     void hash(const Dipendente& d, card h);
     void visita(const Visita& v);
-    void messa(int i);
+    void messa(int i, card k);
     void ricostruita(card m);
+    void spostata(int i, card k);
 };
 
 // The library's TabellaAperta, by one probing, told by its walks: the
 // hash that a walk starts from, each probe, the slot that ins took, and a
-// rebuild. The steps of a walk show the table as the operation found it,
-// and its answer as it left it.
+// rebuild, with the walk of the new record in the rebuilt table. The steps
+// of a walk show the table as the operation found it, or as the rebuild
+// left it, and its answer as the operation left it.
+//
+// Each record's probes, the number of the probe that stored it plus one,
+// are kept by slot as the table tells them, stored or moved: a search of
+// the record walks as many, since no slot before it on its sequence turns
+// vuoto while it stays.
 class Aperta : public Tavola {
 public:
-    Aperta(card n, const ChiaveDelLaboratorio& k, Scansione s, Metodo m) : chiave(k), metodo(m), tab(n, k.chiave, s) {
+    Aperta(card n, const ChiaveDelLaboratorio& k, Scansione s, Metodo m)
+        : chiave(k), metodo(m), tab(n, k.chiave, s), sonde(static_cast<std::size_t>(n) + 1, 0) {
         tab.ascolto().aperta = this;
     }
 
@@ -41,15 +49,12 @@ public:
         inizia(Perche::ins);
         const Inserimento r = tab.ins(d);
         const Tabella dopo = foto();
-        if (ricostruitaIn != 0) {
-            aggiungi(Ricostruita{ricostruitaIn, dopo.nEl - 1, lapidiPrima}, dopo);
-        }
         if (r == Inserimento::fatto) {
-            aggiungi(Inserita{0, messaIn, 1, messaIn != casa}, dopo);
+            aggiungi(Inserita{0, messaIn, 1, sondaDellaMessa > 0}, dopo);
         } else if (r == Inserimento::rifiutato) {
             aggiungi(Rifiutata{0, uguale, 1, mostrata(d)}, dopo);
         } else {
-            aggiungi(SenzaPosto{tab.nCelle(), mostrata(d)}, dopo);
+            aggiungi(SenzaPosto{tab.nCelle(), mostrata(d), raggiunti}, dopo);
         }
         return finisci(r == Inserimento::fatto);
     }
@@ -64,6 +69,9 @@ public:
     Resoconto canc(const Dipendente& d) override {
         inizia(Perche::canc);
         const bool tolta = tab.canc(d);
+        if (tolta) {
+            sonde[static_cast<std::size_t>(uguale)] = 0;
+        }
         aggiungi(Cancellata{tolta, uguale}, foto());
         return finisci(tolta);
     }
@@ -71,6 +79,7 @@ public:
     Resoconto svuota() override {
         inizia(Perche::ins);
         tab.svuota();
+        std::fill(sonde.begin(), sonde.end(), 0);
         aggiungi(Svuotata{}, foto());
         return finisci(true);
     }
@@ -89,9 +98,8 @@ public:
         return fatto;
     }
 
-    // Each pieno slot as a cell of one record, and each lapide by number;
-    // each record's probes counted on a search of it, walked by the table,
-    // which this one hears without telling it.
+    // Each pieno slot as a cell of one record, with the probes that a
+    // search of it walks, and each lapide by number.
     Tabella foto() override {
         Tabella f;
         f.nCelle = tab.nCelle();
@@ -102,13 +110,9 @@ public:
                 f.lapidi.push_back(i);
             } else if (tab.stato(i) == StatoPosto::pieno) {
                 f.piene.push_back(Cella{i, {mostrata(tab.valore(i))}});
-                Dipendente d = tab.valore(i);
-                contate = 0;
-                contando = true;
-                static_cast<void>(tab.cerca(d));
-                contando = false;
-                f.sondeMassime = std::max<std::size_t>(f.sondeMassime, contate);
-                f.oltreLaPrima += contate > 1 ? 1 : 0;
+                const card n = sonde[static_cast<std::size_t>(i)];
+                f.sondeMassime = std::max<std::size_t>(f.sondeMassime, static_cast<std::size_t>(n));
+                f.oltreLaPrima += n > 1 ? 1 : 0;
             }
         }
         return f;
@@ -129,7 +133,7 @@ public:
     // --- what the table tells, through its Orecchio ---
 
     void hash(const Dipendente& d, card h) {
-        if (zitta || contando) {
+        if (zitta) {
             return;
         }
         attesa = Hash{perche, mostrata(d), chiave.addendi(d.nome), 0, h, tab.nCelle(), 0, chiave.funzione};
@@ -138,20 +142,23 @@ public:
         inAttesa = true;
     }
 
-    // The first probe's slot is the one that the hash selects.
+    // The first probe's slot is the one that the hash selects. The first
+    // probe after a rebuild begins the new record's walk in the rebuilt
+    // table, which the rebuild's step shows.
     void visita(const Visita& v) {
-        if (contando) {
-            contate++;
-            return;
-        }
         if (zitta) {
             return;
         }
         if (inAttesa) {
             attesa.cella = v.posto;
-            casa = v.posto;
             aggiungi(attesa, prima);
             inAttesa = false;
+        }
+        if (ricostruitaIn != 0) {
+            prima = foto();
+            aggiungi(Ricostruita{ricostruitaIn, tab.n(), lapidiPrima}, prima);
+            ricostruitaIn = 0;
+            dopoLaRicostruzione = true;
         }
         Sonda s;
         s.perche = perche;
@@ -167,23 +174,32 @@ public:
         s.confrontata = v.confrontato;
         s.uguali = v.uguale;
         s.nCelle = tab.nCelle();
+        s.dopoLaRicostruzione = dopoLaRicostruzione;
         aggiungi(s, prima);
         if (v.uguale) {
             uguale = v.posto;
         }
+        if (!visti[static_cast<std::size_t>(v.posto)]) {
+            visti[static_cast<std::size_t>(v.posto)] = true;
+            raggiunti++;
+        }
     }
 
-    void messa(int i) {
-        if (!zitta && !contando) {
-            messaIn = i;
-        }
+    // A record stored or moved, told or not: its probes are kept.
+    void messa(int i, card k) {
+        sonde[static_cast<std::size_t>(i)] = k + 1;
+        messaIn = i;
+        sondaDellaMessa = k;
     }
 
     void ricostruita(card m) {
-        if (!zitta && !contando) {
+        sonde.assign(static_cast<std::size_t>(m) + 1, 0);
+        if (!zitta) {
             ricostruitaIn = m;
         }
     }
+
+    void spostata(int i, card k) { sonde[static_cast<std::size_t>(i)] = k + 1; }
 
 private:
     // A told operation begins, for p, on the table as it is.
@@ -192,8 +208,12 @@ private:
         passi.clear();
         prima = foto();
         lapidiPrima = tab.lapidi();
-        uguale = messaIn = casa = 0;
+        uguale = messaIn = 0;
+        sondaDellaMessa = 0;
         ricostruitaIn = 0;
+        dopoLaRicostruzione = false;
+        visti.assign(static_cast<std::size_t>(tab.nCelle()) + 1, false);
+        raggiunti = 0;
     }
 
     void aggiungi(Evento e, const Tabella& t) { passi.push_back(Passo{0, 0, std::move(e), t, Variabili{}}); }
@@ -203,6 +223,7 @@ private:
     const ChiaveDelLaboratorio& chiave;
     Metodo metodo;
     TabellaAperta<Dipendente, Orecchio> tab;
+    std::vector<card> sonde;
     std::vector<Passo> passi;
     Tabella prima;
     Perche perche = Perche::ins;
@@ -210,18 +231,21 @@ private:
     Scheda cercata;
     bool inAttesa = false;
     bool zitta = false;
-    bool contando = false;
-    std::size_t contate = 0;
     int uguale = 0;
     int messaIn = 0;
-    int casa = 0;
+    card sondaDellaMessa = 0;
     card ricostruitaIn = 0;
+    bool dopoLaRicostruzione = false;
     card lapidiPrima = 0;
+    // The slots that the walk has looked at, and how many.
+    std::vector<bool> visti;
+    card raggiunti = 0;
 };
 
 inline void Orecchio::hash(const Dipendente& d, card h) { aperta->hash(d, h); }
 inline void Orecchio::visita(const Visita& v) { aperta->visita(v); }
-inline void Orecchio::messa(int i) { aperta->messa(i); }
+inline void Orecchio::messa(int i, card k) { aperta->messa(i, k); }
 inline void Orecchio::ricostruita(card m) { aperta->ricostruita(m); }
+inline void Orecchio::spostata(int i, card k) { aperta->spostata(i, k); }
 
 #endif

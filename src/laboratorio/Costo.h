@@ -115,8 +115,9 @@ public:
 struct Sonde {
     void hash(const Dipendente& /*d*/, card /*h*/) {}
     void visita(const Visita& /*v*/) { visite++; }
-    void messa(int /*i*/) {}
+    void messa(int /*i*/, card /*k*/) {}
     void ricostruita(card /*m*/) {}
+    void spostata(int /*i*/, card /*k*/) {}
     card visite = 0;
 };
 

@@ -296,14 +296,16 @@ struct Diario {
     void hash(const T& /*a*/, card h) { righe.push_back("hash " + std::to_string(h)); }
     void visita(const Visita& v) {
         righe.push_back("sonda " + std::to_string(v.k) + " posto " + std::to_string(v.posto) + " " +
-                        (v.stato == vuoto        ? "vuoto"
-                         : v.stato == lapide     ? "lapide"
-                         : !v.confrontato        ? "pieno d'altra impronta"
-                         : v.uguale              ? "pieno uguale"
-                                                 : "pieno diverso"));
+                        (v.stato == vuoto                 ? "vuoto"
+                         : v.stato == lapide              ? "lapide"
+                         : v.impronta != v.cercata        ? "pieno d'altra impronta"
+                         : !v.confrontato                 ? "pieno non confrontato"
+                         : v.uguale                       ? "pieno uguale"
+                                                          : "pieno diverso"));
     }
-    void messa(int i) { righe.push_back("messa " + std::to_string(i)); }
+    void messa(int i, card k) { righe.push_back("messa " + std::to_string(i) + " sonda " + std::to_string(k)); }
     void ricostruita(card m) { righe.push_back("ricostruita " + std::to_string(m)); }
+    void spostata(int i, card k) { righe.push_back("spostata " + std::to_string(i) + " sonda " + std::to_string(k)); }
     // The lines since the last were taken.
     std::vector<std::string> prendi() { return std::exchange(righe, {}); }
 };
@@ -340,9 +342,9 @@ TEST_F(ApertaContato, IlDiarioDiceOgniSondaEOgniPostoPreso) {
         ASSERT_EQ(inserisci(t, k), fatto);
     }
     EXPECT_EQ(t.ascolto().prendi(),
-              (std::vector<std::string>{"hash 10", "sonda 0 posto 4 vuoto", "messa 4", "hash 10", "sonda 0 posto 4 pieno diverso",
-                                        "sonda 1 posto 5 vuoto", "messa 5", "hash 10", "sonda 0 posto 4 pieno diverso",
-                                        "sonda 1 posto 5 pieno diverso", "sonda 2 posto 6 vuoto", "messa 6"}));
+              (std::vector<std::string>{"hash 10", "sonda 0 posto 4 vuoto", "messa 4 sonda 0", "hash 10", "sonda 0 posto 4 pieno diverso",
+                                        "sonda 1 posto 5 vuoto", "messa 5 sonda 1", "hash 10", "sonda 0 posto 4 pieno diverso",
+                                        "sonda 1 posto 5 pieno diverso", "sonda 2 posto 6 vuoto", "messa 6 sonda 2"}));
     ASSERT_TRUE(t.canc(Contato(1001, "")));
     EXPECT_EQ(t.ascolto().prendi(),
               (std::vector<std::string>{"hash 10", "sonda 0 posto 4 pieno diverso", "sonda 1 posto 5 pieno uguale"}));
@@ -357,7 +359,7 @@ TEST_F(ApertaContato, IlDiarioDiceOgniSondaEOgniPostoPreso) {
     ASSERT_EQ(inserisci(t, 1003), fatto);
     EXPECT_EQ(t.ascolto().prendi(),
               (std::vector<std::string>{"hash 10", "sonda 0 posto 4 pieno diverso", "sonda 1 posto 5 lapide", "sonda 2 posto 6 pieno diverso",
-                                        "sonda 3 posto 7 vuoto", "messa 5"}))
+                                        "sonda 3 posto 7 vuoto", "messa 5 sonda 1"}))
         << "the walk goes on to a vuoto slot, and the copy takes the lapide";
 }
 
@@ -419,14 +421,14 @@ TEST_P(TabellaSoglia, LeLapidiVannoViaQuandoSonoTroppe) {
     t.ascolto().prendi();
     ASSERT_EQ(inserisci(t, c.nuovo), fatto);
     // The walk, then, when the table was rebuilt, that rebuild, and last
-    // the slot where the new key went.
+    // the slot where the new key went, at the probe that reaches it by
+    // lineare from its home, key mod m + 1.
     const std::vector<std::string> righe = t.ascolto().prendi();
     const int posto = static_cast<int>(std::find(c.chiavi.begin(), c.chiavi.end(), c.nuovo) - c.chiavi.begin()) + 1;
+    const card k = (static_cast<card>(posto) - 1 + c.m - static_cast<card>(c.nuovo) % c.m) % c.m;
     ASSERT_GE(righe.size(), 3u);
-    EXPECT_EQ(righe.back(), "messa " + std::to_string(posto));
-    EXPECT_EQ(righe[righe.size() - 2] == "ricostruita " + std::to_string(c.m), c.ricostruita);
-    EXPECT_EQ(std::count_if(righe.begin(), righe.end(), [](const std::string& r) { return r.rfind("ricostruita", 0) == 0; }),
-              c.ricostruita ? 1 : 0);
+    EXPECT_EQ(righe.back(), "messa " + std::to_string(posto) + " sonda " + std::to_string(k));
+    EXPECT_EQ(std::count(righe.begin(), righe.end(), "ricostruita " + std::to_string(c.m)), c.ricostruita ? 1 : 0);
     EXPECT_EQ(foto(t).chiavi, c.chiavi);
     EXPECT_EQ(t.lapidi(), c.lapidi);
     EXPECT_EQ(t.n(), c.inseriti.size() - c.tolti.size() + 1);
@@ -469,6 +471,61 @@ INSTANTIATE_TEST_SUITE_P(
         Soglia{{"nell_ordine_dei_posti"}, 8, {7, 15, 8, 2, 3, 4}, {2, 3}, 5, true, {8, 7, 0, 0, 4, 5, 0, 15}, 0}),
     NomeDelCaso());
 
+// An insertion that rebuilds the table tells its walk in the table as it
+// was, the rebuild, each value's new slot, and then its walk again in the
+// rebuilt table, which holds the others alone, to the slot it takes.
+// 8 slots by lineare: 1 to 6 in slots 2 to 7, 1 and 2 removed; 14, at home
+// in slot 7, takes slot 8, which puts records and lapidi past 3/4.
+TEST_F(ApertaContato, UnaRicostruzionePerUnInserimentoDiceIlCamminoDelNuovo) {
+    ChiaveDiContato ch;
+    TabellaAperta<Contato, Diario<Contato>> t(8, ch, lineare);
+    for (int k = 1; k <= 6; k++) {
+        ASSERT_EQ(inserisci(t, k), fatto);
+    }
+    ASSERT_TRUE(t.canc(Contato(1, "")));
+    ASSERT_TRUE(t.canc(Contato(2, "")));
+    t.ascolto().prendi();
+    ASSERT_EQ(inserisci(t, 14), fatto);
+    EXPECT_EQ(t.ascolto().prendi(),
+              (std::vector<std::string>{"hash 14", "sonda 0 posto 7 pieno diverso", "sonda 1 posto 8 vuoto", "ricostruita 8",
+                                        "spostata 4 sonda 0", "spostata 5 sonda 0", "spostata 6 sonda 0", "spostata 7 sonda 0",
+                                        "sonda 0 posto 7 pieno non confrontato", "sonda 1 posto 8 vuoto", "messa 8 sonda 1"}));
+    EXPECT_EQ(foto(t), (Foto{{vuoto, vuoto, vuoto, pieno, pieno, pieno, pieno, pieno}, {0, 0, 0, 3, 4, 5, 6, 14}}));
+    EXPECT_EQ(t.lapidi(), 0u);
+    EXPECT_EQ(t.n(), 5u);
+}
+
+// What hears a rebuild's walk throws at the rebuilt table's first probe:
+// the rebuild is made, and the copy that the insertion brought stands in
+// its slot, counted, as when the walk is told whole.
+struct OrecchioCheLancia : Diario<Contato> {
+    bool lancia = false;
+    void ricostruita(card m) {
+        Diario<Contato>::ricostruita(m);
+        lancia = true;
+    }
+    void visita(const Visita& v) {
+        if (lancia) {
+            throw Fallimento();
+        }
+        Diario<Contato>::visita(v);
+    }
+};
+
+TEST_F(ApertaContato, UnAscoltoCheLanciaNelCamminoDopoLaRicostruzioneLasciaIlNuovoAlSuoPosto) {
+    ChiaveDiContato ch;
+    TabellaAperta<Contato, OrecchioCheLancia> t(8, ch, lineare);
+    for (int k = 1; k <= 6; k++) {
+        ASSERT_EQ(inserisci(t, k), fatto);
+    }
+    ASSERT_TRUE(t.canc(Contato(1, "")));
+    ASSERT_TRUE(t.canc(Contato(2, "")));
+    EXPECT_THROW(static_cast<void>(inserisci(t, 14)), Fallimento);
+    EXPECT_EQ(foto(t), (Foto{{vuoto, vuoto, vuoto, pieno, pieno, pieno, pieno, pieno}, {0, 0, 0, 3, 4, 5, 6, 14}}));
+    EXPECT_EQ(t.n(), 5u);
+    EXPECT_EQ(Contato::vivi(), 5);
+}
+
 // By quadratica, 8 slots reach only 3 slots from each home: k*k mod 8 is
 // 0, 1 or 4. 7, 15 and 23 start at slot 8 and took 8, 1 and 4; 0 and 8
 // start at slot 1, and took 2 and 5. Moved in the order of their slots,
@@ -500,7 +557,7 @@ TEST_F(ApertaContato, UnInserimentoLaCuiRicostruzioneNonRiesceVaAvanti) {
     c.t.ascolto().prendi();
     // 5 records, 1 lapide and 5, at home in slot 6: 7 of 8 slots.
     ASSERT_EQ(inserisci(c.t, 5), fatto);
-    EXPECT_EQ(c.t.ascolto().prendi(), (std::vector<std::string>{"hash 5", "sonda 0 posto 6 vuoto", "messa 6"}));
+    EXPECT_EQ(c.t.ascolto().prendi(), (std::vector<std::string>{"hash 5", "sonda 0 posto 6 vuoto", "messa 6 sonda 0"}));
     EXPECT_EQ(foto(c.t), (Foto{{pieno, pieno, lapide, pieno, pieno, pieno, vuoto, pieno}, {15, 0, 0, 23, 8, 5, 0, 7}}));
     EXPECT_EQ(c.t.lapidi(), 1u);
 }
@@ -523,7 +580,7 @@ TEST_F(ApertaContato, UnaRicostruzioneSenzaPostoPerIlNuovoNonSiFa) {
     ASSERT_EQ(foto(t), (Foto{{pieno, pieno, vuoto, vuoto, pieno, pieno, lapide, pieno}, {23, 8, 0, 0, 12, 21, 0, 7}}));
     t.ascolto().prendi();
     ASSERT_EQ(inserisci(t, 15), fatto);
-    EXPECT_EQ(t.ascolto().prendi().back(), "messa 4");
+    EXPECT_EQ(t.ascolto().prendi().back(), "messa 4 sonda 2");
     EXPECT_EQ(foto(t), (Foto{{pieno, pieno, vuoto, pieno, pieno, pieno, lapide, pieno}, {23, 8, 0, 15, 12, 21, 0, 7}}));
     EXPECT_EQ(t.lapidi(), 1u);
 }
@@ -538,7 +595,8 @@ TEST_F(ApertaContato, RidimensionaPortaOgniValoreNeiNuoviPosti) {
     ASSERT_TRUE(t.canc(Contato(1001, "")));
     t.ascolto().prendi();
     ASSERT_TRUE(t.ridimensiona(11));
-    EXPECT_EQ(t.ascolto().prendi(), std::vector<std::string>{"ricostruita 11"}) << "no walk is told";
+    EXPECT_EQ(t.ascolto().prendi(), (std::vector<std::string>{"ricostruita 11", "spostata 1 sonda 1", "spostata 4 sonda 0", "spostata 11 sonda 0"}))
+        << "no walk is told, and each value's new slot in their order";
     // In 11 slots hash 10 starts at slot 11, hash 3 at slot 4.
     EXPECT_EQ(foto(t), (Foto{{pieno, vuoto, vuoto, pieno, vuoto, vuoto, vuoto, vuoto, vuoto, vuoto, pieno},
                              {1002, 0, 0, 300, 0, 0, 0, 0, 0, 0, 1000}}));

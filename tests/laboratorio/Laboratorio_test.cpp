@@ -109,7 +109,8 @@ TEST(Laboratorio, ICodiciSonoLOrdineDiMemorizzazione) {
 // 7 slots by lineare: A, B, C, D and E at 3 to 7 by their byte sums; A
 // removed. F, at home in slot 1, would leave 4 records, a lapide and F
 // in 6 of 7 slots, past 3/4: the table rebuilds itself first, and the
-// step says so, between the walk and the insertion.
+// step says so, between the walk in the table as ins found it and the
+// walk in the table rebuilt, which holds B to E alone.
 TEST(Laboratorio, LaRicostruzioneEUnPasso) {
     const auto l = aperto(7, "lineare");
     Laboratorio& lab = *l;
@@ -118,14 +119,21 @@ TEST(Laboratorio, LaRicostruzioneEUnPasso) {
     }
     ASSERT_TRUE(lab.canc("A").fatto);
     const Resoconto r = lab.ins("F");
-    EXPECT_EQ(tipi(r.passi), (std::vector<std::string>{"hash", "sonda", "ricostruita", "inserita"}));
+    EXPECT_EQ(tipi(r.passi), (std::vector<std::string>{"hash", "sonda", "ricostruita", "sonda", "inserita"}));
+    EXPECT_EQ(foto(r.passi[1].tabella), "4:B(2) 5:C(3) 6:D(4) 7:E(5) 3:lapide ") << "the walk's table, as ins found it";
+    EXPECT_FALSE(std::get<Sonda>(r.passi[1].evento).dopoLaRicostruzione);
     const Ricostruita& e = std::get<Ricostruita>(r.passi[2].evento);
     EXPECT_EQ(e.nCelle, 7u);
     EXPECT_EQ(e.schede, 4u);
     EXPECT_EQ(e.lapidi, 1u);
-    EXPECT_TRUE(r.passi[2].tabella.lapidi.empty());
-    EXPECT_EQ(std::get<Inserita>(r.passi[3].evento).cella, 1);
-    EXPECT_EQ(foto(r.passi[1].tabella), "4:B(2) 5:C(3) 6:D(4) 7:E(5) 3:lapide ") << "the walk's table, as ins found it";
+    EXPECT_EQ(foto(r.passi[2].tabella), "4:B(2) 5:C(3) 6:D(4) 7:E(5) ") << "the rebuilt table, without F";
+    const Sonda& s = std::get<Sonda>(r.passi[3].evento);
+    EXPECT_TRUE(s.dopoLaRicostruzione);
+    EXPECT_EQ(s.posto, 1);
+    EXPECT_EQ(s.incontro, Incontro::vuoto);
+    EXPECT_EQ(foto(r.passi[3].tabella), foto(r.passi[2].tabella));
+    EXPECT_EQ(std::get<Inserita>(r.passi[4].evento).cella, 1);
+    EXPECT_EQ(foto(r.passi[4].tabella), "1:F(6) 4:B(2) 5:C(3) 6:D(4) 7:E(5) ");
 }
 
 // The eight anagrams of Rossi, all of byte sum 528, in 10 cells: by

@@ -82,7 +82,7 @@ def test_ogni_sonda_e_quella_della_regola(modulo, metodo, celle):
         op = caso.choice(["ins", "ins", "cerca", "canc"])
         nome = caso.choice(NOMI) + caso.choice(["", "x"])
         passi = modulo.chiedi({"op": op, "nome": nome})["passi"]
-        probe = [p for p in passi if p["tipo"] == "sonda"]
+        probe = [p for p in passi if p["tipo"] == "sonda" and not p["dopoLaRicostruzione"]]
         giro = sonde(metodo, hash_di("somma", nome), celle)
         assert [p["sonda"] for p in probe] == list(range(1, len(probe) + 1)), (op, nome)
         assert [p["posto"] for p in probe] == giro[:len(probe)], (op, nome)
