@@ -160,10 +160,10 @@ void finisce(const Corsa& c, const TabellaHash<Dipendente>& t, const Programma& 
     if (!c.terminata) {
         return;
     }
-    if (c.passi.size() < 2 || !mostraLaTabella(c.passi[c.passi.size() - 2].tabella, t)) {
+    if (c.passi.size() < 2 || !mostraLaTabella(*c.passi[c.passi.size() - 2].tabella, t)) {
         fallisce("the table at the step before Fine is not the one that the program leaves");
     }
-    if (!mostraLaTabella(c.passi.back().tabella, t) || std::get<Fine>(c.passi.back().evento).liberati != t.n()) {
+    if (!mostraLaTabella(*c.passi.back().tabella, t) || std::get<Fine>(c.passi.back().evento).liberati != t.n()) {
         fallisce("Fine does not show the table that its destruction frees, or miscounts its records");
     }
     const Variabili& v = c.passi.back().variabili;

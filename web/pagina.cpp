@@ -10,7 +10,6 @@
 // and hashes) go as decimal strings.
 #include "Dipendente.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -40,30 +39,9 @@ val byte(const std::string& s) {
         .new_(emscripten::typed_memory_view(s.size(), reinterpret_cast<const unsigned char*>(s.data())));
 }
 
-bool uguali(const Scheda& a, const Scheda& b) {
-    return a.d.codice == b.d.codice && a.d.nome == b.d.nome && a.d.eta == b.d.eta && a.d.salario == b.d.salario &&
-           a.byteDelNome == b.byteDelNome;
-}
-
-bool uguali(const Tabella& a, const Tabella& b) {
-    if (a.nCelle != b.nCelle || a.nEl != b.nEl || a.metodo != b.metodo || a.piene.size() != b.piene.size() ||
-        a.lapidi != b.lapidi || a.sondeMassime != b.sondeMassime || a.oltreLaPrima != b.oltreLaPrima) {
-        return false;
-    }
-    for (std::size_t c = 0; c < a.piene.size(); c++) {
-        const Cella& x = a.piene[c];
-        const Cella& y = b.piene[c];
-        if (x.n != y.n || x.nodi.size() != y.nodi.size() ||
-            !std::equal(x.nodi.begin(), x.nodi.end(), y.nodi.begin(), [](const Scheda& p, const Scheda& q) { return uguali(p, q); })) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The writer of Schema.h that makes JavaScript objects. A step whose
-// table is the step before's shares its object, since most steps change
-// nothing in the table.
+// The writer of Schema.h that makes JavaScript objects. Steps that share
+// their picture of the table (Passi.h) share its object, since most steps
+// change nothing in the table.
 class Oggetti {
 public:
     template <class T>
@@ -97,7 +75,7 @@ private:
     }
 
     val valore(const Tabella& t) {
-        if (ultima == nullptr || !uguali(*ultima, t)) {
+        if (ultima != &t) {
             tabella = js(t);
             ultima = &t;
         }
@@ -154,7 +132,7 @@ val esegui(std::string ingresso, bool aperto) {
 
 // The laboratory of Laboratorio.h, its steps and tables as JavaScript
 // objects: each operation's steps, and each change's cells, whether it was
-// made, and the names it left out.
+// made, the names the table leaves out and those that came back in.
 class LaboratorioNellaPagina {
 public:
     static constexpr int celleMassime = Laboratorio::celleMassime;
@@ -177,6 +155,7 @@ public:
         o.set("inseriti", r.inseriti);
         o.set("presenti", r.presenti);
         o.set("senzaPosto", r.senzaPosto);
+        o.set("nonPresi", r.nonPresi);
         return o;
     }
 
@@ -185,19 +164,26 @@ public:
     val scegliMetodo(const std::string& nome) { return cambio(lab.scegliMetodo(nome)); }
     std::string chiave() const { return lab.chiave(); }
     std::string metodo() const { return lab.nomeDelMetodo(); }
+    bool accetta(const std::string& nome) const { return lab.accetta(nome); }
+    val fuori() const { return nomi(lab.fuori()); }
     val tabella() { return Oggetti().js(lab.tabella()); }
     val sotto(const std::string& nome) { return Oggetti().js(lab.sotto(nome)); }
 
 private:
+    static val nomi(const std::vector<std::string>& v) {
+        val a = val::array();
+        for (const std::string& nome : v) {
+            a.call<void>("push", val(comeUtf8(nome)));
+        }
+        return a;
+    }
+
     static val cambio(const Cambio& c) {
         val o = val::object();
         o.set("nCelle", c.nCelle);
         o.set("fatto", c.fatto);
-        val fuori = val::array();
-        for (const std::string& nome : c.fuori) {
-            fuori.call<void>("push", val(comeUtf8(nome)));
-        }
-        o.set("fuori", fuori);
+        o.set("fuori", nomi(c.fuori));
+        o.set("rientrati", nomi(c.rientrati));
         return o;
     }
 
@@ -255,6 +241,8 @@ EMSCRIPTEN_BINDINGS(schedario) {
         .function("scegliMetodo", &LaboratorioNellaPagina::scegliMetodo)
         .function("metodo", &LaboratorioNellaPagina::metodo)
         .function("chiave", &LaboratorioNellaPagina::chiave)
+        .function("accetta", &LaboratorioNellaPagina::accetta)
+        .function("fuori", &LaboratorioNellaPagina::fuori)
         .function("sotto", &LaboratorioNellaPagina::sotto)
         .function("tabella", &LaboratorioNellaPagina::tabella);
 }

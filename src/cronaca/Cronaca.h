@@ -139,7 +139,7 @@ public:
         ora.daCercare = mostrata(prima);
         // The search's read comes before the hash and the comparisons that
         // the key has told already.
-        passi.push_back(Passo{fine.uscita, fine.letto, l, fotografa(tab), ora});
+        passi.push_back(Passo{fine.uscita, fine.letto, l, osservatore.foto(), ora});
         istanti.push_back(fine.istante);
         prendiDallaChiave();
         ora.daCercare = mostrata(daCercare);
@@ -154,9 +154,8 @@ public:
             passi.back().uscita = console.uscita().size();
         }
         const Segno fine = segno();
-        Tabella liberata = fotografa(tab);
-        const Fine f{liberata.nEl};
-        passi.push_back(Passo{fine.uscita, fine.letto, f, std::move(liberata), ora});
+        const Fine f{tab.n()};
+        passi.push_back(Passo{fine.uscita, fine.letto, f, osservatore.foto(), ora});
         istanti.push_back(fine.istante);
         Corsa c{console.uscita(), {}, attesa == 0};
         for (std::size_t k = 0; k < passi.size(); k++) {
@@ -182,7 +181,7 @@ private:
     Segno segno() const { return {console.letti(), console.uscita().size(), ci.rdstate(), istante}; }
 
     void aggiungi(Evento e, const Segno& s) {
-        passi.push_back(Passo{s.uscita, s.letto, std::move(e), fotografa(tab), ora});
+        passi.push_back(Passo{s.uscita, s.letto, std::move(e), osservatore.foto(), ora});
         istanti.push_back(s.istante);
     }
 

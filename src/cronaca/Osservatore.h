@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -139,15 +140,30 @@ public:
     // A step of whoever runs the table, among the steps of the key: with
     // no cursor, but while a comparison is made.
     void aggiungi(Evento e, Cursore c = {}) {
-        passi.push_back(Passo{0, 0, std::move(e), fotografa(tab), Variabili{false, {}, false, {}, c}});
+        passi.push_back(Passo{0, 0, std::move(e), foto(), Variabili{false, {}, false, {}, c}});
         istanti.push_back(istante);
     }
+
+    // The table as the steps show it, one picture shared by every step
+    // until whoever runs the table says that it changed: a hash or a
+    // comparison changes nothing.
+    const std::shared_ptr<const Tabella>& foto() {
+        if (!attuale) {
+            attuale = std::make_shared<const Tabella>(fotografa(tab));
+        }
+        return attuale;
+    }
+
+    // The table has changed since the last picture: a record stored, taken
+    // out or emptied.
+    void cambiata() { attuale.reset(); }
 
     // What ins answered for record i, now d: stored at the tail of the
     // cell that the last hash chose, or refused, since the last comparison
     // found the name, whose record d now holds.
     void rispostaDiIns(int i, bool inserita, const Dipendente& d) {
         if (inserita) {
+            cambiata();
             const int nodi = lunghezzaDellaCatena(tab, cella);
             aggiungi(Inserita{i, cella, nodi, nodi > 1});
         } else {
@@ -176,6 +192,7 @@ private:
     bool zitto = false;
     int cella = 0;
     int posizione = 0;
+    std::shared_ptr<const Tabella> attuale;
 };
 
 // A key telling an Osservatore of every hash and comparison it makes: its

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -204,14 +205,15 @@ struct Voci<Perche> {
 static_assert(std::size(Voci<Perche>::nomi) == static_cast<std::size_t>(Perche::canc) + 1, "a name for each Perche");
 
 // The function that a key hashes a name with: string2hash, the program's
-// byte sum; the polynomial h·31 + b; FNV-1a.
-enum class Funzione { somma, polinomio, fnv1a };
+// byte sum; the polynomial h·31 + b; FNV-1a; the number that the name's
+// digits read as.
+enum class Funzione { somma, polinomio, fnv1a, intero };
 template <>
 struct Voci<Funzione> {
     static constexpr const char* forma = "Funzione";
-    static constexpr const char* nomi[] = {"somma", "polinomio", "fnv1a"};
+    static constexpr const char* nomi[] = {"somma", "polinomio", "fnv1a", "intero"};
 };
-static_assert(std::size(Voci<Funzione>::nomi) == static_cast<std::size_t>(Funzione::fnv1a) + 1, "a name for each Funzione");
+static_assert(std::size(Voci<Funzione>::nomi) == static_cast<std::size_t>(Funzione::intero) + 1, "a name for each Funzione");
 
 // The key's hash of a name, and the cell it selects: hash mod nCelle + 1.
 // The first addendiMostrati bytes come one by one; altri says how many
@@ -372,12 +374,13 @@ struct Variabili {
 
 // A step: what happened, how far the run stood then (the bytes of output
 // written, and of input read), the table as it was, and the variables.
+// Steps between two changes of the table share one picture of it.
 struct Passo {
     static constexpr const char* forma = "step";
     std::size_t uscita = 0;
     std::size_t letto = 0;
     Evento evento;
-    Tabella tabella;
+    std::shared_ptr<const Tabella> tabella = std::make_shared<const Tabella>();
     Variabili variabili;
 };
 

@@ -62,6 +62,8 @@ inline Luogo luogo(const Hash& e) {
             return {chiavi, "inline card passoDelPolinomio(", "return h * 31 + b;"};
         case Funzione::fnv1a:
             return {chiavi, "inline card passoDiFnv1a(", "return (h ^ b) * fnvPrimo;"};
+        case Funzione::intero:
+            return {chiavi, "inline card passoDellIntero(", "return h * 10 + static_cast<card>(cifra - '0');"};
         case Funzione::somma:
             break;
     }
@@ -243,7 +245,7 @@ inline Luogo luogo(const Ricostruita& e) { return inAperta(e); }
 // The line of a step: the chained table's, or, where the step's table
 // keeps its records in slots, open addressing's.
 inline Luogo luogo(const Passo& p) {
-    if (p.tabella.metodo == Metodo::catene) {
+    if (p.tabella->metodo == Metodo::catene) {
         return std::visit([](const auto& e) { return righe::luogo(e); }, p.evento);
     }
     return std::visit([](const auto& e) { return righe::inAperta(e); }, p.evento);
@@ -268,7 +270,7 @@ void campi(W& w, const PassoNelCodice& x) {
     w("luogo", luogo(x.p));
     // A hash is also where its cell is worked out, on a line of the table.
     if (const Hash* h = std::get_if<Hash>(&x.p.evento)) {
-        w("luogoDellaCella", x.p.tabella.metodo == Metodo::catene ? righe::luogoDellaCella(*h) : righe::dellaCellaInAperta(*h));
+        w("luogoDellaCella", x.p.tabella->metodo == Metodo::catene ? righe::luogoDellaCella(*h) : righe::dellaCellaInAperta(*h));
     }
 }
 

@@ -226,7 +226,7 @@ void campi(W& w, const Passo& p) {
         p.evento);
     w("uscita", Numero(p.uscita));
     w("letto", Numero(p.letto));
-    w("tabella", p.tabella);
+    w("tabella", *p.tabella);
     w("variabili", p.variabili);
 }
 

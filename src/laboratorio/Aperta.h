@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -48,7 +49,7 @@ public:
     Resoconto ins(Dipendente& d) override {
         inizia(Perche::ins);
         const Inserimento r = tab.ins(d);
-        const Tabella dopo = foto();
+        const auto dopo = std::make_shared<const Tabella>(foto());
         if (r == Inserimento::fatto) {
             aggiungi(Inserita{0, messaIn, 1, sondaDellaMessa > 0}, dopo);
         } else if (r == Inserimento::rifiutato) {
@@ -56,7 +57,9 @@ public:
         } else {
             aggiungi(SenzaPosto{tab.nCelle(), mostrata(d), raggiunti}, dopo);
         }
-        return finisci(r == Inserimento::fatto);
+        Resoconto e = finisci(r == Inserimento::fatto);
+        e.senzaPosto = r == Inserimento::senzaPosto;
+        return e;
     }
 
     Resoconto cerca(Dipendente& d) override {
@@ -72,7 +75,7 @@ public:
         if (tolta) {
             sonde[static_cast<std::size_t>(uguale)] = 0;
         }
-        aggiungi(Cancellata{tolta, uguale}, foto());
+        aggiungi(Cancellata{tolta, uguale}, std::make_shared<const Tabella>(foto()));
         return finisci(tolta);
     }
 
@@ -80,7 +83,7 @@ public:
         inizia(Perche::ins);
         tab.svuota();
         std::fill(sonde.begin(), sonde.end(), 0);
-        aggiungi(Svuotata{}, foto());
+        aggiungi(Svuotata{}, std::make_shared<const Tabella>(foto()));
         return finisci(true);
     }
 
@@ -155,7 +158,7 @@ public:
             inAttesa = false;
         }
         if (ricostruitaIn != 0) {
-            prima = foto();
+            prima = std::make_shared<const Tabella>(foto());
             aggiungi(Ricostruita{ricostruitaIn, tab.n(), lapidiPrima}, prima);
             ricostruitaIn = 0;
             dopoLaRicostruzione = true;
@@ -206,7 +209,7 @@ private:
     void inizia(Perche p) {
         perche = p;
         passi.clear();
-        prima = foto();
+        prima = std::make_shared<const Tabella>(foto());
         lapidiPrima = tab.lapidi();
         uguale = messaIn = 0;
         sondaDellaMessa = 0;
@@ -216,7 +219,7 @@ private:
         raggiunti = 0;
     }
 
-    void aggiungi(Evento e, const Tabella& t) { passi.push_back(Passo{0, 0, std::move(e), t, Variabili{}}); }
+    void aggiungi(Evento e, const std::shared_ptr<const Tabella>& t) { passi.push_back(Passo{0, 0, std::move(e), t, Variabili{}}); }
 
     Resoconto finisci(bool fatto) { return {std::exchange(passi, {}), fatto}; }
 
@@ -225,7 +228,7 @@ private:
     TabellaAperta<Dipendente, Orecchio> tab;
     std::vector<card> sonde;
     std::vector<Passo> passi;
-    Tabella prima;
+    std::shared_ptr<const Tabella> prima;
     Perche perche = Perche::ins;
     Hash attesa;
     Scheda cercata;

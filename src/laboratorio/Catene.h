@@ -39,12 +39,16 @@ public:
     Resoconto canc(const Dipendente& d) override {
         osservatore->per(Perche::canc);
         const bool tolta = tab->canc(d);
+        if (tolta) {
+            osservatore->cambiata();
+        }
         osservatore->aggiungi(Cancellata{tolta, osservatore->ultimaCella(), tolta ? osservatore->ultimaPosizione() : 0});
         return {osservatore->prendi().passi, tolta};
     }
 
     Resoconto svuota() override {
         tab->svuota();
+        osservatore->cambiata();
         osservatore->aggiungi(Svuotata{});
         return {osservatore->prendi().passi, true};
     }
@@ -53,6 +57,7 @@ public:
         chiave.osservataDa(nullptr);
         const Inserimento r = comeInserimento(tab->ins(d));
         chiave.osservataDa(osservatore.get());
+        osservatore->cambiata();
         return r;
     }
 
@@ -68,7 +73,7 @@ public:
         return true;
     }
 
-    Tabella foto() override { return fotografa(*tab); }
+    Tabella foto() override { return *osservatore->foto(); }
 
     std::vector<Dipendente> schede() const override {
         std::vector<Dipendente> tutte;

@@ -6,8 +6,12 @@
 // table's walks. The laboratory itself works out no cell and walks no
 // probe.
 //
-// A record holds its name; its code is the order of its storing: the n-th
-// name stored has code n, and refusals and searches count nothing.
+// The names are the learner's: each table holds those it can, in the
+// order they were first given, and leaves out the others, which a later
+// table that can holds again. A record holds its name; its code is that
+// order: the n-th name given has code n, and a name given again, a search
+// and a refusal of a name that the key cannot take count nothing. A name
+// removed by canc is no longer the learner's.
 #ifndef LABORATORIO_H
 #define LABORATORIO_H
 
@@ -28,20 +32,24 @@
 #include "cronaca/Osservatore.h"
 #include "cronaca/Passi.h"
 
-// What a fill of the laboratory's table did, name by name.
+// What a fill of the laboratory's table did, name by name: stored, there
+// already, without room, or not taken by the key.
 struct Riempimento {
     int inseriti = 0;
     int presenti = 0;
     int senzaPosto = 0;
+    int nonPresi = 0;
 };
 
 // What a change of the laboratory's table did: its cells or slots now,
-// whether the change was made, and the names that found no room in the new
-// table, left out, in the order of their codes.
+// whether the change was made, the learner's names that the table now
+// leaves out, and those of them that were left out before and now are
+// in, each in the order of their codes.
 struct Cambio {
     int nCelle = 0;
     bool fatto = false;
     std::vector<std::string> fuori;
+    std::vector<std::string> rientrati;
 };
 
 class Laboratorio {
@@ -55,55 +63,101 @@ public:
     Laboratorio& operator=(const Laboratorio&) = delete;
     ~Laboratorio() = default;
 
+    // Whether the key chosen takes nome: a name it refuses goes to no
+    // operation, and changes nothing.
+    bool accetta(const std::string& nome) const { return accettaDa(scelta, nome); }
+
+    // A name new to the learner's names becomes one of them, with the next
+    // code, when the table stores it or finds no room for it; one of them
+    // left out goes in, when the table now has room, with its own code.
     Resoconto ins(const std::string& nome) {
-        Dipendente d = record(nome, memorizzati + 1);
+        if (!accetta(nome)) {
+            return {};
+        }
+        const std::size_t i = indiceDi(nome);
+        Dipendente d = i < nomi.size() ? nomi[i] : record(nome, dati + 1);
         Resoconto e = tavola->ins(d);
-        memorizzati += e.fatto ? 1 : 0;
+        if (i == nomi.size() && (e.fatto || e.senzaPosto)) {
+            nomi.push_back(record(nome, ++dati));
+        }
         return e;
     }
 
     Resoconto cerca(const std::string& nome) {
+        if (!accetta(nome)) {
+            return {};
+        }
         Dipendente d = record(nome, 0);
         return tavola->cerca(d);
     }
 
-    Resoconto canc(const std::string& nome) { return tavola->canc(record(nome, 0)); }
+    // canc takes the name out of the table, and out of the learner's
+    // names, even when the table had left it out.
+    Resoconto canc(const std::string& nome) {
+        if (!accetta(nome)) {
+            return {};
+        }
+        const std::size_t i = indiceDi(nome);
+        if (i < nomi.size()) {
+            nomi.erase(nomi.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+        return tavola->canc(record(nome, 0));
+    }
 
-    // The table emptied: the next name stored has code 1 again.
+    // The table emptied, and the learner's names with it: the next name
+    // has code 1 again.
     Resoconto svuota() {
-        memorizzati = 0;
+        nomi.clear();
+        dati = 0;
         return tavola->svuota();
     }
 
-    // Each name of nomi inserted, untold: how many went in, how many were
-    // there already, and how many found no room.
-    Riempimento riempi(const std::vector<std::string>& nomi) {
+    // Each name of daMettere inserted as ins inserts it, untold: how many
+    // went in, how many were there already, how many found no room, and how
+    // many the key does not take.
+    Riempimento riempi(const std::vector<std::string>& daMettere) {
         Riempimento r;
-        for (const std::string& nome : nomi) {
-            Dipendente d = record(nome, memorizzati + 1);
+        for (const std::string& nome : daMettere) {
+            if (!accetta(nome)) {
+                r.nonPresi++;
+                continue;
+            }
+            const std::size_t i = indiceDi(nome);
+            Dipendente d = i < nomi.size() ? nomi[i] : record(nome, dati + 1);
             const Inserimento e = tavola->metti(d);
-            memorizzati += e == Inserimento::fatto ? 1 : 0;
+            if (i == nomi.size() && e != Inserimento::rifiutato) {
+                nomi.push_back(record(nome, ++dati));
+            }
             (e == Inserimento::fatto ? r.inseriti : e == Inserimento::rifiutato ? r.presenti : r.senzaPosto)++;
         }
         return r;
     }
 
-    // The same records in n cells or slots, by the table's own means.
+    // The same records in n cells or slots, by the table's own means; then
+    // the names left out go in, in their order, where they now have room.
     Cambio ridimensiona(int n) {
+        const std::vector<std::string> prima = fuori();
         const bool fatto = tavola->ridimensiona(static_cast<int>(celle(n)));
-        return {static_cast<int>(tavola->nCelle()), fatto, {}};
+        if (fatto) {
+            for (Dipendente d : nomi) {
+                if (std::find(prima.begin(), prima.end(), d.nome) != prima.end() && accetta(d.nome)) {
+                    static_cast<void>(tavola->metti(d));
+                }
+            }
+        }
+        return cambio(fatto, prima);
     }
 
-    // The key named nome, "somma", "polinomio" or "fnv1a", in place of this
-    // one: a new table of as many cells, the records inserted again in the
-    // order of their codes; not made, for another name.
+    // The key named nome, "somma", "polinomio", "fnv1a" or "intero", in
+    // place of this one: a new table of as many cells, which the learner's
+    // names go into in their order; not made, for another name.
     Cambio scegliChiave(const std::string& nome) {
         for (std::size_t k = 0; k < std::size(chiavi); k++) {
             if (nome == chiavi[k].nome) {
                 return riporta(k, metodo);
             }
         }
-        return {static_cast<int>(tavola->nCelle()), false, {}};
+        return cambio(false, fuori());
     }
 
     // The method named nome, "catene", "lineare", "quadratica" or
@@ -113,7 +167,7 @@ public:
         if (perNome(nome, m)) {
             return riporta(scelta, m);
         }
-        return {static_cast<int>(tavola->nCelle()), false, {}};
+        return cambio(false, fuori());
     }
 
     std::string chiave() const { return chiavi[scelta].nome; }
@@ -121,16 +175,31 @@ public:
 
     Tabella tabella() { return tavola->foto(); }
 
-    // The table that the same records would make under the key named
+    // The learner's names that the table leaves out, in their order: by
+    // the key, which refuses them, or for lack of room.
+    std::vector<std::string> fuori() const {
+        std::vector<std::string> dentro;
+        for (const Dipendente& d : tavola->schede()) {
+            dentro.push_back(d.nome);
+        }
+        std::sort(dentro.begin(), dentro.end());
+        std::vector<std::string> f;
+        for (const Dipendente& d : nomi) {
+            if (!std::binary_search(dentro.begin(), dentro.end(), d.nome)) {
+                f.push_back(d.nome);
+            }
+        }
+        return f;
+    }
+
+    // The table that the learner's names would make under the key named
     // nome, with as many cells and the same method; this one's, for a name
     // that is no key.
     Tabella sotto(const std::string& nome) {
         for (std::size_t k = 0; k < std::size(chiavi); k++) {
             if (nome == chiavi[k].nome) {
                 std::unique_ptr<Tavola> t = nuova(tavola->nCelle(), k, metodo);
-                for (Dipendente& d : inOrdine()) {
-                    t->metti(d);
-                }
+                riempiDaiNomi(*t, k);
                 return t->foto();
             }
         }
@@ -149,6 +218,18 @@ private:
         return d;
     }
 
+    bool accettaDa(std::size_t k, const std::string& nome) const { return chiavi[k].accetta == nullptr || chiavi[k].accetta(nome); }
+
+    // Where nome stands among the learner's names; nomi.size() when it is
+    // not one of them.
+    std::size_t indiceDi(const std::string& nome) const {
+        std::size_t i = 0;
+        while (i < nomi.size() && nomi[i].nome != nome) {
+            i++;
+        }
+        return i;
+    }
+
     // An empty table of n cells or slots, under key k, by method m: the
     // one place where the method decides.
     std::unique_ptr<Tavola> nuova(card n, std::size_t k, Metodo m) const {
@@ -158,40 +239,54 @@ private:
         return std::make_unique<Aperta>(n, chiavi[k], scansioneDi(m), m);
     }
 
-    // The records held, in the order of their codes: the order they went in.
-    std::vector<Dipendente> inOrdine() const {
-        std::vector<Dipendente> tutte = tavola->schede();
-        std::sort(tutte.begin(), tutte.end(), [](const Dipendente& a, const Dipendente& b) { return a.codice < b.codice; });
-        return tutte;
-    }
-
-    // The records in a new table under key k, by method m, of as many
-    // cells; those that find no room there are named.
-    Cambio riporta(std::size_t k, Metodo m) {
-        std::vector<Dipendente> tutte = inOrdine();
-        std::unique_ptr<Tavola> t = nuova(tavola->nCelle(), k, m);
-        Cambio c{static_cast<int>(t->nCelle()), true, {}};
-        for (Dipendente& d : tutte) {
-            if (t->metti(d) != Inserimento::fatto) {
-                c.fuori.push_back(d.nome);
+    // The learner's names put into t, under key k, in their order: those
+    // that the key takes.
+    void riempiDaiNomi(Tavola& t, std::size_t k) const {
+        for (Dipendente d : nomi) {
+            if (accettaDa(k, d.nome)) {
+                static_cast<void>(t.metti(d));
             }
         }
+    }
+
+    // The learner's names in a new table under key k, by method m, of as
+    // many cells.
+    Cambio riporta(std::size_t k, Metodo m) {
+        const std::vector<std::string> prima = fuori();
+        std::unique_ptr<Tavola> t = nuova(tavola->nCelle(), k, m);
+        riempiDaiNomi(*t, k);
         tavola = std::move(t);
         scelta = k;
         metodo = m;
+        return cambio(true, prima);
+    }
+
+    // What a change did, with prima the names left out before it.
+    Cambio cambio(bool fatto, const std::vector<std::string>& prima) const {
+        Cambio c{static_cast<int>(tavola->nCelle()), fatto, fuori(), {}};
+        for (const std::string& nome : prima) {
+            if (std::find(c.fuori.begin(), c.fuori.end(), nome) == c.fuori.end()) {
+                c.rientrati.push_back(nome);
+            }
+        }
         return c;
     }
 
     HashDipN somma;
     HashDipPolinomio polinomio;
     HashDipFnv1a fnv;
-    const ChiaveDelLaboratorio chiavi[3] = {{"somma", somma, addendiDiString2hash, Funzione::somma},
-                                            {"polinomio", polinomio, addendiDelPolinomio, Funzione::polinomio},
-                                            {"fnv1a", fnv, addendiDiFnv1a, Funzione::fnv1a}};
+    HashDipIntero numero;
+    const ChiaveDelLaboratorio chiavi[4] = {{"somma", somma, addendiDiString2hash, Funzione::somma, nullptr},
+                                            {"polinomio", polinomio, addendiDelPolinomio, Funzione::polinomio, nullptr},
+                                            {"fnv1a", fnv, addendiDiFnv1a, Funzione::fnv1a, nullptr},
+                                            {"intero", numero, addendiDellIntero, Funzione::intero, eUnIntero}};
     std::size_t scelta = 0;
     Metodo metodo = Metodo::catene;
     std::unique_ptr<Tavola> tavola;
-    card memorizzati = 0;
+    // The learner's names, in the order they were first given, each with
+    // its code: the n-th name given has code n.
+    std::vector<Dipendente> nomi;
+    card dati = 0;
 };
 
 #endif

@@ -6,25 +6,30 @@
 #ifndef TAVOLA_H
 #define TAVOLA_H
 
+#include <string>
 #include <vector>
 
 #include "TabellaAperta.h"
 #include "cronaca/Osservatore.h"
 #include "cronaca/Passi.h"
 
-// A key that the laboratory offers: its name, the key, and the rows of its
-// arithmetic, as its hash works them.
+// A key that the laboratory offers: its name, the key, the rows of its
+// arithmetic, as its hash works them, and the names it takes, all of them
+// when accetta is null.
 struct ChiaveDelLaboratorio {
     const char* nome;
     ChiaveHash<Dipendente>& chiave;
     Osservatore::Addendi addendi;
     Funzione funzione;
+    bool (*accetta)(const std::string& nome);
 };
 
-// What an operation told, and whether it stored, found or removed.
+// What an operation told, and whether it stored, found or removed; an
+// insertion that found no room says so.
 struct Resoconto {
     std::vector<Passo> passi;
     bool fatto = false;
+    bool senzaPosto = false;
 };
 
 // One table of the laboratory, by one method: its four operations, each

@@ -80,7 +80,7 @@ TEST(Cronaca, IPassiVannoAvantiNellUscitaENellIngresso) {
 TEST(Cronaca, LUltimoPassoMostraLaTabellaCheVieneLiberata) {
     const Corsa c = racconta("7 Rossi 41 950\n0\n12 Bianchi 35 870\n15 Rossi 50 990\nRossi\n", false);
     ASSERT_GE(c.passi.size(), 2u);
-    const Tabella& fine = c.passi.back().tabella;
+    const Tabella& fine = *c.passi.back().tabella;
     EXPECT_EQ(fine.nCelle, celleDellaTabella);
     EXPECT_EQ(fine.nEl, 2u);
     ASSERT_EQ(fine.piene.size(), 2u);
@@ -326,8 +326,8 @@ TEST_P(NomeLungo, SiMostraTagliatoConLaSuaLunghezza) {
     EXPECT_TRUE(mostrato(o.d1.d.nome)) << o.d1.d.nome.size();
     EXPECT_EQ(o.d1.byteDelNome, GetParam().byte);
     const Passo& ultimo = c.passi.at(c.passi.size() - 2);
-    ASSERT_EQ(ultimo.tabella.piene.size(), 1u);
-    const Scheda& nodo = ultimo.tabella.piene[0].nodi.at(0);
+    ASSERT_EQ(ultimo.tabella->piene.size(), 1u);
+    const Scheda& nodo = ultimo.tabella->piene[0].nodi.at(0);
     EXPECT_TRUE(mostrato(nodo.d.nome)) << nodo.d.nome.size();
     EXPECT_EQ(nodo.byteDelNome, GetParam().byte);
     const auto& r = std::get<Ricerca>(ultimo.evento);

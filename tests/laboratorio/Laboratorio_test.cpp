@@ -84,8 +84,8 @@ TEST(Laboratorio, LaRicercaApertaPassaOltreLaLapide) {
     const Ricerca& e = std::get<Ricerca>(r.passi.back().evento);
     EXPECT_EQ(e.cella, 5);
     EXPECT_EQ(e.trovata.d.nome, "Sorsi");
-    EXPECT_EQ(r.passi[0].tabella.metodo, Metodo::lineare);
-    EXPECT_EQ(r.passi[0].tabella.lapidi, std::vector<int>{4});
+    EXPECT_EQ(r.passi[0].tabella->metodo, Metodo::lineare);
+    EXPECT_EQ(r.passi[0].tabella->lapidi, std::vector<int>{4});
 }
 
 // The codes are the order of storing: a refusal and a search count nothing.
@@ -120,37 +120,85 @@ TEST(Laboratorio, LaRicostruzioneEUnPasso) {
     ASSERT_TRUE(lab.canc("A").fatto);
     const Resoconto r = lab.ins("F");
     EXPECT_EQ(tipi(r.passi), (std::vector<std::string>{"hash", "sonda", "ricostruita", "sonda", "inserita"}));
-    EXPECT_EQ(foto(r.passi[1].tabella), "4:B(2) 5:C(3) 6:D(4) 7:E(5) 3:lapide ") << "the walk's table, as ins found it";
+    EXPECT_EQ(foto(*r.passi[1].tabella), "4:B(2) 5:C(3) 6:D(4) 7:E(5) 3:lapide ") << "the walk's table, as ins found it";
     EXPECT_FALSE(std::get<Sonda>(r.passi[1].evento).dopoLaRicostruzione);
     const Ricostruita& e = std::get<Ricostruita>(r.passi[2].evento);
     EXPECT_EQ(e.nCelle, 7u);
     EXPECT_EQ(e.schede, 4u);
     EXPECT_EQ(e.lapidi, 1u);
-    EXPECT_EQ(foto(r.passi[2].tabella), "4:B(2) 5:C(3) 6:D(4) 7:E(5) ") << "the rebuilt table, without F";
+    EXPECT_EQ(foto(*r.passi[2].tabella), "4:B(2) 5:C(3) 6:D(4) 7:E(5) ") << "the rebuilt table, without F";
     const Sonda& s = std::get<Sonda>(r.passi[3].evento);
     EXPECT_TRUE(s.dopoLaRicostruzione);
     EXPECT_EQ(s.posto, 1);
     EXPECT_EQ(s.incontro, Incontro::vuoto);
-    EXPECT_EQ(foto(r.passi[3].tabella), foto(r.passi[2].tabella));
+    EXPECT_EQ(foto(*r.passi[3].tabella), foto(*r.passi[2].tabella));
     EXPECT_EQ(std::get<Inserita>(r.passi[4].evento).cella, 1);
-    EXPECT_EQ(foto(r.passi[4].tabella), "1:F(6) 4:B(2) 5:C(3) 6:D(4) 7:E(5) ");
+    EXPECT_EQ(foto(*r.passi[4].tabella), "1:F(6) 4:B(2) 5:C(3) 6:D(4) 7:E(5) ");
 }
 
 // The eight anagrams of Rossi, all of byte sum 528, in 10 cells: by
 // quadratica their probes reach only slots 9, 10, 3, 8, 5 and 4, so that
-// the last two to go in are left out, and named.
-TEST(Laboratorio, UnCambioDiMetodoNominaINomiLasciatiFuori) {
+// the last two to go in are left out, and named. They stay the learner's:
+// chaining holds all eight again, with their codes, and so does each later
+// table that can; double hashing under FNV-1a in 10 slots leaves out
+// Ossir and Orsis, whose steps there share a factor with 10.
+TEST(Laboratorio, INomiLasciatiFuoriRestanoDelLaboratorio) {
     Laboratorio lab(10);
     EXPECT_EQ(lab.riempi({"Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"}).inseriti, 8);
-    const Cambio c = lab.scegliMetodo("quadratica");
-    EXPECT_TRUE(c.fatto);
-    EXPECT_EQ(c.fuori, (std::vector<std::string>{"Siros", "Orsis"}));
+    const struct {
+        const char* chiave;
+        const char* metodo;
+        std::vector<std::string> fuori;
+        std::vector<std::string> rientrati;
+    } cambi[] = {
+        {"somma", "quadratica", {"Siros", "Orsis"}, {}},
+        {"somma", "catene", {}, {"Siros", "Orsis"}},
+        {"fnv1a", "catene", {}, {}},
+        {"fnv1a", "doppia", {"Ossir", "Orsis"}, {}},
+        {"fnv1a", "catene", {}, {"Ossir", "Orsis"}},
+    };
+    for (const auto& c : cambi) {
+        const std::string caso = std::string(c.chiave) + " " + c.metodo;
+        const Cambio k = lab.scegliChiave(c.chiave);
+        const Cambio m = lab.scegliMetodo(c.metodo);
+        ASSERT_TRUE(k.fatto && m.fatto) << caso;
+        EXPECT_EQ(m.fuori, c.fuori) << caso;
+        EXPECT_EQ(lab.fuori(), c.fuori) << caso;
+        EXPECT_EQ(m.rientrati, c.rientrati) << caso;
+        EXPECT_EQ(lab.tabella().nEl, 8 - c.fuori.size()) << caso;
+    }
+    EXPECT_EQ(foto(lab.sotto("somma")), "9:Rossi(1)Sorsi(2)Rosis(3)Risso(4)Sirso(5)Ossir(6)Siros(7)Orsis(8) ");
+    ASSERT_TRUE(lab.scegliChiave("somma").fatto);
+    ASSERT_TRUE(lab.scegliMetodo("quadratica").fatto);
     EXPECT_EQ(foto(lab.tabella()), "3:Rosis(3) 4:Ossir(6) 5:Sirso(5) 8:Risso(4) 9:Rossi(1) 10:Sorsi(2) ");
-    const Cambio indietro = lab.scegliMetodo("catene");
-    EXPECT_TRUE(indietro.fuori.empty());
-    EXPECT_EQ(lab.tabella().nEl, 6u);
     EXPECT_FALSE(lab.scegliMetodo("aperta").fatto);
-    EXPECT_EQ(lab.nomeDelMetodo(), "catene");
+    EXPECT_EQ(lab.nomeDelMetodo(), "quadratica");
+}
+
+// A name left out for lack of room is the learner's: ins with room stores
+// it with its own code, and canc removes it from the learner's names even
+// while no table holds it.
+TEST(Laboratorio, UnNomeSenzaPostoResta) {
+    const auto l = aperto(1, "lineare");
+    Laboratorio& lab = *l;
+    ASSERT_TRUE(lab.ins("A").fatto);
+    const Resoconto b = lab.ins("B");
+    EXPECT_FALSE(b.fatto);
+    EXPECT_TRUE(b.senzaPosto);
+    EXPECT_EQ(lab.fuori(), std::vector<std::string>{"B"});
+    const Cambio piu = lab.ridimensiona(3);
+    EXPECT_TRUE(piu.fatto);
+    EXPECT_EQ(piu.rientrati, std::vector<std::string>{"B"});
+    // A 65 and B 66 in 3 slots: 65 mod 3 + 1 = 3, 66 mod 3 + 1 = 1; B keeps its code.
+    EXPECT_EQ(foto(lab.tabella()), "1:B(2) 3:A(1) ");
+    EXPECT_FALSE(lab.ridimensiona(1).fatto);
+    ASSERT_TRUE(lab.canc("A").fatto);
+    ASSERT_TRUE(lab.ridimensiona(1).fatto);
+    EXPECT_TRUE(lab.ins("C").senzaPosto);
+    EXPECT_EQ(lab.fuori(), std::vector<std::string>{"C"});
+    EXPECT_FALSE(lab.canc("C").fatto) << "C is in no table";
+    EXPECT_TRUE(lab.fuori().empty()) << "but no longer the learner's";
+    EXPECT_TRUE(lab.ridimensiona(5).rientrati.empty());
 }
 
 // A fill counts each name as the table answered it: stored, refused as a
@@ -225,5 +273,110 @@ TEST(Laboratorio, LaCancellazioneDiceDoveStavaIlNodo) {
         EXPECT_EQ(e.tolta, c.tolta) << c.nome;
         EXPECT_EQ(e.cella, 1) << c.nome;
         EXPECT_EQ(e.posizione, c.posizione) << c.nome;
+    }
+}
+
+// A textbook's exercise: the keys 10, 22, 31, 4, 15, 28, 17, 88 and 59 into
+// 11 slots under the integer key, by linear probing and by double hashing
+// with the step 1 + k mod 10. The book numbers its slots from 0; these
+// are the book's tables, each slot one further on.
+TEST(Laboratorio, LEsercizioDelLibroConLaChiaveIntera) {
+    const struct {
+        const char* metodo;
+        const char* tabella;
+    } casi[] = {{"lineare", "1:22(2) 2:88(8) 5:4(4) 6:15(5) 7:28(6) 8:17(7) 9:59(9) 10:31(3) 11:10(1) "},
+                {"doppia", "1:22(2) 3:59(9) 4:17(7) 5:4(4) 6:15(5) 7:28(6) 8:88(8) 10:31(3) 11:10(1) "}};
+    for (const auto& c : casi) {
+        const auto l = aperto(11, c.metodo);
+        Laboratorio& lab = *l;
+        ASSERT_TRUE(lab.scegliChiave("intero").fatto);
+        EXPECT_EQ(lab.riempi({"10", "22", "31", "4", "15", "28", "17", "88", "59"}).inseriti, 9) << c.metodo;
+        EXPECT_EQ(foto(lab.tabella()), c.tabella) << c.metodo;
+    }
+}
+
+// The integer key takes a whole number from 0 to 2^64 - 1 in decimal,
+// with no sign and no leading zero: any other name goes to no operation,
+// and a change to the key leaves out the names it does not take, which
+// come back under a key that takes them.
+TEST(Laboratorio, LaChiaveInteraPrendeSoloINumeri) {
+    const struct {
+        const char* nome;
+        bool preso;
+    } casi[] = {{"0", true}, {"7", true}, {"18446744073709551615", true}, {"18446744073709551616", false},
+                {"99999999999999999999", false}, {"007", false}, {"00", false}, {"-1", false}, {"+1", false},
+                {"12a", false}, {"", false}, {" 1", false}, {"\xD9\xA3", false}};
+    for (const auto& c : casi) {
+        Laboratorio lab(10);
+        lab.ins("Rossi");
+        ASSERT_TRUE(lab.scegliChiave("intero").fatto);
+        EXPECT_EQ(lab.fuori(), std::vector<std::string>{"Rossi"});
+        EXPECT_EQ(lab.accetta(c.nome), c.preso) << c.nome;
+        const Resoconto r = lab.ins(c.nome);
+        EXPECT_EQ(r.fatto, c.preso) << c.nome;
+        EXPECT_EQ(r.passi.empty(), !c.preso) << c.nome;
+        EXPECT_EQ(lab.tabella().nEl, c.preso ? 1u : 0u) << c.nome;
+        const Cambio indietro = lab.scegliChiave("somma");
+        EXPECT_EQ(indietro.rientrati, std::vector<std::string>{"Rossi"}) << c.nome;
+        EXPECT_EQ(lab.tabella().nEl, c.preso ? 2u : 1u) << c.nome;
+    }
+}
+
+// The cells or slots asked for are held between 1 and 1,000.
+TEST(Laboratorio, LeCelleStannoTraUnoEMille) {
+    const struct {
+        int chieste, avute;
+    } casi[] = {{0, 1}, {-3, 1}, {1, 1}, {1000, 1000}, {1001, 1000}};
+    for (const auto& c : casi) {
+        Laboratorio nuovo(c.chieste);
+        EXPECT_EQ(nuovo.tabella().nCelle, static_cast<card>(c.avute)) << c.chieste;
+        Laboratorio lab(5);
+        ASSERT_TRUE(lab.ins("Rossi").fatto);
+        const Cambio k = lab.ridimensiona(c.chieste);
+        EXPECT_EQ(k.nCelle, c.avute) << c.chieste;
+        EXPECT_EQ(lab.tabella().nEl, 1u) << c.chieste;
+    }
+}
+
+// In one cell every name shares the chain: each comparison's cursor
+// stands on the node compared, and no step of the laboratory has main's
+// records.
+TEST(Laboratorio, IlCursoreStaSulNodoDiOgniConfronto) {
+    Laboratorio lab(1);
+    const struct {
+        bool ins;
+        const char* nome;
+        std::vector<int> posizioni;
+    } casi[] = {{true, "Rossi", {}},       {true, "Sorsi", {1}},     {true, "Verdi", {1, 2}}, {true, "Sorsi", {1, 2}},
+                {false, "Verdi", {1, 2, 3}}, {false, "Zeta", {1, 2, 3}}};
+    for (const auto& c : casi) {
+        const Resoconto r = c.ins ? lab.ins(c.nome) : lab.cerca(c.nome);
+        std::vector<int> posizioni;
+        for (const Passo& p : r.passi) {
+            EXPECT_FALSE(p.variabili.conD1 || p.variabili.conDaCercare) << c.nome;
+            if (p.variabili.cursore.cella != 0) {
+                EXPECT_EQ(p.variabili.cursore.cella, 1) << c.nome;
+                posizioni.push_back(p.variabili.cursore.posizione);
+            }
+        }
+        EXPECT_EQ(posizioni, c.posizioni) << c.nome;
+    }
+}
+
+// One slot, taken: a second name walks its one probe and finds no room,
+// from the one slot it reached; once the first is removed, its lapide
+// takes the second.
+TEST(Laboratorio, UnaTabellaPienaSenzaLapidiNonHaPosto) {
+    for (const char* metodo : {"lineare", "quadratica", "doppia"}) {
+        const auto l = aperto(1, metodo);
+        Laboratorio& lab = *l;
+        ASSERT_TRUE(lab.ins("Rossi").fatto) << metodo;
+        const Resoconto r = lab.ins("Verdi");
+        EXPECT_EQ(tipi(r.passi), (std::vector<std::string>{"hash", "sonda", "senzaPosto"})) << metodo;
+        EXPECT_EQ(std::get<SenzaPosto>(r.passi.back().evento).postiRaggiunti, 1u) << metodo;
+        ASSERT_TRUE(lab.canc("Rossi").fatto) << metodo;
+        const Resoconto dopo = lab.ins("Verdi");
+        EXPECT_EQ(sonde(dopo.passi), std::vector<std::string>{"1 lapide"}) << metodo;
+        EXPECT_EQ(tipi(dopo.passi).back(), "inserita") << metodo;
     }
 }

@@ -5,7 +5,7 @@
 // - schema, every kind's and struct's fields with their forms, as
 //   docs/passi.md lists them.
 //
-// Included after Cronaca.h and Schema.h; the steps' lines are Righe.h's.
+// The steps' lines are Righe.h's.
 #ifndef RACCONTO_H
 #define RACCONTO_H
 
@@ -17,7 +17,9 @@
 #include <variant>
 #include <vector>
 
+#include "cronaca/Cronaca.h"
 #include "cronaca/Righe.h"
+#include "cronaca/Schema.h"
 
 // Bytes as a token: printable ASCII but for the backslash as it is, every
 // other byte as \xHH.
@@ -56,6 +58,9 @@ public:
         testo += '}';
         primo = fuori;
     }
+
+    // A text as a JSON string, its bytes as UTF-8.
+    void testoJson(const std::string& s) { stringa(comeUtf8(s)); }
 
     std::string testo;
 

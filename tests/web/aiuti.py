@@ -7,7 +7,6 @@ import tempfile
 
 from tests.dialogo_comune import DIALOGHI
 from tests.web.cromo import finche
-from tests.web.modelli import modello
 
 
 def casi():
@@ -57,19 +56,17 @@ def anagrammi_per_sondaggio_lineare(p):
          "document.getElementById('lab-nome').value = 'Sorsi'; document.getElementById('lab-canc').click();")
 
 
-def dopo_le_operazioni(metodo, chiave, celle, ops):
-    """laboratorio()'s celle after ops, by the models: each cell's chain in
-    the order the names went in, or each slot's one name, a tombstone as
-    None; the empty ones left out."""
-    m = modello(metodo, chiave, celle)
+def dopo_le_operazioni(nativo, metodo, chiave, celle, ops):
+    """laboratorio()'s celle after ops, by the native laboratory: each
+    cell's chain in the order the names went in, or each slot's one name,
+    a tombstone as None; the empty ones left out."""
+    for r in [{"laboratorio": celle}, {"chiave": chiave}, {"metodo": metodo}]:
+        nativo.chiedi(r)
     for op, nome in ops:
-        if op == "ins":
-            m.ins(nome)
-        elif op == "canc":
-            m.canc(nome)
-    if metodo == "catene":
-        return {str(c): v for c, v in m.nomi().items()}
-    return {str(i): None if v is None else [v] for i, v in m.celle().items()}
+        tabella = nativo.chiedi({"op": op, "nome": nome})["tabella"]
+    celle = {str(c["n"]): [n["nome"] for n in c["nodi"]] for c in tabella["piene"]}
+    celle.update({str(i): None for i in tabella["lapidi"]})
+    return dict(sorted(celle.items(), key=lambda c: int(c[0])))
 
 
 NOMI_DA_RIPORTARE = ["Rossi", "Sorsi", "Bianchi", "Verdi", "Neri", "Müller", "Rosis", "A", "Ad", "Bc", "Zoë", "Verdix"]

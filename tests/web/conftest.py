@@ -55,6 +55,47 @@ class Modulo:
         self.p.wait()
 
 
+class Nativo:
+    """The laboratory natively, tests/laboratorio.cpp, asked as Modulo is:
+    each request turned into its line."""
+
+    def __init__(self, eseguibile):
+        self.p = subprocess.Popen([eseguibile], stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+
+    def chiedi(self, r):
+        x = lambda nome: "=" + nome.encode().hex()
+        if "op" in r:
+            riga = f"{r['op']} {x(r.get('nome', ''))}"
+        elif "riempi" in r:
+            riga = "riempi " + " ".join(x(n) for n in r["riempi"])
+        elif "accetta" in r:
+            riga = f"accetta {x(r['accetta'])}"
+        else:
+            (chiave, valore), = r.items()
+            riga = f"{chiave} {valore}"
+        self.p.stdin.write(riga + "\n")
+        self.p.stdin.flush()
+        risposta = self.p.stdout.readline()
+        assert risposta, f"the native laboratory stopped on {riga[:200]}"
+        return json.loads(risposta)
+
+    def chiudi(self):
+        self.p.stdin.close()
+        self.p.wait()
+
+
+@pytest.fixture(scope="session")
+def nativo():
+    """The laboratory natively: SCHEDARIO_LABORATORIO, or else
+    build/tests/laboratorio, which ctest names."""
+    e = os.environ.get("SCHEDARIO_LABORATORIO") or os.path.join(RADICE, "build", "tests", "laboratorio")
+    if not os.access(e, os.X_OK):
+        pytest.fail(f"no {e}: build it, or name it in SCHEDARIO_LABORATORIO", pytrace=False)
+    n = Nativo(e)
+    yield n
+    n.chiudi()
+
+
 @pytest.fixture(scope="session")
 def modulo(cartella):
     """The module in node, shared by the tests of one session."""

@@ -5,13 +5,19 @@
 //                                        bytes: {uscita: BASE64, passi, terminata}
 //   {"laboratorio": CELLS}               a new laboratory: its table
 //   {"chiave": NAME}                     the laboratory's key chosen, its
-//                                        records kept: {scelta, fuori, chiave, tabella}
+//                                        names kept: {scelta, fuori, rientrati, chiave, tabella}
 //   {"op": "ins"|"cerca"|"canc"|"svuota", "nome": NAME}
-//                                        an operation: {passi, tabella}
+//                                        an operation: {passi, fuori, tabella}
 //   {"metodo": NAME}                     the laboratory's method chosen, its
-//                                        records kept: {scelta, fuori, metodo, tabella}
+//                                        names kept: {scelta, fuori, rientrati, metodo, tabella}
 //   {"ridimensiona": CELLS}              the same records in a table of
-//                                        that many cells: {nCelle, fatto, tabella}
+//                                        that many cells: {nCelle, fatto, fuori, rientrati, tabella}
+//   {"riempi": [NAME...]}                the names put in, untold:
+//                                        {inseriti, presenti, senzaPosto, nonPresi, fuori, tabella}
+//   {"accetta": NAME}                    whether the key takes the name
+//
+// tests/laboratorio.cpp answers the laboratory's requests natively, in
+// the same form.
 //
 // usage: node modulo.js SCHEDARIO.js
 "use strict";
@@ -33,16 +39,20 @@ creaSchedario().then((m) => {
       risposta = lab.tabella();
     } else if (r.chiave !== undefined) {
       const c = lab.scegliChiave(r.chiave);
-      risposta = { scelta: c.fatto, fuori: c.fuori, chiave: lab.chiave(), tabella: lab.tabella() };
+      risposta = { scelta: c.fatto, fuori: c.fuori, rientrati: c.rientrati, chiave: lab.chiave(), tabella: lab.tabella() };
     } else if (r.metodo !== undefined) {
       const c = lab.scegliMetodo(r.metodo);
-      risposta = { scelta: c.fatto, fuori: c.fuori, metodo: lab.metodo(), tabella: lab.tabella() };
+      risposta = { scelta: c.fatto, fuori: c.fuori, rientrati: c.rientrati, metodo: lab.metodo(), tabella: lab.tabella() };
     } else if (r.ridimensiona !== undefined) {
       const c = lab.ridimensiona(r.ridimensiona);
-      risposta = { nCelle: c.nCelle, fatto: c.fatto, tabella: lab.tabella() };
+      risposta = { nCelle: c.nCelle, fatto: c.fatto, fuori: c.fuori, rientrati: c.rientrati, tabella: lab.tabella() };
+    } else if (r.riempi !== undefined) {
+      risposta = { ...lab.riempi(r.riempi), fuori: lab.fuori(), tabella: lab.tabella() };
+    } else if (r.accetta !== undefined) {
+      risposta = lab.accetta(r.accetta);
     } else {
       const passi = r.op === "svuota" ? lab.svuota() : lab[r.op](r.nome);
-      risposta = { passi, tabella: lab.tabella() };
+      risposta = { passi, fuori: lab.fuori(), tabella: lab.tabella() };
     }
     process.stdout.write(JSON.stringify(risposta) + "\n");
   });

@@ -75,18 +75,19 @@ def test_nel_laboratorio_si_prevede_se_il_nome_e_rifiutato(finestra, cartella):
     assert any("rifiutata" in d for d in domande), domande
 
 
-def test_nel_laboratorio_si_prevede_il_posto_di_ogni_sonda(finestra, cartella):
+def test_nel_laboratorio_si_prevede_il_posto_di_ogni_sonda(finestra, cartella, nativo):
     """By quadratic probing in 10 slots, Rosis after its anagrams Rossi and
     Sorsi, stepped from its hash: probe 1 looks at the hash's own slot and
-    is not asked; probes 2 and 3 are, at ((h mod 10) + k²) mod 10 + 1 for
-    k = 1 and 2. A wrong slot for probe 2 is marked sbagliato and told, the
-    right one for probe 3, where linear probing would look elsewhere, giusto."""
+    is not asked; probes 2 and 3 are, at the slots that the native
+    laboratory's walk looks at. A wrong slot for probe 2 is marked
+    sbagliato and told, the right one for probe 3, giusto."""
     p = finestra
     p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
     scegli_metodo(p, "quadratica")
     p.js("for (const n of ['Rossi', 'Sorsi', 'Rosis']) { document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }")
-    h = string2hash("Rosis")
-    posto = {k + 1: (h % 10 + k * k) % 10 + 1 for k in (1, 2)}
+    for r in [{"laboratorio": 10}, {"metodo": "quadratica"}, {"riempi": ["Rossi", "Sorsi"]}]:
+        nativo.chiedi(r)
+    posto = {p["sonda"]: p["posto"] for p in nativo.chiedi({"op": "ins", "nome": "Rosis"})["passi"] if p["tipo"] == "sonda"}
     risposte = {"Quale posto guarda la sonda 2": str(posto[2] % 10 + 1), "Quale posto guarda la sonda 3": str(posto[3]),
                 "«Rosis» sarà": "inserita"}
     p.premi("lab-primo")

@@ -13,7 +13,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 from tests.web.cromo import finche, indirizzo
-from tests.web.modelli import RIGHE, ModelloAperto, hash_di, string2hash
+from tests.web.modelli import RIGHE, hash_di, string2hash
 from tests.web.aiuti import (scegli_chiave, scegli_metodo, anagrammi_per_sondaggio_lineare, dopo_le_operazioni,
                              NOMI_DA_RIPORTARE)
 
@@ -133,12 +133,12 @@ IN_OGNI_MOTORE = {("catene", "somma", 8), ("catene", "polinomio", 7), ("catene",
 @pytest.mark.parametrize("metodo,chiave,celle", [
     pytest.param(m, k, c, marks=[] if (m, k, c) in IN_OGNI_MOTORE else [solo_chromium])
     for m in ("catene", "lineare", "quadratica", "doppia") for k in ("somma", "polinomio", "fnv1a") for c in (7, 8)])
-def test_il_laboratorio_dopo_300_operazioni_e_il_modello(finestra, cartella, metodo, chiave, celle):
+def test_il_laboratorio_dopo_300_operazioni_e_quello_nativo(finestra, cartella, nativo, metodo, chiave, celle):
     """Random ins, cerca and canc by the method and under the key chosen,
     ending with deletions that leave open addressing tombstones to draw:
     the table drawn at the last step, each slot of open addressing holding
     at most one name, the tombstones marked data-lapide, and laboratorio(),
-    are the model's."""
+    are the native laboratory's."""
     p = finestra
     p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
     caso = random.Random(f"{metodo}{chiave}{celle}")
@@ -151,7 +151,7 @@ def test_il_laboratorio_dopo_300_operazioni_e_il_modello(finestra, cartella, met
          "for (const [op, nome] of arguments[0]) {"
          "  document.getElementById('lab-nome').value = nome; document.getElementById('lab-' + op).click(); }"
          "document.getElementById('lab-ultimo').click();", ops, str(celle))
-    attese = dopo_le_operazioni(metodo, chiave, celle, ops)
+    attese = dopo_le_operazioni(nativo, metodo, chiave, celle, ops)
     assert any(attese.values()) and (metodo == "catene" or None in attese.values()), attese
     assert p.celle("#laboratorio") == {i: v or [] for i, v in attese.items()}
     assert p.js("return [...document.querySelectorAll('#laboratorio [data-lapide]')].map((c) => c.dataset.cella)") == \
@@ -198,17 +198,18 @@ def test_un_riempimento_oltre_i_posti_conta_i_nomi_senza_posto(finestra, cartell
 @pytest.mark.parametrize("lingua, detto", [
     ("it", "«Siros», «Orsis» non trovano posto e restano fuori."),
     ("en", "«Siros», «Orsis» find no room and stay out.")])
-def test_un_cambio_di_metodo_nomina_i_nomi_lasciati_fuori(finestra, cartella, lingua, detto):
+def test_un_cambio_di_metodo_nomina_i_nomi_lasciati_fuori(finestra, cartella, nativo, lingua, detto):
     """The eight anagrams of Rossi in 10 cells, then quadratic probing:
     their probes reach only 6 slots, and the status names the two names
-    left out, as the model leaves them, which the histogram counts."""
+    left out, as the native laboratory leaves them, which the histogram
+    counts."""
     p = finestra
     p.apri(indirizzo(cartella, f"lingua={lingua}&vista=laboratorio"))
     p.premi("lab-anagrammi")
     scegli_metodo(p, "quadratica")
-    m = ModelloAperto("quadratica", "somma", 10)
-    fuori = [n for n in ["Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"] if m.ins(n) == "senzaPosto"]
-    assert fuori == ["Siros", "Orsis"]
+    nativo.chiedi({"laboratorio": 10})
+    nativo.chiedi({"riempi": ["Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"]})
+    assert nativo.chiedi({"metodo": "quadratica"})["fuori"] == ["Siros", "Orsis"]
     assert p.js("return document.getElementById('lab-stato').textContent").endswith(detto)
     assert p.js("return Object.keys(window.schedario.laboratorio().celle).length") == 6
     assert p.js("return document.querySelector('#lab-istogramma [data-fuori]').dataset.fuori") == "2"
