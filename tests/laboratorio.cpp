@@ -4,9 +4,9 @@
 // gives the module's, through the same fields of Schema.h:
 //
 //   laboratorio CELLS       a new laboratory: its table
-//   chiave NAME             the key chosen: {scelta, fuori, rientrati, chiave, tabella}
-//   metodo NAME             the method chosen: {scelta, fuori, rientrati, metodo, tabella}
-//   ridimensiona CELLS      {nCelle, fatto, fuori, rientrati, tabella}
+//   chiave NAME             the key chosen: {scelta, fuori, rientrati, senzaPosto, chiave, tabella}
+//   metodo NAME             the method chosen: {scelta, fuori, rientrati, senzaPosto, metodo, tabella}
+//   ridimensiona CELLS      {nCelle, fatto, fuori, rientrati, senzaPosto, tabella}
 //   ins|cerca|canc =HEX     an operation on the name whose bytes HEX gives:
 //                           {passi, fuori, tabella}
 //   svuota                  {passi, fuori, tabella}
@@ -68,7 +68,13 @@ std::string passi(const Resoconto& r) {
 std::string sino(bool b) { return b ? "true" : "false"; }
 
 std::string cambio(const Cambio& c) {
-    return "\"fuori\":" + nomi(c.fuori) + ",\"rientrati\":" + nomi(c.rientrati);
+    Json j;
+    j.testo = "[";
+    for (std::size_t k = 0; k < c.senzaPosto.size(); k++) {
+        j.testo += k == 0 ? "" : ",";
+        j.oggetto(c.senzaPosto[k]);
+    }
+    return "\"fuori\":" + nomi(c.fuori) + ",\"rientrati\":" + nomi(c.rientrati) + ",\"senzaPosto\":" + j.testo + "]";
 }
 
 }  // namespace

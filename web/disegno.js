@@ -158,11 +158,17 @@
     return catena;
   }
 
+  // More slots than these are drawn small, by their state alone: a
+  // thousand slots then fit a glance, their names said to whoever reads
+  // the list and shown by the step's words.
+  const postiFitti = 100;
+
   // The table at one step: runs of empty cells folded, each other cell
   // with its number and its chain from head to tail, the step's cell and
   // node marked. With campi false, a node shows its name alone. Under open
-  // addressing the cells are slots, each holding a record, and each
-  // tombstone is drawn as a slot of its own, marked data-lapide.
+  // addressing the cells are slots, each holding a record or empty, every
+  // one drawn, marked data-posto, in a grid that shows the runs of taken
+  // slots that probing builds; each tombstone is marked data-lapide.
   //
   // Each row has a key that says all it shows; a row whose key the list
   // drew last time is kept as it is, so that a step of a walk, which moves
@@ -170,10 +176,18 @@
   // two rows, not a thousand.
   function disegnaTabella(ol, tabella, ev, t, campi) {
     const aperta = indirizzamentoAperto(tabella);
+    ol.classList.toggle("posti", aperta);
+    ol.classList.toggle("fitti", aperta && tabella.nCelle > postiFitti);
     const piene = new Map(tabella.piene.map((c) => [c.n, c.nodi]));
     for (const i of tabella.lapidi || []) piene.set(i, null);
     const righe = [];
     for (let i = 1; i <= tabella.nCelle;) {
+      if (aperta && !piene.has(i) && i !== ev.cella) {
+        const n = i;
+        righe.push({ chiave: "posto " + n, crea: () => el("li", { class: "posto-vuoto", "data-posto": String(n) }, el("span", { class: "numero" }, t.postoVuoto(n))) });
+        i++;
+        continue;
+      }
       if (!piene.has(i) && i !== ev.cella) {
         let f = i;
         while (f < tabella.nCelle && !piene.has(f + 1) && f + 1 !== ev.cella) f++;
@@ -215,7 +229,7 @@
     const lapide = nodi === null;
     const tutti = nodi || [];
     const chiave = ["cella", i, lapide, aperta, liberati, ev ? JSON.stringify(ev) : "",
-      ...tutti.map((s) => campi ? [s.nome, s.codice, s.eta, s.salario].join("\u0000") : s.nome)].join("\u0001");
+      ...tutti.map((s) => campi ? JSON.stringify(s) : s.nome)].join("\u0001");
     return {
       chiave,
       crea: () => {
@@ -225,7 +239,8 @@
           : t.cella(i) + (tutti.length > 0 ? " · " + t.nodi(tutti.length) : "");
         // An empty cell's head pointer is nullptr: the step's cell says so.
         const testa = !aperta && tutti.length === 0 && ev ? freccia("cella " + i, "nullptr", cambiati(ev).has(-1)) : null;
-        return el("li", { "data-cella": tutti.length > 0 || lapide ? String(i) : null, "data-lapide": lapide ? "" : null, class: "cella" + (ev ? " corrente" : "") },
+        return el("li", { "data-cella": tutti.length > 0 || lapide ? String(i) : null, "data-lapide": lapide ? "" : null,
+          "data-posto": aperta ? String(i) : null, class: "cella" + (ev ? " corrente" : "") },
           el("span", { class: "numero" }, numero + (ev ? " ◀" : "")), testa ? " " : null, testa,
           tutti.length > 0 ? catena : null);
       },

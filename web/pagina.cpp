@@ -132,7 +132,8 @@ val esegui(std::string ingresso, bool aperto) {
 
 // The laboratory of Laboratorio.h, its steps and tables as JavaScript
 // objects: each operation's steps, and each change's cells, whether it was
-// made, the names the table leaves out and those that came back in.
+// made, the names the table leaves out and those that came back in, and,
+// for a change of slots refused, the walk that found no room.
 class LaboratorioNellaPagina {
 public:
     static constexpr int celleMassime = Laboratorio::celleMassime;
@@ -184,6 +185,11 @@ private:
         o.set("fatto", c.fatto);
         o.set("fuori", nomi(c.fuori));
         o.set("rientrati", nomi(c.rientrati));
+        val perche = val::array();
+        for (const SenzaPosto& e : c.senzaPosto) {
+            perche.call<void>("push", Oggetti().js(e));
+        }
+        o.set("senzaPosto", perche);
         return o;
     }
 

@@ -156,7 +156,7 @@
     celleVuote: (a, b) => (a === b ? "cell " + a + ": empty" : "cells " + a + "–" + b + ": empty"),
     nodi: (n) => (n === 1 ? "1 node" : n + " nodes"),
     posto: (n) => "slot " + n,
-    postiVuoti: (a, b) => (a === b ? "slot " + a + ": empty" : "slots " + a + "–" + b + ": empty"),
+    postoVuoto: (n) => "slot " + n + ": empty",
     nodiPiegati: (n) => "… " + (n === 1 ? "1 node folded" : n + " nodes folded") + " …",
     catena: (n) => "chain of cell " + n,
     testa: "head",

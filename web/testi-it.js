@@ -157,7 +157,7 @@
     celleVuote: (a, b) => (a === b ? "cella " + a + ": vuota" : "celle " + a + "–" + b + ": vuote"),
     nodi: (n) => (n === 1 ? "1 nodo" : n + " nodi"),
     posto: (n) => "posto " + n,
-    postiVuoti: (a, b) => (a === b ? "posto " + a + ": vuoto" : "posti " + a + "–" + b + ": vuoti"),
+    postoVuoto: (n) => "posto " + n + ": vuoto",
     nodiPiegati: (n) => "… " + (n === 1 ? "1 nodo piegato" : n + " nodi piegati") + " …",
     catena: (n) => "catena della cella " + n,
     testa: "testa",

@@ -308,12 +308,15 @@ struct Sonda {
 
 // ins found no room for the record: every probe met a pieno slot. The
 // probes looked at postiRaggiunti slots, which are fewer than nCelle
-// when the probe sequence comes back to slots it has seen.
+// when the probe sequence comes back to slots it has seen; by double
+// hashing, passo is the step from each probe to the next, 0 by another
+// probing.
 struct SenzaPosto {
     static constexpr const char* tipo = "senzaPosto";
     card nCelle = 0;
     Scheda cercata;
     card postiRaggiunti = 0;
+    card passo = 0;
 };
 
 // The open table rebuilt itself, in its nCelle slots, before an insertion,

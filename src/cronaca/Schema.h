@@ -197,6 +197,7 @@ void campi(W& w, const SenzaPosto& e) {
     w("nCelle", Numero(e.nCelle));
     w("cercata", e.cercata);
     w("postiRaggiunti", Numero(e.postiRaggiunti));
+    w("passo", Numero(e.passo));
 }
 
 template <class W>

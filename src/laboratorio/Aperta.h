@@ -55,7 +55,7 @@ public:
         } else if (r == Inserimento::rifiutato) {
             aggiungi(Rifiutata{0, uguale, 1, mostrata(d)}, dopo);
         } else {
-            aggiungi(SenzaPosto{tab.nCelle(), mostrata(d), raggiunti}, dopo);
+            aggiungi(SenzaPosto{tab.nCelle(), mostrata(d), raggiunti, passoDoppio()}, dopo);
         }
         Resoconto e = finisci(r == Inserimento::fatto);
         e.senzaPosto = r == Inserimento::senzaPosto;
@@ -143,6 +143,7 @@ public:
         attesa.altri = d.nome.size() > addendiMostrati ? d.nome.size() - addendiMostrati : 0;
         cercata = mostrata(d);
         inAttesa = true;
+        hashDelCammino = h;
     }
 
     // The first probe's slot is the one that the hash selects. The first
@@ -205,6 +206,16 @@ public:
     void spostata(int i, card k) { sonde[static_cast<std::size_t>(i)] = k + 1; }
 
 private:
+    // By double hashing, the step of the walk's probes: from the table's
+    // first probe to its second, as sonda gives them; 0 by another probing.
+    card passoDoppio() const {
+        if (tab.scansione() != Scansione::doppia) {
+            return 0;
+        }
+        const card m = tab.nCelle();
+        return (static_cast<card>(tab.sonda(hashDelCammino, 1)) + m - static_cast<card>(tab.sonda(hashDelCammino, 0))) % m;
+    }
+
     // A told operation begins, for p, on the table as it is.
     void inizia(Perche p) {
         perche = p;
@@ -240,6 +251,7 @@ private:
     card ricostruitaIn = 0;
     bool dopoLaRicostruzione = false;
     card lapidiPrima = 0;
+    card hashDelCammino = 0;
     // The slots that the walk has looked at, and how many.
     std::vector<bool> visti;
     card raggiunti = 0;

@@ -44,12 +44,16 @@ struct Riempimento {
 // What a change of the laboratory's table did: its cells or slots now,
 // whether the change was made, the learner's names that the table now
 // leaves out, and those of them that were left out before and now are
-// in, each in the order of their codes.
+// in, each in the order of their codes. A change of slots refused while
+// the records are no more than the slots asked for tells why: the first
+// record, in the order of the slots, whose probes find no room there, as
+// the new table tells it (senzaPosto, a step of its own kind).
 struct Cambio {
     int nCelle = 0;
     bool fatto = false;
     std::vector<std::string> fuori;
     std::vector<std::string> rientrati;
+    std::vector<SenzaPosto> senzaPosto;
 };
 
 class Laboratorio {
@@ -145,7 +149,11 @@ public:
                 }
             }
         }
-        return cambio(fatto, prima);
+        Cambio c = cambio(fatto, prima);
+        if (!fatto && tavola->schede().size() <= celle(n)) {
+            c.senzaPosto = perche(celle(n));
+        }
+        return c;
     }
 
     // The key named nome, "somma", "polinomio", "fnv1a" or "intero", in
@@ -261,9 +269,23 @@ private:
         return cambio(true, prima);
     }
 
+    // Why the records, no more than n, find no room in n slots: a new table
+    // of n slots takes them in the order of their slots, as ridimensiona
+    // would, and tells the walk of the first that finds none.
+    std::vector<SenzaPosto> perche(card n) const {
+        std::unique_ptr<Tavola> prova = nuova(n, scelta, metodo);
+        for (Dipendente d : tavola->schede()) {
+            if (prova->metti(d) == Inserimento::senzaPosto) {
+                const Resoconto r = prova->ins(d);
+                return {std::get<SenzaPosto>(r.passi.back().evento)};
+            }
+        }
+        return {};
+    }
+
     // What a change did, with prima the names left out before it.
     Cambio cambio(bool fatto, const std::vector<std::string>& prima) const {
-        Cambio c{static_cast<int>(tavola->nCelle()), fatto, fuori(), {}};
+        Cambio c{static_cast<int>(tavola->nCelle()), fatto, fuori(), {}, {}};
         for (const std::string& nome : prima) {
             if (std::find(c.fuori.begin(), c.fuori.end(), nome) == c.fuori.end()) {
                 c.rientrati.push_back(nome);

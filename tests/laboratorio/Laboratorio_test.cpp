@@ -380,3 +380,40 @@ TEST(Laboratorio, UnaTabellaPienaSenzaLapidiNonHaPosto) {
         EXPECT_EQ(tipi(dopo.passi).back(), "inserita") << metodo;
     }
 }
+
+// A walk that finds no room while slots are empty says how many distinct
+// slots its probes reached: by quadratica in 10 slots the anagrams of
+// Rossi reach 9, 10, 3, 8, 5 and 4, so the seventh finds none with 4
+// empty; by doppia under FNV-1a, Ossir's step 1 + h mod 9 = 6 shares the
+// factor 2 with 10, and reaches 5 slots. A change to 16 slots by
+// quadratica, which six anagrams do not fit, tells the walk that finds no
+// room: k*k mod 16 reaches 4 slots.
+TEST(Laboratorio, UnaSequenzaCheNonRaggiungeOgniPostoLoDice) {
+    const std::vector<std::string> anagrammi{"Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"};
+    {
+        const auto l = aperto(10, "quadratica");
+        ASSERT_EQ(l->riempi({anagrammi.begin(), anagrammi.begin() + 6}).inseriti, 6);
+        const Resoconto r = l->ins("Siros");
+        const SenzaPosto& e = std::get<SenzaPosto>(r.passi.back().evento);
+        EXPECT_EQ(e.nCelle, 10u);
+        EXPECT_EQ(e.postiRaggiunti, 6u);
+        EXPECT_EQ(e.passo, 0u) << "no step by quadratica";
+        EXPECT_EQ(sonde(r.passi).size(), 10u) << "every one of its m probes walked";
+        const Cambio c = l->ridimensiona(16);
+        EXPECT_FALSE(c.fatto);
+        ASSERT_EQ(c.senzaPosto.size(), 1u);
+        EXPECT_EQ(c.senzaPosto[0].nCelle, 16u);
+        EXPECT_EQ(c.senzaPosto[0].postiRaggiunti, 4u);
+        EXPECT_TRUE(l->ridimensiona(3).senzaPosto.empty()) << "6 records in 3 slots: too few, no walk to tell";
+    }
+    {
+        const auto l = aperto(10, "doppia");
+        ASSERT_TRUE(l->scegliChiave("fnv1a").fatto);
+        l->riempi({"Rossi", "Sorsi", "Rosis", "Risso", "Sirso"});
+        const Resoconto r = l->ins("Ossir");
+        const SenzaPosto& e = std::get<SenzaPosto>(r.passi.back().evento);
+        EXPECT_EQ(e.passo, 6u);
+        EXPECT_EQ(e.postiRaggiunti, 5u);
+        EXPECT_EQ(l->tabella().nEl, 5u) << "five names in ten slots, and no room for Ossir";
+    }
+}

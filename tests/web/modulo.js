@@ -5,13 +5,13 @@
 //                                        bytes: {uscita: BASE64, passi, terminata}
 //   {"laboratorio": CELLS}               a new laboratory: its table
 //   {"chiave": NAME}                     the laboratory's key chosen, its
-//                                        names kept: {scelta, fuori, rientrati, chiave, tabella}
+//                                        names kept: {scelta, fuori, rientrati, senzaPosto, chiave, tabella}
 //   {"op": "ins"|"cerca"|"canc"|"svuota", "nome": NAME}
 //                                        an operation: {passi, fuori, tabella}
 //   {"metodo": NAME}                     the laboratory's method chosen, its
-//                                        names kept: {scelta, fuori, rientrati, metodo, tabella}
+//                                        names kept: {scelta, fuori, rientrati, senzaPosto, metodo, tabella}
 //   {"ridimensiona": CELLS}              the same records in a table of
-//                                        that many cells: {nCelle, fatto, fuori, rientrati, tabella}
+//                                        that many cells: {nCelle, fatto, fuori, rientrati, senzaPosto, tabella}
 //   {"riempi": [NAME...]}                the names put in, untold:
 //                                        {inseriti, presenti, senzaPosto, nonPresi, fuori, tabella}
 //   {"accetta": NAME}                    whether the key takes the name
@@ -39,13 +39,13 @@ creaSchedario().then((m) => {
       risposta = lab.tabella();
     } else if (r.chiave !== undefined) {
       const c = lab.scegliChiave(r.chiave);
-      risposta = { scelta: c.fatto, fuori: c.fuori, rientrati: c.rientrati, chiave: lab.chiave(), tabella: lab.tabella() };
+      risposta = { scelta: c.fatto, fuori: c.fuori, rientrati: c.rientrati, senzaPosto: c.senzaPosto, chiave: lab.chiave(), tabella: lab.tabella() };
     } else if (r.metodo !== undefined) {
       const c = lab.scegliMetodo(r.metodo);
-      risposta = { scelta: c.fatto, fuori: c.fuori, rientrati: c.rientrati, metodo: lab.metodo(), tabella: lab.tabella() };
+      risposta = { scelta: c.fatto, fuori: c.fuori, rientrati: c.rientrati, senzaPosto: c.senzaPosto, metodo: lab.metodo(), tabella: lab.tabella() };
     } else if (r.ridimensiona !== undefined) {
       const c = lab.ridimensiona(r.ridimensiona);
-      risposta = { nCelle: c.nCelle, fatto: c.fatto, fuori: c.fuori, rientrati: c.rientrati, tabella: lab.tabella() };
+      risposta = { nCelle: c.nCelle, fatto: c.fatto, fuori: c.fuori, rientrati: c.rientrati, senzaPosto: c.senzaPosto, tabella: lab.tabella() };
     } else if (r.riempi !== undefined) {
       risposta = { ...lab.riempi(r.riempi), fuori: lab.fuori(), tabella: lab.tabella() };
     } else if (r.accetta !== undefined) {
