@@ -40,8 +40,9 @@
     somma: (t) => [[t.valore, "valore", (a) => conSegno(a.valore)], [t.somma, "piena", (a) => a.piena, t.giro], [t.ridotto, "resto", (a) => a.somma]],
     polinomio: (t) => [[t.valore, "valore", (a) => a.valore], [t.perTrentuno, "resto", (a) => a.somma, t.giroProdotto]],
     fnv1a: (t) => [[t.valore, "valore", (a) => a.valore], ["h xor b", "piena", (a) => a.piena], [t.perPrimo, "resto", (a) => a.somma, t.giroProdotto]],
+    intero: (t) => [[t.valore, "valore", (a) => a.valore], [t.perDieci, "resto", (a) => a.somma]],
   };
-  const spiegazioni = { somma: "spiegaByte", polinomio: "spiegaPolinomio", fnv1a: "spiegaFnv1a" };
+  const spiegazioni = { somma: "spiegaByte", polinomio: "spiegaPolinomio", fnv1a: "spiegaFnv1a", intero: "spiegaIntero" };
 
   // The hash of a name, byte by byte, as the key worked it, string2hash
   // unless chiave names another: for string2hash, each byte's signed

@@ -49,7 +49,7 @@
     div.replaceChildren(titolo,
       el("h4", null, t.istogrammaPrima(prima.tabella.nCelle, prima.funzione, indirizzamentoAperto(prima.tabella))), barre(prima.tabella, t),
       el("h4", null, t.istogrammaDopo(tabella.nCelle, funzione, indirizzamentoAperto(tabella))), barre(tabella, t),
-      prima.fuori > 0 ? el("p", { "data-fuori": String(prima.fuori) }, t.istogrammaFuori(prima.fuori)) : null);
+      ...(prima.fuori > 0 ? [el("p", { "data-fuori": String(prima.fuori) }, t.istogrammaFuori(prima.fuori))] : []));
   }
 
   // The same names under each key, [{chiave, tabella}]: for each, its

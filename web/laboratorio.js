@@ -17,8 +17,10 @@
     return Math.max(Number(casella.min), Math.min(Number(casella.max), n));
   }
 
-  // Random names, from syllables: enough alike that some share a cell.
-  function nomiACaso(n) {
+  // Random names, from syllables: enough alike that some share a cell;
+  // under the integer key, random numbers below 1,000, as a textbook's.
+  function nomiACaso(n, interi) {
+    if (interi) return Array.from({ length: n }, () => String(Math.floor(Math.random() * 1000)));
     const sillabe = ["ro", "ssi", "bi", "an", "chi", "ve", "rdi", "ne", "ri", "ma", "ria", "lu", "ca", "gio", "va", "nni", "pa", "olo"];
     const nomi = [];
     for (let k = 0; k < n; k++) {
@@ -42,6 +44,8 @@
     this.c = contesto;
     this.lab = null;
     this.passi = [];
+    // The table as the laboratory holds it now, between two operations.
+    this.adesso = null;
     // The table before its cells, key or method last changed, with its
     // key's function, until the next operation: {tabella, funzione}.
     this.prima = null;
@@ -95,14 +99,22 @@
   // or key changed, or null.
   L.cambiato = function (stato, prima) {
     this.passi = [];
+    this.adesso = this.lab.tabella();
     this.prima = prima;
     this.domande.azzera();
     this.daSolo = true;
     this.tempo.imposta(0, 0);
     this.daSolo = false;
     $("lab-stato").textContent = stato;
+    this.dettiFuori();
     this.mostra();
     this.confronta();
+  };
+
+  // The learner's names that the table leaves out, said under its figures.
+  L.dettiFuori = function () {
+    const fuori = this.lab.fuori();
+    $("lab-fuori").textContent = fuori.length > 0 ? this.c.t().labFuoriDaQui(fuori) : "";
   };
 
   // The same names under the three keys, while the comparison is open.
@@ -133,12 +145,18 @@
       $("lab-stato").textContent = t.labUnaParola;
       return;
     }
+    if (nome !== "svuota" && !this.lab.accetta(parola)) {
+      $("lab-stato").textContent = t.labNonIntero(parola);
+      return;
+    }
     const passi = this.c.prova(() => (nome === "svuota" ? this.lab.svuota() : this.lab[nome](parola)));
     if (!passi) return;
     this.passi = passi;
+    this.adesso = passi[passi.length - 1].tabella;
     this.prima = null;
     this.domande.azzera();
     $("lab-stato").textContent = "";
+    this.dettiFuori();
     // After an insertion the box is ready for the next name.
     if (nome === "ins") $("lab-nome").value = "";
     // With the question mode on, the steps play from the first, whose
@@ -154,7 +172,7 @@
   L.riempi = function () {
     if (!this.lab) return;
     const n = numeroDa($("lab-quanti"));
-    const esito = this.c.prova(() => this.lab.riempi(nomiACaso(n)));
+    const esito = this.c.prova(() => this.lab.riempi(nomiACaso(n, this.lab.chiave() === "intero")));
     if (esito === null) return;
     this.cambiato(this.c.t().labRiempita(n, esito), null);
   };
@@ -185,14 +203,23 @@
     const tabella = lab.tabella();
     const m = tabella.nCelle;
     $("lab-celle").value = String(m);
-    const fuori = cambi.flatMap((c) => c.fuori);
+    // The last change's names left out are the table's; the names back in,
+    // any change's that the next did not leave out again.
+    const ultimo = cambi[cambi.length - 1];
+    const fuori = ultimo.fuori;
+    const rientrati = [...new Set(cambi.flatMap((c) => c.rientrati))].filter((n) => !fuori.includes(n));
     prima.fuori = fuori.length;
     const respinto = cambi.find((c) => !c.fatto);
     const funzione = t.funzioni[lab.chiave()];
-    const detto = respinto ? t.labTroppoPochi(chieste, m, tabella.nEl)
-      : indirizzamentoAperto(tabella) && cambi.length === 1 && prima.tabella.metodo === tabella.metodo && prima.funzione === funzione ? t.labRidimensionata(m, tabella.nEl)
-        : t.labRiportata(m, funzione, tabella.nEl, indirizzamentoAperto(tabella));
-    this.cambiato(detto + (fuori.length > 0 ? " " + t.labFuori(fuori) : ""), prima);
+    const perche = respinto && respinto.senzaPosto[0];
+    const detto = perche ? t.labSenzaPostoIn(chieste, t.citato(perche.cercata.nome, perche.cercata.byteDelNome), m, perche.postiRaggiunti, t.perche(perche))
+      : respinto ? t.labTroppoPochi(chieste, m, tabella.nEl)
+        : indirizzamentoAperto(tabella) && cambi.length === 1 && prima.tabella.metodo === tabella.metodo && prima.funzione === funzione ? t.labRidimensionata(m, tabella.nEl)
+          : t.labRiportata(m, funzione, tabella.nEl, indirizzamentoAperto(tabella));
+    const senzaPosto = fuori.filter((n) => lab.accetta(n));
+    const nonPresi = fuori.filter((n) => !lab.accetta(n));
+    this.cambiato([detto, !respinto && senzaPosto.length > 0 ? t.labFuori(senzaPosto) : "", !respinto && nonPresi.length > 0 ? t.labNonPresi(nonPresi) : "",
+      rientrati.length > 0 ? t.labRientrati(rientrati) : ""].filter((s) => s !== "").join(" "), prima);
   };
 
   L.mostra = function () {
@@ -202,8 +229,8 @@
     // as the operation found it.
     const i = this.domande.mostrato();
     const p = this.passi[i];
-    const tabella = p ? p.tabella : i < 0 && this.passi.length > 0 ? this.passi[0].tabella : this.lab.tabella();
-    $("laboratorio").classList.toggle("tenuta", this.lab.tabella().nEl > 0 || (this.passi.length > 0 && this.passi[0].tabella.nEl > 0));
+    const tabella = p ? p.tabella : i < 0 && this.passi.length > 0 ? this.passi[0].tabella : this.adesso;
+    $("laboratorio").classList.toggle("tenuta", this.adesso.nEl > 0 || (this.passi.length > 0 && this.passi[0].tabella.nEl > 0));
     const chiave = this.lab.chiave();
     spiega($("lab-spiegazione"), p, t, true, t.funzioni[chiave], indirizzamentoAperto(tabella));
     disegnaAritmetica($("lab-aritmetica"), p || {}, t, chiave);

@@ -86,12 +86,18 @@
     sceltaSomma: "byte sum: string2hash (HashDipN)",
     sceltaPolinomio: "polynomial: h·31 + b (HashDipPolinomio)",
     sceltaFnv1a: "FNV-1a (HashDipFnv1a)",
+    sceltaIntero: "integer: the number the name writes (HashDipIntero)",
     sceltaCatene: "chaining: TabellaHash",
     sceltaLineare: "linear probing: TabellaAperta, p(k) = k",
     sceltaQuadratica: "quadratic probing: TabellaAperta, p(k) = k²",
     sceltaDoppia: "double hashing: TabellaAperta, p(k) = k·(1 + h mod (m−1))",
     labMetodo: "Method",
     labFuori: (nomi) => nomi.map((n) => "«" + n + "»").join(", ") + (nomi.length === 1 ? " finds no room and stays out." : " find no room and stay out."),
+    labNonPresi: (nomi) => nomi.map((n) => "«" + n + "»").join(", ") + (nomi.length === 1 ? " is no number, which the integer key takes, and stays out." : " are no numbers, which the integer key takes, and stay out."),
+    labRientrati: (nomi) => nomi.map((n) => "«" + n + "»").join(", ") + (nomi.length === 1 ? " is back in the table, with its code." : " are back in the table, with their codes."),
+    labFuoriDaQui: (nomi) => (nomi.length === 1 ? "One of your names is left out of this table: " : "Your names that this table leaves out: ") +
+      nomi.map((n) => "«" + n + "»").join(", ") + ". A table with room for " + (nomi.length === 1 ? "it takes it back." : "them takes them back."),
+    labNonIntero: (nome) => "«" + nome + "» is no whole number from 0 to 2⁶⁴ − 1 in digits, with no sign and no leading zero: the integer key does not take it, and nothing changes.",
     labRidimensionata: (m, n) => "ridimensiona moves " + (n === 0 ? "the table, with no names," : n === 1 ? "the name" : "the " + n + " names") + " into " + m + (m === 1 ? " slot" : " slots") +
       (n === 0 ? ", and the tombstones go." : ", in the order of their slots, each into the first empty slot of its probes, and the tombstones go."),
     labTroppoPochi: (chiesti, m, n) => chiesti + (chiesti === 1 ? " slot has" : " slots have") + " no room for " + (n === 1 ? "the name" : "all " + n + " names") + ": ridimensiona changes nothing, and the table keeps its " + m + " slots.",
@@ -99,10 +105,18 @@
     primaSonda: " The probes start from that slot.",
     sonda: (k, i) => "Probe " + k + ", slot " + i,
     postoVuoto: (ins) => ": it is empty, and the walk stops" + (ins ? "." : ": the name is not there."),
+    dopoLaRicostruzione: (vuoto) => " of the rebuilt table: ins reads its control byte alone, comparing no names, since the walk before found no such name" +
+      (vuoto ? "; it is empty, and the record goes here." : "; it is full, and the walk goes on."),
     postoLapide: (ins) => ": it is a tombstone, and the walk goes on" + (ins ? "; ins remembers the first it meets." : "."),
     nelPosto: (i, oltre) => "ins puts the record in slot " + i + (oltre ? ", beyond its first probe." : ", that of its first probe."),
     stessoNomeNelPosto: (i) => "slot " + i + " holds the same name already.",
     senzaPosto: (m) => (m === 1 ? "The only probe finds no room" : "The " + m + " probes find no room") + ": no empty slot and no tombstone; ins stores nothing.",
+    senzaPostoRaggiunti: (m, n, perche) => "The " + m + " probes find no room, but they look at only " + n + " of the " + m + " slots, all of them full: " + perche +
+      ". The other slots, empty ones too, lie outside its sequence, and ins stores nothing.",
+    percheQuadratica: "k² mod m takes at most (m + 1)/2 values even when m is a prime, and fewer when it is not",
+    percheDoppia: (s, m, g, n) => "the step 1 + h mod (m − 1) = " + s + " shares the factor " + g + " with m = " + m + ", and the probes come back to the first slot after " + m + " / " + g + " = " + n + " slots",
+    labSenzaPostoIn: (chiesti, nome, m, n, perche) => "In " + chiesti + " slots " + nome + " finds no room: its probes look at only " + n + " of them, since " + perche +
+      ". ridimensiona changes nothing, and the table keeps its " + m + " slots.",
     equivalentiAperto: (uguali) => "is " + (uguali ? "true: it is the same name." : "false: another name, and the walk goes on."),
     altraImpronta: (nome, sua, cercata) => ": it holds " + nome + ", whose impronta, 0x80 and 7 bits of its hash, is " + sua + ", not " + cercata + ": a name of another hash, which the key need not compare; the walk goes on.",
     ricostruita: (m, n, lapidi) => "Records and tombstones would take more than 3/4 of the " + m + " slots, with " + (lapidi === 1 ? "one tombstone" : lapidi + " tombstones") + ": before it inserts, the table rebuilds itself in its slots. " +
@@ -121,7 +135,7 @@
       " (each name has a slot of its own, whatever the key), longest probe sequence " + piuLunga + ", collisions " + collisioni,
     labUnaParola: "A name is one word, without spaces, as the program reads it.",
     labRiempita: (n, r) => n + (n === 1 ? " random name offered to ins: " : " random names offered to ins: ") + r.inseriti + " inserted, " + r.presenti + " there already" +
-      (r.senzaPosto > 0 ? ", " + r.senzaPosto + " found no room" : "") + ".",
+      (r.senzaPosto > 0 ? ", " + r.senzaPosto + " found no room" : "") + (r.nonPresi > 0 ? ", " + r.nonPresi + " the key does not take" : "") + ".",
     labNomeVuoto: "Type a name, one word.",
     istogramma: "Chain lengths",
     istogrammaAperto: "Empty slots, full slots and tombstones",
@@ -192,6 +206,8 @@
     perTrentuno: "h = h · 31 + b, modulo 2⁶⁴",
     perPrimo: "h = (h xor b) · 1099511628211, modulo 2⁶⁴",
     giroProdotto: "past 2⁶⁴: its remainder stays",
+    perDieci: "h = h · 10 + digit",
+    spiegaIntero: "The name is a number written in decimal digits: from h = 0, each digit gives h · 10 plus its value, and the last one gives the number itself, which is the hash. It never wraps at 2⁶⁴: the key takes numbers up to 2⁶⁴ − 1 alone.",
     spiegaPolinomio: "Each byte b counts unsigned, 0 to 255. From h = 0, h times 31 plus b, modulo 2⁶⁴: a byte weighs by its place.",
     spiegaFnv1a: "Each byte b counts unsigned, 0 to 255. From h = 14695981039346656037, h xor b times the FNV prime, modulo 2⁶⁴.",
     altriByte: (n) => "… and " + numero(n) + " more bytes",

@@ -86,12 +86,18 @@
     sceltaSomma: "somma: string2hash (HashDipN)",
     sceltaPolinomio: "polinomio: h·31 + b (HashDipPolinomio)",
     sceltaFnv1a: "fnv1a: FNV-1a (HashDipFnv1a)",
+    sceltaIntero: "intero: il numero che il nome scrive (HashDipIntero)",
     sceltaCatene: "catene: TabellaHash",
     sceltaLineare: "lineare: TabellaAperta, p(k) = k",
     sceltaQuadratica: "quadratica: TabellaAperta, p(k) = k²",
     sceltaDoppia: "doppia: TabellaAperta, p(k) = k·(1 + h mod (m−1))",
     labMetodo: "Metodo",
     labFuori: (nomi) => nomi.map((n) => "«" + n + "»").join(", ") + (nomi.length === 1 ? " non trova posto e resta fuori." : " non trovano posto e restano fuori."),
+    labNonPresi: (nomi) => nomi.map((n) => "«" + n + "»").join(", ") + (nomi.length === 1 ? " non è un numero, che la chiave intero prende, e resta fuori." : " non sono numeri, che la chiave intero prende, e restano fuori."),
+    labRientrati: (nomi) => nomi.map((n) => "«" + n + "»").join(", ") + (nomi.length === 1 ? " torna nella tabella, con il suo codice." : " tornano nella tabella, con i loro codici."),
+    labFuoriDaQui: (nomi) => (nomi.length === 1 ? "Un tuo nome resta fuori da questa tabella: " : "Tuoi nomi che restano fuori da questa tabella: ") +
+      nomi.map((n) => "«" + n + "»").join(", ") + ". Una tabella che ha posto " + (nomi.length === 1 ? "per lui lo riprende." : "per loro li riprende."),
+    labNonIntero: (nome) => "«" + nome + "» non è un numero intero da 0 a 2⁶⁴ − 1 scritto in cifre, senza segno né zeri davanti: la chiave intero non lo prende, e nulla cambia.",
     labRidimensionata: (m, n) => "ridimensiona porta " + (n === 0 ? "la tabella, senza nomi," : n === 1 ? "il nome" : "i suoi " + n + " nomi") + " in " + m + (m === 1 ? " posto" : " posti") +
       (n === 0 ? ", e le lapidi spariscono." : ", nell'ordine dei loro posti, ciascuno nel primo posto vuoto delle sue sonde, e le lapidi spariscono."),
     labTroppoPochi: (chiesti, m, n) => "In " + chiesti + (chiesti === 1 ? " posto" : " posti") + " non c'è posto per " + (n === 1 ? "il nome" : "tutti e " + n + " i nomi") + ": ridimensiona non cambia nulla, e la tabella tiene i suoi " + m + " posti.",
@@ -99,10 +105,18 @@
     primaSonda: " Le sonde partono da quel posto.",
     sonda: (k, i) => "Sonda " + k + ", posto " + i,
     postoVuoto: (ins) => ": è vuoto, e il cammino si ferma" + (ins ? "." : ": il nome non c'è."),
+    dopoLaRicostruzione: (vuoto) => " della tabella ricostruita: ins ne legge solo il byte di controllo, senza confrontare nomi, perché il cammino di prima non ha trovato il nome" +
+      (vuoto ? "; è vuoto, e la scheda va qui." : "; è pieno, e il cammino va avanti."),
     postoLapide: (ins) => ": è una lapide, e il cammino va oltre" + (ins ? "; ins ricorda la prima che incontra." : "."),
     nelPosto: (i, oltre) => "ins mette la scheda nel posto " + i + (oltre ? ", oltre la sua prima sonda." : ", quello della sua prima sonda."),
     stessoNomeNelPosto: (i) => "il posto " + i + " ha già lo stesso nome.",
     senzaPosto: (m) => (m === 1 ? "L'unica sonda non trova posto" : "Le " + m + " sonde non trovano posto") + ": nessun posto vuoto e nessuna lapide; ins non inserisce nulla.",
+    senzaPostoRaggiunti: (m, n, perche) => "Le " + m + " sonde non trovano posto, ma guardano solo " + n + " dei " + m + " posti, tutti pieni: " + perche +
+      ". Gli altri posti, anche vuoti, restano fuori dalla sua sequenza, e ins non inserisce nulla.",
+    percheQuadratica: "k² mod m prende al più (m + 1)/2 valori anche quando m è primo, e meno quando non lo è",
+    percheDoppia: (s, m, g, n) => "il passo 1 + h mod (m − 1) = " + s + " ha in comune con m = " + m + " il fattore " + g + ", e le sonde tornano al primo posto dopo " + m + " / " + g + " = " + n + " posti",
+    labSenzaPostoIn: (chiesti, nome, m, n, perche) => "In " + chiesti + " posti " + nome + " non trova posto: le sue sonde ne guardano solo " + n + ", perché " + perche +
+      ". ridimensiona non cambia nulla, e la tabella tiene i suoi " + m + " posti.",
     equivalentiAperto: (uguali) => "è " + (uguali ? "vero: è lo stesso nome." : "falso: un altro nome, e il cammino va avanti."),
     altraImpronta: (nome, sua, cercata) => ": vi sta " + nome + ", la cui impronta, 0x80 e 7 bit del suo hash, è " + sua + ", non " + cercata + ": un nome d'altro hash, che la chiave non deve confrontare; il cammino va avanti.",
     ricostruita: (m, n, lapidi) => "Schede e lapidi passerebbero i 3/4 dei " + m + " posti, con " + (lapidi === 1 ? "una lapide" : lapidi + " lapidi") + ": prima di inserire, la tabella si ricostruisce nei suoi posti. " +
@@ -122,7 +136,7 @@
     labUnaParola: "Un nome è una parola, senza spazi, come la legge il programma.",
     labRiempita: (n, r) => n + (n === 1 ? " nome a caso offerto a ins: " : " nomi a caso offerti a ins: ") + r.inseriti + (r.inseriti === 1 ? " inserito, " : " inseriti, ") +
       r.presenti + (r.presenti === 1 ? " già presente" : " già presenti") +
-      (r.senzaPosto > 0 ? ", " + r.senzaPosto + " senza posto" : "") + ".",
+      (r.senzaPosto > 0 ? ", " + r.senzaPosto + " senza posto" : "") + (r.nonPresi > 0 ? ", " + r.nonPresi + " che la chiave non prende" : "") + ".",
     labNomeVuoto: "Scrivi un nome, una parola.",
     istogramma: "Lunghezza delle catene",
     istogrammaAperto: "Posti vuoti, pieni e lapidi",
@@ -193,6 +207,8 @@
     perTrentuno: "h = h · 31 + b, modulo 2⁶⁴",
     perPrimo: "h = (h xor b) · 1099511628211, modulo 2⁶⁴",
     giroProdotto: "oltre 2⁶⁴: ne resta il resto",
+    perDieci: "h = h · 10 + cifra",
+    spiegaIntero: "Il nome è un numero scritto in cifre decimali: da h = 0, ogni cifra dà h · 10 più il suo valore, e l'ultima dà il numero stesso, che è l'hash. Non gira mai a 2⁶⁴: la chiave prende solo numeri fino a 2⁶⁴ − 1.",
     spiegaPolinomio: "Ogni byte b conta senza segno, da 0 a 255. Da h = 0, h va per 31 più b, modulo 2⁶⁴: un byte pesa secondo il suo posto.",
     spiegaFnv1a: "Ogni byte b conta senza segno, da 0 a 255. Da h = 14695981039346656037, h xor b va per il primo di FNV, modulo 2⁶⁴.",
     altriByte: (n) => "… e altri " + numero(n) + " byte",

@@ -103,6 +103,7 @@
       hash: (p, citato, funzione = "string2hash") => f.calcola[p.perche] + citato(p.nome.nome, p.nome.byteDelNome) + ": " + funzione + " = " + p.hash + ", " + formula(p) + "." + f.primaSonda,
       sonda(p) {
         const s = f.sonda(p.sonda, p.posto);
+        if (p.dopoLaRicostruzione) return s + f.dopoLaRicostruzione(p.incontro === "vuoto");
         if (p.incontro === "vuoto") return s + f.postoVuoto(p.perche === "ins");
         if (p.incontro === "lapide") return s + f.postoLapide(p.perche === "ins");
         const memorizzata = citato(p.memorizzata.nome, p.memorizzata.byteDelNome);
@@ -112,15 +113,20 @@
       ricostruita: (p) => f.ricostruita(p.nCelle, p.schede, p.lapidi),
       inserita: (p) => f.nelPosto(p.cella, p.collisione),
       rifiutata: (p) => f.rifiutaIlNome + f.stessoNomeNelPosto(p.cella),
-      senzaPosto: (p) => f.senzaPosto(p.nCelle),
+      senzaPosto: (p) => (p.postiRaggiunti < p.nCelle ? f.senzaPostoRaggiunti(p.nCelle, p.postiRaggiunti, perche(p)) : f.senzaPosto(p.nCelle)),
       ricerca: (p) => (p.trovato ? f.trovatoNelLab(p.trovata.codice) : f.nonTrovatoAperto),
       cancellata: (p) => (p.tolta ? f.lapideLasciata(p.cella) : f.nonToglieAperto),
       svuotata: () => f.svuotataAperta,
     };
+    // Why a walk that finds no room reaches only some slots: by quadratic
+    // probing, what k² mod m reaches; by double hashing, the factor that
+    // its step shares with m, which makes the m / that factor slots it
+    // reaches.
+    const perche = (p) => (p.passo > 0 ? f.percheDoppia(p.passo, p.nCelle, p.nCelle / p.postiRaggiunti, p.postiRaggiunti) : f.percheQuadratica);
     const formulaLunga = (h, funzione) => funzione + " = " + h.hash + "; " + h.hash + " mod " + h.nCelle + " = " + (h.cella - 1) + f.formulaDaUno(h.cella);
     // The C++ function of each key of the laboratory.
-    const funzioni = { somma: "string2hash", polinomio: "polinomio31", fnv1a: "fnv1a" };
-    return { ...f, citato, nomeMostrato, scheda, formula, formulaLunga, passo, laboratorio, aperta, funzioni };
+    const funzioni = { somma: "string2hash", polinomio: "polinomio31", fnv1a: "fnv1a", intero: "intero" };
+    return { ...f, citato, nomeMostrato, scheda, formula, formulaLunga, passo, laboratorio, aperta, funzioni, perche };
   }
 
   window.TESTI = { it: detto(window.FRASI.it), en: detto(window.FRASI.en) };

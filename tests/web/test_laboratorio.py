@@ -365,12 +365,12 @@ def test_l_istogramma_dell_indirizzamento_aperto_conta_i_posti(finestra, cartell
     assert visto == [titolo, voci]
 
 
-@pytest.mark.parametrize("lingua, posto, vuoti, testa", [("it", "posto", ["posti 7–8: vuoti"], "testa"),
-                                                       ("en", "slot", ["slots 7–8: empty"], "head")])
+@pytest.mark.parametrize("lingua, posto, vuoti, testa", [("it", "posto", ["posto 7: vuoto", "posto 8: vuoto"], "testa"),
+                                                       ("en", "slot", ["slot 7: empty", "slot 8: empty"], "head")])
 def test_i_posti_dell_indirizzamento_aperto_non_sono_catene(finestra, cartella, lingua, posto, vuoti, testa):
     """Eight anagrams by linear probing in 10 slots, one deleted: each slot
     is named a slot and holds one record, with no head or tail; the empty
-    ones and the tombstone are named slots too."""
+    ones, each drawn, and the tombstone are named slots too."""
     p = finestra
     p.apri(indirizzo(cartella, f"lingua={lingua}&vista=laboratorio"))
     anagrammi_per_sondaggio_lineare(p)
@@ -379,7 +379,7 @@ def test_i_posti_dell_indirizzamento_aperto_non_sono_catene(finestra, cartella, 
         "const l = document.getElementById('laboratorio');"
         "return [[...l.querySelectorAll('[data-cella] .numero')].map(e => e.textContent.replace(' ◀', '')),"
         " [...l.querySelectorAll('[data-cella] .marca')].map(e => e.textContent),"
-        " [...l.querySelectorAll('li.vuote')].map(e => e.textContent)]")
+        " [...l.querySelectorAll('li.posto-vuoto')].map(e => e.textContent)]")
     assert len(numeri) == 8 and all(n.startswith(posto + " ") and "·" not in n or n.endswith(("lapide", "tombstone")) for n in numeri), numeri
     assert sum(n.endswith(("lapide", "tombstone")) for n in numeri) == 1, numeri
     assert not any(testa in m.lower() for m in marche), marche
@@ -456,7 +456,44 @@ def test_le_scelte_del_laboratorio_in_inglese_sono_in_inglese(finestra, cartella
     p = finestra
     p.apri(indirizzo(cartella, "lingua=en&vista=laboratorio"))
     scelte = p.js("return [...document.querySelectorAll('#lab-chiave option, #lab-metodo option')].map(o => [o.value, o.textContent])")
-    assert [v for v, _ in scelte] == ["somma", "polinomio", "fnv1a", "catene", "lineare", "quadratica", "doppia"]
+    assert [v for v, _ in scelte] == ["somma", "polinomio", "fnv1a", "intero", "catene", "lineare", "quadratica", "doppia"]
     for valore, testo in scelte:
-        assert not re.match(r"(somma|polinomio|catene|lineare|quadratica|doppia)\b", testo), testo
+        assert not re.match(r"(somma|polinomio|intero|catene|lineare|quadratica|doppia)\b", testo), testo
     assert p.js("return document.getElementById('lab-metodo').selectedOptions[0].textContent") == "chaining: TabellaHash"
+
+
+@pytest.mark.parametrize("celle", [10, 1000])
+def test_ogni_posto_dell_indirizzamento_aperto_e_disegnato(finestra, cartella, nativo, celle):
+    """By linear probing every slot is drawn, from 1 to m, in order, each
+    data-posto, empty ones too, so that the run of taken slots that the
+    anagrams make lies in one piece: the slots that hold a name or a
+    tombstone are the native laboratory's. A thousand slots are drawn small."""
+    p = finestra
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    p.js("const c = document.getElementById('lab-celle'); c.value = arguments[0]; c.dispatchEvent(new Event('change'));", str(celle))
+    anagrammi_per_sondaggio_lineare(p)
+    p.premi("lab-ultimo")
+    posti, pieni, fitta = p.js("const l = document.getElementById('lab-celle-tabella');"
+                               "return [[...l.querySelectorAll('[data-posto]')].map(e => Number(e.dataset.posto)),"
+                               " [...l.querySelectorAll('[data-cella]')].map(e => Number(e.dataset.cella)), l.classList.contains('fitti')]")
+    assert posti == list(range(1, celle + 1))
+    for r in [{"laboratorio": celle}, {"metodo": "lineare"}, {"riempi": ["Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"]}]:
+        nativo.chiedi(r)
+    tabella = nativo.chiedi({"op": "canc", "nome": "Sorsi"})["tabella"]
+    assert pieni == sorted([c["n"] for c in tabella["piene"]] + tabella["lapidi"])
+    assert pieni == list(range(pieni[0], pieni[0] + 8)) or celle == 10, "one run of eight slots"
+    assert fitta == (celle > 100)
+
+
+def test_nessun_null_sotto_l_istogramma(finestra, cartella):
+    """A change of cells, method or key that leaves no name out writes
+    nothing under the histograms."""
+    p = finestra
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    p.js("for (const n of ['Rossi', 'Verdi']) { document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }")
+    for passo in ["const c = document.getElementById('lab-celle'); c.value = '20'; c.dispatchEvent(new Event('change'));",
+                  "const c = document.getElementById('lab-metodo'); c.value = 'lineare'; c.dispatchEvent(new Event('change'));",
+                  "const c = document.getElementById('lab-chiave'); c.value = 'fnv1a'; c.dispatchEvent(new Event('change'));"]:
+        p.js(passo)
+        testo = p.js("return document.getElementById('lab-istogramma').textContent")
+        assert "null" not in testo and "undefined" not in testo, testo
