@@ -7,8 +7,8 @@
 //   {"esegui": BASE64, "aperto": BOOL}   the run's steps: {"it": [TEXT, ...], "en": [TEXT, ...], "passi": [STEP, ...]}
 //   {"laboratorio": CELLS, "operazioni": [[OP, NAME], ...]}
 //                                        the laboratory's steps, as above
-//   {"laboratorio": CELLS, "metodo": NAME, "operazioni": [...]}
-//                                        the same, by that method
+//   {"laboratorio": CELLS, "metodo": NAME, "chiave": NAME, "operazioni": [...]}
+//                                        the same, by that method, under that key
 //   {"testi": true}                      every text of the page that is a string: {"it": [...], "en": [...]}
 //   {"chiavi": true}                     every key of each language, however deep, and what it holds:
 //                                        {"it": {"passo.lettura": "(p)", "titolo": "string", ...}, "en": {...}}
@@ -58,6 +58,7 @@ creaSchedario().then((m) => {
       if (r.laboratorio !== undefined) {
         const lab = new m.Laboratorio(r.laboratorio);
         if (r.metodo) lab.scegliMetodo(r.metodo);
+        if (r.chiave) lab.scegliChiave(r.chiave);
         for (const [op, nome] of r.operazioni) passi = passi.concat(op === "svuota" ? lab.svuota() : lab[op](nome));
         lab.delete();
       } else {

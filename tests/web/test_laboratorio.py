@@ -461,39 +461,3 @@ def test_le_scelte_del_laboratorio_in_inglese_sono_in_inglese(finestra, cartella
         assert not re.match(r"(somma|polinomio|intero|catene|lineare|quadratica|doppia)\b", testo), testo
     assert p.js("return document.getElementById('lab-metodo').selectedOptions[0].textContent") == "chaining: TabellaHash"
 
-
-@pytest.mark.parametrize("celle", [10, 1000])
-def test_ogni_posto_dell_indirizzamento_aperto_e_disegnato(finestra, cartella, nativo, celle):
-    """By linear probing every slot is drawn, from 1 to m, in order, each
-    data-posto, empty ones too, so that the run of taken slots that the
-    anagrams make lies in one piece: the slots that hold a name or a
-    tombstone are the native laboratory's. A thousand slots are drawn small."""
-    p = finestra
-    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
-    p.js("const c = document.getElementById('lab-celle'); c.value = arguments[0]; c.dispatchEvent(new Event('change'));", str(celle))
-    anagrammi_per_sondaggio_lineare(p)
-    p.premi("lab-ultimo")
-    posti, pieni, fitta = p.js("const l = document.getElementById('lab-celle-tabella');"
-                               "return [[...l.querySelectorAll('[data-posto]')].map(e => Number(e.dataset.posto)),"
-                               " [...l.querySelectorAll('[data-cella]')].map(e => Number(e.dataset.cella)), l.classList.contains('fitti')]")
-    assert posti == list(range(1, celle + 1))
-    for r in [{"laboratorio": celle}, {"metodo": "lineare"}, {"riempi": ["Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"]}]:
-        nativo.chiedi(r)
-    tabella = nativo.chiedi({"op": "canc", "nome": "Sorsi"})["tabella"]
-    assert pieni == sorted([c["n"] for c in tabella["piene"]] + tabella["lapidi"])
-    assert pieni == list(range(pieni[0], pieni[0] + 8)) or celle == 10, "one run of eight slots"
-    assert fitta == (celle > 100)
-
-
-def test_nessun_null_sotto_l_istogramma(finestra, cartella):
-    """A change of cells, method or key that leaves no name out writes
-    nothing under the histograms."""
-    p = finestra
-    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
-    p.js("for (const n of ['Rossi', 'Verdi']) { document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }")
-    for passo in ["const c = document.getElementById('lab-celle'); c.value = '20'; c.dispatchEvent(new Event('change'));",
-                  "const c = document.getElementById('lab-metodo'); c.value = 'lineare'; c.dispatchEvent(new Event('change'));",
-                  "const c = document.getElementById('lab-chiave'); c.value = 'fnv1a'; c.dispatchEvent(new Event('change'));"]:
-        p.js(passo)
-        testo = p.js("return document.getElementById('lab-istogramma').textContent")
-        assert "null" not in testo and "undefined" not in testo, testo

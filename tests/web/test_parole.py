@@ -143,3 +143,36 @@ def test_la_pagina_non_ripete_i_testi_di_testi_js(parole, cartella):
         pagina.feed(f.read())
     testi = parole({"testi": True})
     assert sorted(set(pagina.testi) & set(testi["it"] + testi["en"]) - {""}) == []
+
+
+ANAGRAMMI = ["Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"]
+
+
+@pytest.mark.parametrize("lingua, metodo, chiave, nomi, attese", [
+    # By quadratica the anagrams reach 6 of 10 slots: the seventh finds
+    # none with 4 empty.
+    ("it", "quadratica", "somma", ANAGRAMMI[:7], ["guardano solo 6 dei 10 posti", "k² mod m prende al più (m + 1)/2 valori"]),
+    ("en", "quadratica", "somma", ANAGRAMMI[:7], ["look at only 6 of the 10 slots", "k² mod m takes at most (m + 1)/2 values"]),
+    # Under FNV-1a, Ossir's double-hashing step in 10 slots is 6.
+    ("it", "doppia", "fnv1a", ANAGRAMMI[:6], ["guardano solo 5 dei 10 posti", "1 + h mod (m − 1) = 6", "il fattore 2", "10 / 2 = 5 posti"]),
+    ("en", "doppia", "fnv1a", ANAGRAMMI[:6], ["look at only 5 of the 10 slots", "1 + h mod (m − 1) = 6", "the factor 2", "10 / 2 = 5 slots"]),
+])
+def test_una_sequenza_che_non_raggiunge_ogni_posto_dice_perche(parole, lingua, metodo, chiave, nomi, attese):
+    """A walk that finds no room while slots are empty says how many it
+    reached, and why its probes reach no more."""
+    r = parole({"laboratorio": 10, "metodo": metodo, "chiave": chiave, "operazioni": [["ins", n] for n in nomi]})
+    assert r["passi"][-1]["tipo"] == "senzaPosto"
+    assert all(a in r[lingua][-1] for a in attese), r[lingua][-1]
+
+
+@pytest.mark.parametrize("lingua, attesa", [("it", "della tabella ricostruita: ins ne legge solo il byte di controllo"),
+                                            ("en", "of the rebuilt table: ins reads its control byte alone")])
+def test_il_cammino_nella_tabella_ricostruita_non_confronta(parole, lingua, attesa):
+    """A, B, C, D and E by linear probing in 7 slots, A removed: F's
+    insertion rebuilds the table, and its walk there is told as reading
+    bytes, comparing no names."""
+    r = parole({"laboratorio": 7, "metodo": "lineare", "operazioni": [["ins", n] for n in "ABCDE"] + [["canc", "A"], ["ins", "F"]]})
+    tipi = [p["tipo"] for p in r["passi"]]
+    dopo = tipi.index("ricostruita", tipi.index("cancellata"))
+    assert r["passi"][dopo + 1]["dopoLaRicostruzione"]
+    assert attesa in r[lingua][dopo + 1], r[lingua][dopo + 1]
