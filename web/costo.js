@@ -21,7 +21,7 @@
   // Each panel's room, in the SVG's own units, and the highest cost it
   // shows: a point above it is drawn on the top edge, marked, its number
   // in the table.
-  const largo = 320, alto = 230, sinistra = 34, sotto = 30, sopra = 20, destra = 8;
+  const largo = 320, alto = 238, sinistra = 34, sotto = 30, sopra = 28, destra = 8;
   const tetto = { trovato: 6, assente: 16 };
 
   const x = (alfa) => sinistra + alfa * (largo - sinistra - destra);
@@ -70,6 +70,7 @@
       }
       if (d) figura.append(svg("path", { d, class: "curva " + metodo, "data-metodo": metodo, "data-esito": esito, "aria-hidden": "true" }));
     }
+    let tagliati = 0;
     for (const p of punti.filter((q) => q.esito === esito)) {
       const fuori = p.misurate > tetto[esito];
       const s = segno(p.metodo, x(p.alfa), y(p.misurate, esito), {
@@ -78,6 +79,13 @@
       });
       s.append(svg("title", null, t.costoPunto(p)));
       figura.append(s);
+      // A point cut by the top edge shows its number above it, every other
+      // one a line higher, so that two near each other do not overlap.
+      if (fuori) {
+        figura.append(svg("text", { x: x(p.alfa), y: sopra - 7 - 9 * (tagliati % 2), "text-anchor": "middle", class: "numero-fuori",
+          "data-metodo": p.metodo, "aria-hidden": "true" }, t.numero(p.misurate, 1)));
+        tagliati++;
+      }
     }
     return figura;
   }
@@ -101,6 +109,11 @@
   const punto = (punti, metodo, esito, alfa) =>
     punti.find((p) => p.metodo === metodo && p.esito === esito && Math.abs(p.alfa - alfa) < 0.01);
 
+  // Of the points with a formula, the one whose measure stands furthest
+  // from it, in proportion.
+  const scarto = (p) => Math.abs(p.misurate - p.attese) / p.attese;
+  const piuLontano = (punti) => punti.filter((p) => p.attese !== null).reduce((a, b) => (scarto(b) > scarto(a) ? b : a));
+
   // The figure in sezione, from misura, {punti, atteso, posti, tavole}:
   // the module's points, its formulas as atteso(metodo, trovato, alfa),
   // the slots and the tables measured. Its sentence, how it was measured,
@@ -120,7 +133,7 @@
       el("p", { id: "lab-costo-frase" }, t.costoFrase({
         lineare: punto(punti, "lineare", "assente", 0.9),
         doppia: punto(punti, "doppia", "assente", 0.9), catene: punto(punti, "catene", "assente", 0.9),
-      })),
+      }) + " " + t.costoScarto(piuLontano(punti), misura.posti, misura.tavole)),
       come,
       legenda,
       el("div", { class: "costo-pannelli" }, ...esiti.map((e) => el("figure", null, pannello(e, punti, atteso, t), el("figcaption", null, t.costoPannello(e))))),

@@ -67,7 +67,12 @@
       numero(f.doppia.misurate, 1) + " by double hashing, and " + numero(f.catene.misurate, 1) + " nodes by chaining.",
     costoCome: (m, tavole) => "Measured by the module on real TabellaHash and TabellaAperta tables, in " + m + " slots or cells, under FNV-1a, with names made by a rule, " +
       "averaged over " + tavole + " tables: at each ⟦carico|load factor α⟧, every name stored is sought (found) and as many never stored (fails). " +
-      "The curves are the formulas (⟦costo|the cost⟧); quadratic probing has none, and its points stand alone.",
+      "The curves are the formulas (⟦costo|the cost⟧); quadratic probing has none, and its points stand alone. " +
+      "A point above a panel's top is drawn on its edge, outlined in dashes, with its number above it.",
+    costoScarto: (p, m, tavole) => "The measure stands furthest from its formula for " + ({ catene: "chaining", lineare: "linear probing", quadratica: "quadratic probing", doppia: "double hashing" })[p.metodo] +
+      (p.esito === "trovato" ? " in a search that finds" : " in a search that fails") + " at α = " + numero(p.alfa, 2) + ": " + numero(p.misurate, 1) + " against " + numero(p.attese, 1) +
+      ". The formula is an infinite table's, and at a high α a few long runs make most of the cost, so that " + tavole + " tables of " + m +
+      " slots give an average that strays far from it, and from one another.",
     costoPannello: (esito) => esito === "trovato" ? "A search that finds: nodes or slots looked at, against α" : "A search that fails: nodes or slots looked at, against α",
     costoAsseX: "α = n/m",
     costoAsseY: (esito) => esito === "trovato" ? "looked at (found)" : "looked at (fails)",

@@ -67,7 +67,12 @@
       numero(f.doppia.misurate, 1) + " col doppio hash, " + numero(f.catene.misurate, 1) + " nodi con le catene.",
     costoCome: (m, tavole) => "Misurato dal modulo su TabellaHash e TabellaAperta vere, in " + m + " posti o celle, sotto FNV-1a, con nomi fatti da una regola, " +
       "media di " + tavole + " tabelle: per ogni ⟦carico|fattore di carico α⟧, ogni nome memorizzato cercato (trova) e altrettanti mai memorizzati (fallisce). " +
-      "Le curve sono le formule (⟦costo|il costo⟧); la scansione quadratica non ne ha, e i suoi punti stanno da soli.",
+      "Le curve sono le formule (⟦costo|il costo⟧); la scansione quadratica non ne ha, e i suoi punti stanno da soli. " +
+      "Un punto oltre il bordo alto di un pannello vi sta sopra, bordato a tratti, con il suo numero sopra di sé.",
+    costoScarto: (p, m, tavole) => "La misura si allontana di più dalla sua formula per " + ({ catene: "le catene", lineare: "la scansione lineare", quadratica: "la scansione quadratica", doppia: "il doppio hash" })[p.metodo] +
+      (p.esito === "trovato" ? " in una ricerca che trova" : " in una ricerca che fallisce") + " con α = " + numero(p.alfa, 2) + ": " + numero(p.misurate, 1) + " contro " + numero(p.attese, 1) +
+      ". La formula è quella di una tabella infinita, e con α alto pochi gruppi lunghi fanno quasi tutto il costo, sicché " + tavole + " tabelle di " + m +
+      " posti danno una media che se ne allontana, e che varia molto dall'una all'altra.",
     costoPannello: (esito) => esito === "trovato" ? "Una ricerca che trova: nodi o posti guardati, contro α" : "Una ricerca che fallisce: nodi o posti guardati, contro α",
     costoAsseX: "α = n/m",
     costoAsseY: (esito) => esito === "trovato" ? "guardati (trova)" : "guardati (fallisce)",

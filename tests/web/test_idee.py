@@ -186,3 +186,29 @@ def test_il_costo_ha_una_tabella_e_una_frase(finestra, cartella, lingua, frase):
     curve = p.js("return [...document.querySelectorAll('#lab-costo path.curva')].map(c => c.dataset.metodo + ' ' + c.dataset.esito)")
     assert sorted(curve) == sorted(f"{m} {e}" for m in ("catene", "lineare", "doppia") for e in ("trovato", "assente"))
     assert p.js("return [...document.querySelectorAll('#lab-costo svg[role=img]')].map(s => s.getAttribute('aria-label').length > 0)") == [True, True]
+
+
+@pytest.mark.parametrize("lingua, frase", [
+    ("it", "La misura si allontana di più dalla sua formula per la scansione lineare in una ricerca che fallisce con α = "),
+    ("en", "The measure stands furthest from its formula for linear probing in a search that fails at α = ")])
+def test_un_punto_tagliato_dal_bordo_mostra_il_suo_numero(finestra, cartella, lingua, frase):
+    """Every point above its panel's top is drawn on the edge, marked
+    data-fuori, with its number on the chart; the figure's note explains
+    the mark, and its sentence names the point furthest from its formula,
+    with both numbers, and why: a finite table, the spread at high α."""
+    p = finestra
+    p.apri(indirizzo(cartella, f"lingua={lingua}&vista=laboratorio"))
+    punti = punti_del_costo(p)
+    tetto = {"trovato": 6, "assente": 16}
+    fuori = sorted((q["metodo"], cifra(q["misurate"], 1, lingua)) for q in punti if q["misurate"] > tetto[q["esito"]])
+    assert fuori, "a point past its panel's top"
+    assert sorted(p.js("return [...document.querySelectorAll('#lab-costo text.numero-fuori')].map(e => [e.dataset.metodo, e.textContent])")) == \
+        [list(f) for f in fuori]
+    assert p.js("return document.querySelectorAll('#lab-costo [data-fuori]').length") == len(fuori)
+    con_formula = [q for q in punti if q["attese"] is not None]
+    lontano = max(con_formula, key=lambda q: abs(q["misurate"] - q["attese"]) / q["attese"])
+    testo = p.js("return document.getElementById('lab-costo-frase').textContent")
+    assert frase + cifra(lontano["alfa"], 2, lingua) + ": " + cifra(lontano["misurate"], 1, lingua) in testo, testo
+    assert cifra(lontano["attese"], 1, lingua) in testo and ("infinit" in testo), testo
+    nota = p.js("return document.querySelector('#lab-costo .nota').textContent")
+    assert ("tratti" if lingua == "it" else "dashes") in nota, nota
