@@ -1,7 +1,9 @@
 // The question mode: with the mode on, a step whose result can be
 // foreseen is asked for as the timeline reaches it, one step forward: the
 // cell of a hash, the slot of a probe after the first, whether ins stores
-// the record or refuses it, a comparison's result. The step before stays
+// the record or refuses it, a comparison's result, whether a search finds
+// its name. An answer that is none, no number where a number is asked or
+// no word of those asked, is asked again and not scored. The step before stays
 // shown until the answer is given with Enter; then the step is, and the
 // score counts it. New steps, of a line typed or an operation, play
 // forward one at a time, stopping at each question until it is answered.
@@ -32,7 +34,12 @@
     const p = passi[i];
     // A word answered as typed, in either case, with or without its accents.
     const piana = (r) => r.toLowerCase().normalize("NFD").replace(/[\u0300-\u036f]/g, "");
-    const sceglie = (chiave) => ({ attesa: t.risposte[chiave][0], giusta: (r) => t.risposte[chiave].map(piana).includes(piana(r)) });
+    // A choice between two answers: the right one, and the other.
+    const sceglie = (chiave, altra) => ({
+      attesa: t.risposte[chiave][0], giusta: (r) => t.risposte[chiave].map(piana).includes(piana(r)),
+      valida: (r) => [...t.risposte[chiave], ...t.risposte[altra]].map(piana).includes(piana(r)), come: t.unaDelle([t.risposte[chiave][0], t.risposte[altra][0]].sort()),
+    });
+    const numero = (n) => ({ attesa: String(n), giusta: (r) => Number(r) === n, valida: (r) => /^[0-9]+$/.test(r), come: t.unNumero });
     switch (p && p.tipo) {
       case "hash": {
         // The same name's hash just before it gave the cell already, and
@@ -41,21 +48,28 @@
         if (prima && prima.tipo === "hash" && prima.nome.nome === p.nome.nome && prima.cella === p.cella) return null;
         // By open addressing, the hash's cell is the slot of the first probe.
         const domanda = p.tabella.metodo === "catene" ? t.domandaCella : t.domandaPrimoPosto;
-        return { testo: domanda(p.nome.nome, p.nCelle) + " " + datiDelHash(p, somma, t), attesa: String(p.cella), giusta: (r) => Number(r) === p.cella };
+        return { testo: domanda(p.nome.nome, p.nCelle) + " " + datiDelHash(p, somma, t), ...numero(p.cella) };
       }
       case "inserita":
       case "rifiutata": {
         const h = hashPrima(passi, i);
-        return { testo: t.domandaEsito(h ? h.nome.nome : ""), ...sceglie(p.tipo) };
+        return { testo: t.domandaEsito(h ? h.nome.nome : ""), ...sceglie(p.tipo, p.tipo === "inserita" ? "rifiutata" : "inserita") };
       }
-      // The first probe looks at the hash's own slot, asked already.
+      // The first probe looks at the hash's own slot, asked already; by
+      // double hashing, the question gives the hash and its step.
       case "sonda": {
         const h = hashPrima(passi, i);
         if (p.sonda < 2 || !h) return null;
-        return { testo: t.domandaSonda(p.sonda, h.nome.nome, h.nCelle), attesa: String(p.posto), giusta: (r) => Number(r) === p.posto };
+        return { testo: t.domandaSonda(p.sonda, h.nome.nome, h.nCelle) + (p.passo > 0 ? " " + t.datiDoppia(h.hash, p.passo, h.nCelle) : ""), ...numero(p.posto) };
       }
       case "confronto":
-        return { testo: t.domandaConfronto(p.memorizzata.nome, p.cercata.nome), ...sceglie(p.uguali ? "si" : "no") };
+        return { testo: t.domandaConfronto(p.memorizzata.nome, p.cercata.nome), ...sceglie(p.uguali ? "si" : "no", p.uguali ? "no" : "si") };
+      // A search that read a name finds it, or not.
+      case "ricerca": {
+        const h = hashPrima(passi, i);
+        if (!p.letta || !h) return null;
+        return { testo: t.domandaTrovato(h.nome.nome), ...sceglie(p.trovato ? "si" : "no", p.trovato ? "no" : "si") };
+      }
       default:
         return null;
     }
@@ -181,7 +195,13 @@
     if (this.attesa === null) return;
     const t = this.contesto.t();
     const d = this.domanda(this.attesa);
-    const giusta = d.giusta(this.risposta.value.trim());
+    const data = this.risposta.value.trim();
+    if (!d.valida(data)) {
+      this.esito.textContent = t.nonUnaRisposta(d.come);
+      this.risposta.select();
+      return;
+    }
+    const giusta = d.giusta(data);
     this.risposte.add(this.attesa);
     this.date++;
     if (giusta) this.giuste++;

@@ -289,7 +289,8 @@ static_assert(std::size(Voci<Incontro>::nomi) == static_cast<std::size_t>(Incont
 // key compared the two records, confrontata, only when the two are one.
 // After a rebuild, the record that ins brings walks the rebuilt table to
 // its first vuoto slot by the slots' bytes alone, comparing nothing:
-// dopoLaRicostruzione.
+// dopoLaRicostruzione. By double hashing, passo is the step from each
+// probe to the next, 0 by another probing.
 struct Sonda {
     static constexpr const char* tipo = "sonda";
     Perche perche = Perche::ins;
@@ -304,6 +305,7 @@ struct Sonda {
     bool uguali = false;
     card nCelle = 0;
     bool dopoLaRicostruzione = false;
+    card passo = 0;
 };
 
 // ins found no room for the record: every probe met a pieno slot. The

@@ -190,6 +190,7 @@ void campi(W& w, const Sonda& e) {
     w("uguali", e.uguali);
     w("nCelle", Numero(e.nCelle));
     w("dopoLaRicostruzione", e.dopoLaRicostruzione);
+    w("passo", Numero(e.passo));
 }
 
 template <class W>

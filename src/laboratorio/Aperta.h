@@ -179,6 +179,7 @@ public:
         s.uguali = v.uguale;
         s.nCelle = tab.nCelle();
         s.dopoLaRicostruzione = dopoLaRicostruzione;
+        s.passo = passoDoppio();
         aggiungi(s, prima);
         if (v.uguale) {
             uguale = v.posto;

@@ -158,3 +158,71 @@ def test_nel_laboratorio_ins_chiede_anche_la_prima_cella(finestra, cartella, met
     p.d.find_element(By.ID, "lab-risposta").send_keys(str(string2hash("Rossi") % 10 + 1) + Keys.ENTER)
     assert p.js("return document.getElementById('lab-domanda').dataset.esito") == "giusto"
     assert p.d.find_element(By.ID, "lab-testo-domanda").text.startswith("«Rossi» sarà inserita o rifiutata?")
+
+
+def domanda_del_lab(p):
+    return p.d.find_element(By.ID, "lab-testo-domanda").text
+
+
+def rispondi_nel_lab(p, risposta):
+    p.d.find_element(By.ID, "lab-risposta").send_keys(risposta + Keys.ENTER)
+
+
+def test_una_sonda_del_doppio_hash_da_l_hash_e_il_passo(finestra, cartella, nativo):
+    """By double hashing in 10 slots, Sorsi after Rossi, its anagram: probe
+    2's question gives the hash and the step, the native laboratory's,
+    and its answer is the slot that the native walk looks at."""
+    p = finestra
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    scegli_metodo(p, "doppia")
+    p.js("document.getElementById('lab-nome').value = 'Rossi'; document.getElementById('lab-ins').click();")
+    for r in [{"laboratorio": 10}, {"metodo": "doppia"}, {"op": "ins", "nome": "Rossi"}]:
+        nativo.chiedi(r)
+    sonde = [s for s in nativo.chiedi({"op": "ins", "nome": "Sorsi"})["passi"] if s["tipo"] == "sonda"]
+    p.premi("prevedi")
+    p.js("document.getElementById('lab-nome').value = 'Sorsi'; document.getElementById('lab-ins').click();")
+    rispondi_nel_lab(p, str(sonde[0]["posto"]))
+    assert domanda_del_lab(p).startswith("Quale posto guarda la sonda 2 di «Sorsi»?")
+    assert f"hash = 528; il passo, 1 + h mod (m − 1), è {sonde[1]['passo']}; m = 10." in domanda_del_lab(p), domanda_del_lab(p)
+    rispondi_nel_lab(p, str(sonde[1]["posto"]))
+    assert p.js("return document.getElementById('lab-domanda').dataset.esito") == "giusto"
+
+
+@pytest.mark.parametrize("lingua, nonrisposta, detto", [
+    ("it", "trenta", "Non è una risposta: scrivi un numero. La domanda resta."),
+    ("it", "29.5", "Non è una risposta: scrivi un numero. La domanda resta."),
+    ("en", "", "That is no answer: type a number. The question stays.")])
+def test_una_non_risposta_e_chiesta_di_nuovo(finestra, cartella, lingua, nonrisposta, detto):
+    """An answer that is no number, where a number is asked, is not scored:
+    the question stays, and the right answer then counts as the first."""
+    p = finestra
+    p.apri(indirizzo(cartella, f"lingua={lingua}&vista=laboratorio"))
+    p.premi("prevedi")
+    p.js("document.getElementById('lab-nome').value = 'Rossi'; document.getElementById('lab-ins').click();")
+    prima = domanda_del_lab(p)
+    rispondi_nel_lab(p, nonrisposta)
+    assert p.d.find_element(By.ID, "lab-esito").text == detto
+    assert domanda_del_lab(p) == prima and not p.js("return document.getElementById('lab-domanda').hasAttribute('data-esito')")
+    assert p.js("return document.activeElement.id") == "lab-risposta"
+    p.d.find_element(By.ID, "lab-risposta").clear()
+    rispondi_nel_lab(p, str(string2hash("Rossi") % 10 + 1))
+    assert p.d.find_element(By.ID, "lab-esito").text.endswith(("1 su 1.", "1 of 1."))
+
+
+@pytest.mark.parametrize("nome, trovato", [("Rossi", "sì"), ("Sorsi", "no")])
+def test_la_ricerca_chiede_se_trovera_il_nome(finestra, cartella, nome, trovato):
+    """A search in the laboratory asks whether it will find the name; a
+    word that is neither yes nor no is asked again."""
+    p = finestra
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    p.js("document.getElementById('lab-nome').value = 'Rossi'; document.getElementById('lab-ins').click();")
+    p.premi("prevedi")
+    p.js("document.getElementById('lab-nome').value = arguments[0]; document.getElementById('lab-cerca').click();", nome)
+    rispondi_nel_lab(p, str(string2hash(nome) % 10 + 1))
+    while not domanda_del_lab(p).startswith("La ricerca troverà"):
+        rispondi_nel_lab(p, "sì")
+    assert domanda_del_lab(p) == f"La ricerca troverà «{nome}»? Scrivi sì o no, poi Invio."
+    rispondi_nel_lab(p, "forse")
+    assert p.d.find_element(By.ID, "lab-esito").text == "Non è una risposta: scrivi no o sì. La domanda resta."
+    rispondi_nel_lab(p, trovato)
+    assert p.js("return document.getElementById('lab-domanda').dataset.esito") == "giusto"
