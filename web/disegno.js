@@ -96,6 +96,8 @@
     if (liberati) tutte.push(span("marca", t.liberato));
     tutte.forEach((m, j) => marche.append(...(j > 0 ? [" · ", m] : [m])));
     scatola.append(marche, span("nome", t.nomeMostrato(s.nome)));
+    // A name that its text cannot tell apart shows its bytes too.
+    if (s.esadecimale) scatola.append(span("esadecimale", s.esadecimale));
     if (campi) scatola.append(span("campi", "codice " + s.codice + " · eta " + s.eta + " · salario " + s.salario));
     li.append(scatola);
     if (!aperta) li.append(freccia(s.nome, dopo, cambiato));

@@ -220,6 +220,7 @@
     formulaDaUno: (n) => ", and cells count from 1: + 1 = cell " + n + ".",
     nomeVuoto: "the empty name",
     byteInTutto: (n) => numero(n) + " bytes",
+    byteEsadecimali: (x) => (x.length === 2 ? "byte " : "bytes ") + x,
     diCampo: (k) => "of " + en.campi[k],
     laRicerca: "The search",
     laScheda: (n) => "Record " + n,

@@ -221,6 +221,7 @@
     formulaDaUno: (n) => ", e le celle contano da 1: + 1 = cella " + n + ".",
     nomeVuoto: "il nome vuoto",
     byteInTutto: (n) => numero(n) + " byte",
+    byteEsadecimali: (x) => "byte " + x,
     // A field after "di", which joins the article of "il nome da cercare".
     diCampo: (k) => (k === "cercato" ? "del nome da cercare" : "di " + it.campi[k]),
     // How each step is told: the phrases, which the steps' logic below joins.

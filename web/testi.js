@@ -22,20 +22,24 @@
   function detto(f) {
     // A name as the page quotes it, of byte bytes in all (a step holds
     // the first 4096 of them): a long name cut, with its length in bytes;
-    // the empty name says so.
-    const citato = (n, byte) => {
+    // the empty name says so; a name whose text cannot tell its bytes
+    // apart, with them in hexadecimal, esadecimale, as the step gives them.
+    const citato = (n, byte, esadecimale) => {
       if (n === "") return "«» (" + f.nomeVuoto + ")";
-      if (n.length <= caratteriMostrati) return "«" + n + "»";
-      return "«" + nomeMostrato(n) + "» (" + f.byteInTutto(byte !== undefined ? byte : codifica.encode(n).length) + ")";
+      const bytes = esadecimale ? " (" + f.byteEsadecimali(esadecimale) + ")" : "";
+      if (n.length <= caratteriMostrati) return "«" + n + "»" + bytes;
+      return "«" + nomeMostrato(n) + "» (" + f.byteInTutto(byte !== undefined ? byte : codifica.encode(n).length) + ")" + bytes;
     };
     // What a read left on its line, or met, as a step keeps it: cut short,
     // it ends with "…" and says its whole length.
     const restoCitato = (p) => (p.byteDelResto > codifica.encode(p.resto).length
       ? "«" + p.resto + "…» (" + f.byteInTutto(p.byteDelResto) + ")" : citato(p.resto));
-    const scheda = (s) => "codice " + s.codice + ", nome " + citato(s.nome, s.byteDelNome) + ", eta " + s.eta + ", salario " + s.salario;
+    const scheda = (s) => "codice " + s.codice + ", nome " + citato(s.nome, s.byteDelNome, s.esadecimale) + ", eta " + s.eta + ", salario " + s.salario;
     const formula = (h) => h.hash + " mod " + h.nCelle + " + 1 = " + h.cella;
     const nodiDellaCella = (p) => p.tabella.piene.find((x) => x.n === p.cella).nodi;
-    const valoreLetto = (p) => (p.campo === "nome" ? citato(p.valore, p.byteDelValore) : p.valore);
+    // The name read, with its bytes where its text cannot tell them, as the
+    // record that holds it now shows them.
+    const valoreLetto = (p) => (p.campo === "nome" ? citato(p.valore, p.byteDelValore, p.variabili.d1.esadecimale) : p.valore);
     const esa = (b) => "0x" + b.toString(16).toUpperCase();
 
     const passo = {
@@ -47,7 +51,7 @@
           return f.fuoriIntervallo(chi, p.campo, citato(p.preso.trim()), p.minimo, p.massimo, p.valore);
         }
         if (p.esito === "fallito") return f.finitoPrima(chi, p.campo) + (p.campo === "cercato" ? f.nessunCercato : f.tieneAncora(p.campo, valoreLetto(p)));
-        let s = p.campo === "cercato" ? f.leggeIlCercato(citato(p.valore, p.byteDelValore)) : f.legge(chi, p.campo, valoreLetto(p));
+        let s = p.campo === "cercato" ? f.leggeIlCercato(citato(p.valore, p.byteDelValore, p.variabili.daCercare.esadecimale)) : f.legge(chi, p.campo, valoreLetto(p));
         if (p.giro) s += f.negativo(citato(p.preso.trim()), p.preso.trim().replace("-", "−"), p.valore);
         if (p.resto) s += f.siFerma(restoCitato(p));
         return s;
@@ -64,20 +68,20 @@
         return s;
       },
       hash(p, citato, funzione = "string2hash") {
-        let s = f.calcola[p.perche] + citato(p.nome.nome, p.nome.byteDelNome) + ": " + funzione + " = " + p.hash + ", " + formula(p) + ".";
+        let s = f.calcola[p.perche] + citato(p.nome.nome, p.nome.byteDelNome, p.nome.esadecimale) + ": " + funzione + " = " + p.hash + ", " + formula(p) + ".";
         const n = p.tabella.piene.find((x) => x.n === p.cella);
         if (p.perche !== "ins") s += n ? f.percorre(f.nodi(n.nodi.length)) : f.cellaVuota;
         return s;
       },
       confronto(p) {
-        return f.sulNodo(p.posizione, p.cella) + ": equivalenti(" + citato(p.memorizzata.nome, p.memorizzata.byteDelNome) + ", " +
-          citato(p.cercata.nome, p.cercata.byteDelNome) + ") " + f.equivalenti(p.uguali);
+        return f.sulNodo(p.posizione, p.cella) + ": equivalenti(" + citato(p.memorizzata.nome, p.memorizzata.byteDelNome, p.memorizzata.esadecimale) + ", " +
+          citato(p.cercata.nome, p.cercata.byteDelNome, p.cercata.esadecimale) + ") " + f.equivalenti(p.uguali);
       },
       inserita(p) {
         let s = f.inCoda(p.cella, p.posizione);
         const nodi = nodiDellaCella(p);
         if (p.collisione) {
-          const altri = nodi.slice(0, p.posizione - 1).map((n) => citato(n.nome, n.byteDelNome));
+          const altri = nodi.slice(0, p.posizione - 1).map((n) => citato(n.nome, n.byteDelNome, n.esadecimale));
           s += f.collisione(altri.join(", "), altri.length === 1, p.tabella.nCelle, f.nodi(p.posizione));
         }
         if (nodi[p.posizione - 1].nome === "") s += f.dalNomeVuoto;
@@ -100,15 +104,15 @@
     // In the laboratory's open addressing, a cell is a slot of one record,
     // reached by probes.
     const aperta = {
-      hash: (p, citato, funzione = "string2hash") => f.calcola[p.perche] + citato(p.nome.nome, p.nome.byteDelNome) + ": " + funzione + " = " + p.hash + ", " + formula(p) + "." + f.primaSonda,
+      hash: (p, citato, funzione = "string2hash") => f.calcola[p.perche] + citato(p.nome.nome, p.nome.byteDelNome, p.nome.esadecimale) + ": " + funzione + " = " + p.hash + ", " + formula(p) + "." + f.primaSonda,
       sonda(p) {
         const s = f.sonda(p.sonda, p.posto);
         if (p.dopoLaRicostruzione) return s + f.dopoLaRicostruzione(p.incontro === "vuoto");
         if (p.incontro === "vuoto") return s + f.postoVuoto(p.perche === "ins");
         if (p.incontro === "lapide") return s + f.postoLapide(p.perche === "ins");
-        const memorizzata = citato(p.memorizzata.nome, p.memorizzata.byteDelNome);
+        const memorizzata = citato(p.memorizzata.nome, p.memorizzata.byteDelNome, p.memorizzata.esadecimale);
         if (!p.confrontata) return s + f.altraImpronta(memorizzata, esa(p.improntaMemorizzata), esa(p.improntaCercata));
-        return s + ": equivalenti(" + memorizzata + ", " + citato(p.cercata.nome, p.cercata.byteDelNome) + ") " + f.equivalentiAperto(p.uguali);
+        return s + ": equivalenti(" + memorizzata + ", " + citato(p.cercata.nome, p.cercata.byteDelNome, p.cercata.esadecimale) + ") " + f.equivalentiAperto(p.uguali);
       },
       ricostruita: (p) => f.ricostruita(p.nCelle, p.schede, p.lapidi),
       inserita: (p) => f.nelPosto(p.cella, p.collisione),

@@ -19,14 +19,18 @@
 #include "Dialogo.h"
 #include "TabellaHash.h"
 #include "Passi.h"
+#include "Schema.h"
 
 // --- the table as a step shows it ---
 
 // d as a step shows it.
 inline Scheda mostrata(const Dipendente& d) {
-    Scheda s{d, d.nome.size()};
+    Scheda s{d, d.nome.size(), {}};
     if (s.d.nome.size() > byteMostrati) {
         s.d.nome.resize(byteMostrati);
+    }
+    if (comeUtf8(s.d.nome) != s.d.nome || s.d.nome.find("\xEF\xBF\xBD") != std::string::npos) {
+        s.esadecimale = esadecimale(s.d.nome);
     }
     return s;
 }

@@ -93,11 +93,14 @@ struct Voci<Causa> {
 static_assert(std::size(Voci<Causa>::nomi) == static_cast<std::size_t>(Causa::fine) + 1, "a name for each Causa");
 
 // A record as a step shows it: its name cut to byteMostrati bytes, and
-// the name's whole length.
+// the name's whole length; and, for a name whose text cannot tell its
+// bytes (bytes that are not UTF-8, which text shows as U+FFFD, or a U+FFFD
+// of its own), the bytes shown in hexadecimal, two digits a byte, spaced.
 struct Scheda {
     static constexpr const char* forma = "record";
     Dipendente d;
     std::size_t byteDelNome = 0;
+    std::string esadecimale;
 };
 
 // One non-empty cell, its records from head to tail.

@@ -49,6 +49,7 @@ void campi(W& w, const Scheda& s) {
     w("byteDelNome", Numero(s.byteDelNome));
     w("eta", Numero(s.d.eta));
     w("salario", Decimale(s.d.salario));
+    w("esadecimale", Testo{s.esadecimale});
 }
 
 template <class W>
@@ -230,6 +231,19 @@ void campi(W& w, const Passo& p) {
     w("letto", Numero(p.letto));
     w("tabella", *p.tabella);
     w("variabili", p.variabili);
+}
+
+// Bytes in hexadecimal, two digits a byte, in capitals, spaced: EF BB.
+inline std::string esadecimale(const std::string& s) {
+    const char* const cifre = "0123456789ABCDEF";
+    std::string x;
+    for (const char c : s) {
+        const auto b = static_cast<unsigned char>(c);
+        x += x.empty() ? "" : " ";
+        x += cifre[b >> 4];
+        x += cifre[b & 0xF];
+    }
+    return x;
 }
 
 // Bytes as UTF-8 text: well-formed UTF-8 as it is, and each maximal part

@@ -115,44 +115,44 @@ INSTANTIATE_TEST_SUITE_P(Casi, Aperto,
                                            Attesa{{"un_campo"}, "7\n", "\ncodice? nome? ",
                                                   R"(lettura scheda=1 campo=codice esito=letto da=0 a=1 preso=7 valore=7 byteDelValore=1 byteDelResto=0 uscita=9 letto=1
   tabella: {nCelle=100 nEl=0 metodo=catene piene=[] piuLunga=0 collisioni=0 lapidi=[] sondeMassime=0 oltreLaPrima=0}
-  variabili: {conD1=1 d1={codice=7 nome= byteDelNome=0 eta=0 salario=0} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
+  variabili: {conD1=1 d1={codice=7 nome= byteDelNome=0 eta=0 salario=0 esadecimale=} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0 esadecimale=} cursore={cella=0 posizione=0}}
 )"},
                                            Attesa{{"una_scheda"}, "7 Rossi 41 950\n", "\ncodice? nome? eta? salario? \ncodice? ",
                                                   // One line: each read leaves the rest of it.
                                                   R"(lettura scheda=1 campo=codice esito=letto da=0 a=1 preso=7 valore=7 byteDelValore=1 resto=Rossi\x2041\x20950 byteDelResto=12 uscita=9 letto=1
   tabella: {nCelle=100 nEl=0 metodo=catene piene=[] piuLunga=0 collisioni=0 lapidi=[] sondeMassime=0 oltreLaPrima=0}
-  variabili: {conD1=1 d1={codice=7 nome= byteDelNome=0 eta=0 salario=0} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
+  variabili: {conD1=1 d1={codice=7 nome= byteDelNome=0 eta=0 salario=0 esadecimale=} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0 esadecimale=} cursore={cella=0 posizione=0}}
 lettura scheda=1 campo=nome esito=letto da=1 a=7 preso=\x20Rossi valore=Rossi byteDelValore=5 resto=41\x20950 byteDelResto=6 uscita=15 letto=7
-  variabili: {conD1=1 d1={codice=7 nome=Rossi byteDelNome=5 eta=0 salario=0} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
+  variabili: {conD1=1 d1={codice=7 nome=Rossi byteDelNome=5 eta=0 salario=0 esadecimale=} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0 esadecimale=} cursore={cella=0 posizione=0}}
 lettura scheda=1 campo=eta esito=letto da=7 a=10 preso=\x2041 valore=41 byteDelValore=2 resto=950 byteDelResto=3 uscita=20 letto=10
-  variabili: {conD1=1 d1={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=0} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
+  variabili: {conD1=1 d1={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=0 esadecimale=} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0 esadecimale=} cursore={cella=0 posizione=0}}
 lettura scheda=1 campo=salario esito=letto da=10 a=14 preso=\x20950 valore=950 byteDelValore=3 byteDelResto=0 uscita=29 letto=14
-  variabili: {conD1=1 d1={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
-offerta scheda=1 d1={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950} ripresi=[] uscita=29 letto=14
-hash perche=ins nome={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950} altri=0 hash=528 nCelle=100 cella=29 funzione=somma uscita=29 letto=14
+  variabili: {conD1=1 d1={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950 esadecimale=} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0 esadecimale=} cursore={cella=0 posizione=0}}
+offerta scheda=1 d1={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950 esadecimale=} ripresi=[] uscita=29 letto=14
+hash perche=ins nome={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950 esadecimale=} altri=0 hash=528 nCelle=100 cella=29 funzione=somma uscita=29 letto=14
   addendi 1: {byte=82 valore=82 piena=82 giro=0 somma=82 ridotto=0}
   addendi 2: {byte=111 valore=111 piena=193 giro=0 somma=193 ridotto=0}
   addendi 3: {byte=115 valore=115 piena=308 giro=0 somma=308 ridotto=0}
   addendi 4: {byte=115 valore=115 piena=423 giro=0 somma=423 ridotto=0}
   addendi 5: {byte=105 valore=105 piena=528 giro=0 somma=528 ridotto=0}
-hash perche=cercaInIns nome={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950} altri=0 hash=528 nCelle=100 cella=29 funzione=somma uscita=29 letto=14
+hash perche=cercaInIns nome={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950 esadecimale=} altri=0 hash=528 nCelle=100 cella=29 funzione=somma uscita=29 letto=14
   addendi 1: {byte=82 valore=82 piena=82 giro=0 somma=82 ridotto=0}
   addendi 2: {byte=111 valore=111 piena=193 giro=0 somma=193 ridotto=0}
   addendi 3: {byte=115 valore=115 piena=308 giro=0 somma=308 ridotto=0}
   addendi 4: {byte=115 valore=115 piena=423 giro=0 somma=423 ridotto=0}
   addendi 5: {byte=105 valore=105 piena=528 giro=0 somma=528 ridotto=0}
 inserita scheda=1 cella=29 posizione=1 uscita=29 letto=14
-  tabella: {nCelle=100 nEl=1 metodo=catene piene=[{n=29 nodi=[{codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950}]}] piuLunga=1 collisioni=0 lapidi=[] sondeMassime=0 oltreLaPrima=0}
+  tabella: {nCelle=100 nEl=1 metodo=catene piene=[{n=29 nodi=[{codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950 esadecimale=}]}] piuLunga=1 collisioni=0 lapidi=[] sondeMassime=0 oltreLaPrima=0}
 )"},
                                            Attesa{{"codice_zero"}, "0\n", "\ncodice? codice non valido\ncodice? ",
                                                   R"(lettura scheda=1 campo=codice esito=letto da=0 a=1 preso=0 valore=0 byteDelValore=1 byteDelResto=0 uscita=9 letto=1
   tabella: {nCelle=100 nEl=0 metodo=catene piene=[] piuLunga=0 collisioni=0 lapidi=[] sondeMassime=0 oltreLaPrima=0}
-  variabili: {conD1=1 d1={codice=0 nome= byteDelNome=0 eta=0 salario=0} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0} cursore={cella=0 posizione=0}}
-offerta scheda=1 d1={codice=0 nome= byteDelNome=0 eta=0 salario=0} codiceZero ripresi=[nome eta salario] uscita=26 letto=1
-hash perche=ins nome={codice=0 nome= byteDelNome=0 eta=0 salario=0} altri=0 hash=0 nCelle=100 cella=1 funzione=somma uscita=26 letto=1
-hash perche=cercaInIns nome={codice=0 nome= byteDelNome=0 eta=0 salario=0} altri=0 hash=0 nCelle=100 cella=1 funzione=somma uscita=26 letto=1
+  variabili: {conD1=1 d1={codice=0 nome= byteDelNome=0 eta=0 salario=0 esadecimale=} conDaCercare=0 daCercare={codice=0 nome= byteDelNome=0 eta=0 salario=0 esadecimale=} cursore={cella=0 posizione=0}}
+offerta scheda=1 d1={codice=0 nome= byteDelNome=0 eta=0 salario=0 esadecimale=} codiceZero ripresi=[nome eta salario] uscita=26 letto=1
+hash perche=ins nome={codice=0 nome= byteDelNome=0 eta=0 salario=0 esadecimale=} altri=0 hash=0 nCelle=100 cella=1 funzione=somma uscita=26 letto=1
+hash perche=cercaInIns nome={codice=0 nome= byteDelNome=0 eta=0 salario=0 esadecimale=} altri=0 hash=0 nCelle=100 cella=1 funzione=somma uscita=26 letto=1
 inserita scheda=1 cella=1 posizione=1 uscita=26 letto=1
-  tabella: {nCelle=100 nEl=1 metodo=catene piene=[{n=1 nodi=[{codice=0 nome= byteDelNome=0 eta=0 salario=0}]}] piuLunga=1 collisioni=0 lapidi=[] sondeMassime=0 oltreLaPrima=0}
+  tabella: {nCelle=100 nEl=1 metodo=catene piene=[{n=1 nodi=[{codice=0 nome= byteDelNome=0 eta=0 salario=0 esadecimale=}]}] piuLunga=1 collisioni=0 lapidi=[] sondeMassime=0 oltreLaPrima=0}
 )"}),
                          NomeDelCaso());
 
@@ -309,14 +309,19 @@ class NomeLungo : public ::testing::TestWithParam<Lungo> {};
 
 // A long name is shown by its first byteMostrati bytes, with its whole
 // length, wherever a step shows it: the read, the record offered, the
-// table, and the record that the search found.
+// table, and the record that the search found. The name's letters run
+// through the alphabet, so that a cut that started from another byte
+// shows other letters.
 TEST_P(NomeLungo, SiMostraTagliatoConLaSuaLunghezza) {
     // Three codes of 0 after the record offer it again, refused; then the
     // search finds it.
-    const std::string nome(GetParam().byte, 'a');
+    std::string nome;
+    for (std::size_t k = 0; k < GetParam().byte; k++) {
+        nome += static_cast<char>('a' + k % 26);
+    }
     const Corsa c = racconta("7 " + nome + " 41 950\n0\n0\n0\n" + nome + "\n", false);
-    const std::size_t mostrati = GetParam().mostrati;
-    const auto mostrato = [mostrati](const std::string& s) { return s.size() == mostrati && s.find_first_not_of('a') == std::string::npos; };
+    const std::string inizio = nome.substr(0, GetParam().mostrati);
+    const auto mostrato = [&inizio](const std::string& s) { return s == inizio; };
     const auto& l = std::get<Lettura>(c.passi.at(1).evento);
     EXPECT_EQ(l.campo, Campo::nome);
     EXPECT_TRUE(mostrato(l.valore)) << l.valore.size();
@@ -433,7 +438,7 @@ INSTANTIATE_TEST_SUITE_P(
         Momento{{"codice_zero"}, esempio, "lettura scheda=2 campo=codice", Quale::d1, {0, "Rossi", 41, 950}},
         Momento{{"codice_zero_offerto"}, esempio, "hash perche=ins nome={codice=0", Quale::d1, {0, "Rossi", 41, 950}},
         // The refusal's cerca has copied the stored record into d1.
-        Momento{{"confronto_prima_della_copia"}, esempio, "confronto perche=cercaInIns cella=29 posizione=1 memorizzata={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950} cercata={codice=15",
+        Momento{{"confronto_prima_della_copia"}, esempio, "confronto perche=cercaInIns cella=29 posizione=1 memorizzata={codice=7 nome=Rossi byteDelNome=5 eta=41 salario=950 esadecimale=} cercata={codice=15",
                 Quale::d1, {15, "Rossi", 50, 990}},
         Momento{{"rifiutata"}, esempio, "rifiutata scheda=4", Quale::d1, {7, "Rossi", 41, 950}},
         // A failed read leaves its field as operator>> does, 0 on text

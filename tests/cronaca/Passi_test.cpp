@@ -231,8 +231,28 @@ INSTANTIATE_TEST_SUITE_P(Casi, ComeUtf8,
                                            Byte{{"surrogato"}, "\xED\xA0\x80", fffd(3)},
                                            Byte{{"oltre_10FFFF"}, "\xF4\x90\x80\x80", fffd(4)},
                                            Byte{{"mai_in_utf8"}, "\xFF\xFE", fffd(2)},
-                                           Byte{{"ultimo_valido"}, "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"}),
+                                           Byte{{"ultimo_valido"}, "\xF4\x8F\xBF\xBF", "\xF4\x8F\xBF\xBF"},
+                                           // 0xEF leads three bytes: U+FF01, the byte-order mark, U+FFFD.
+                                           Byte{{"lead_EF"}, "\xEF\xBC\x81", "\xEF\xBC\x81"},
+                                           Byte{{"segno_d_ordine"}, "\xEF\xBB\xBF" "a", "\xEF\xBB\xBF" "a"},
+                                           Byte{{"EF_solo"}, "\xEF", fffd(1)},
+                                           Byte{{"EF_BB_troncato"}, "\xEF\xBB", fffd(1)}),
                          NomeDelCaso());
+
+// A name whose text cannot tell its bytes apart is shown with them in
+// hexadecimal: 0xEF and 0xEF 0xBB are both one U+FFFD, and a U+FFFD of a
+// name's own looks the same; a name of well-formed UTF-8 has none.
+TEST(Scheda, UnNomeCheIlTestoNonDistingueHaISuoiByte) {
+    const struct {
+        const char* nome;
+        const char* esadecimale;
+    } casi[] = {{"\xEF", "EF"}, {"\xEF\xBB", "EF BB"}, {"\xEF\xBF\xBD", "EF BF BD"}, {"a\x80", "61 80"}, {"Rossi", ""}, {"\xC3\xA9", ""}, {"", ""}};
+    for (const auto& c : casi) {
+        Dipendente d;
+        d.nome = c.nome;
+        EXPECT_EQ(mostrata(d).esadecimale, c.esadecimale) << c.esadecimale;
+    }
+}
 
 // Each name gives back its value, and a name that is none, however near,
 // leaves the value as it was.

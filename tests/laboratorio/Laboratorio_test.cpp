@@ -417,3 +417,23 @@ TEST(Laboratorio, UnaSequenzaCheNonRaggiungeOgniPostoLoDice) {
         EXPECT_EQ(l->tabella().nEl, 5u) << "five names in ten slots, and no room for Ossir";
     }
 }
+
+// A name longer than the bytes that the arithmetic shows one by one: the
+// hash step counts the bytes past them, by every method, and shows the
+// first ones, with the name's whole length.
+TEST(Laboratorio, IByteOltreQuelliMostratiSonoContati) {
+    for (const char* metodo : {"catene", "lineare", "quadratica", "doppia"}) {
+        for (const std::size_t n : {addendiMostrati - 1, addendiMostrati, addendiMostrati + 1, addendiMostrati + 6}) {
+            const auto l = aperto(7, metodo);
+            std::string nome;
+            for (std::size_t k = 0; k < n; k++) {
+                nome += static_cast<char>('a' + k % 26);
+            }
+            const Resoconto r = l->ins(nome);
+            const Hash& h = std::get<Hash>(r.passi.at(0).evento);
+            EXPECT_EQ(h.altri, n > addendiMostrati ? n - addendiMostrati : 0) << metodo << " " << n;
+            EXPECT_EQ(h.addendi.size(), std::min(n, addendiMostrati)) << metodo << " " << n;
+            EXPECT_EQ(h.nome.byteDelNome, n) << metodo << " " << n;
+        }
+    }
+}

@@ -123,3 +123,15 @@ def test_le_intestazioni_dell_aritmetica_vanno_a_capo_solo_tra_parole(finestra, 
                     "    k += w.length + 1; } }"
                     "return [document.querySelectorAll('#aritmetica thead th').length, rotte];")
     assert spezzate == [5, []]
+
+
+def test_nomi_che_il_testo_non_distingue_si_distinguono_nella_tabella(finestra, cartella):
+    """0xEF and 0xEF 0xBB are both «�» as text: at the run's end each node
+    shows its bytes, so that the two differ; Rossi's node shows none."""
+    p = finestra
+    ingresso = b"1 \xef 20 30\n2 \xef\xbb 20 30\n3 Rossi 20 30\n4 Verdi 20 30\nRossi\n"
+    p.apri(indirizzo(cartella, f"in={base64url(ingresso)}&fine=1&lingua=it"))
+    p.premi("ultimo")
+    nodi = p.js("return [...document.querySelectorAll('#dialogo .nodo')].map(n => [n.dataset.nome,"
+                " n.querySelector('.esadecimale') ? n.querySelector('.esadecimale').textContent : ''])")
+    assert sorted(nodi) == sorted([["\ufffd", "EF"], ["\ufffd", "EF BB"], ["Rossi", ""], ["Verdi", ""]]), nodi

@@ -176,3 +176,18 @@ def test_il_cammino_nella_tabella_ricostruita_non_confronta(parole, lingua, atte
     dopo = tipi.index("ricostruita", tipi.index("cancellata"))
     assert r["passi"][dopo + 1]["dopoLaRicostruzione"]
     assert attesa in r[lingua][dopo + 1], r[lingua][dopo + 1]
+
+
+@pytest.mark.parametrize("lingua, primo, secondo", [("it", "«�» (byte EF)", "«�» (byte EF BB)"),
+                                                   ("en", "«�» (byte EF)", "«�» (bytes EF BB)")])
+def test_due_nomi_che_il_testo_non_distingue_dicono_i_loro_byte(parole, lingua, primo, secondo):
+    """0xEF and 0xEF 0xBB are both one U+FFFD as text: the words tell the
+    two names apart by their bytes, where the name is read and where it is
+    hashed; a name of well-formed UTF-8 says none."""
+    r = detto(parole, b"1 \xef 20 30\n2 \xef\xbb 20 30\n3 Rossi 20 30\n4 Verdi 20 30\nRossi\n")
+    testi = r[lingua]
+    letture = [t for t, p in zip(testi, r["passi"]) if p["tipo"] == "lettura" and p["campo"] == "nome"]
+    assert primo in letture[0] and secondo in letture[1], letture
+    assert "(byte" not in letture[2] and "Rossi" in letture[2], letture[2]
+    hash_ = [t for t, p in zip(testi, r["passi"]) if p["tipo"] == "hash"]
+    assert primo in hash_[0] and secondo in hash_[2], hash_
