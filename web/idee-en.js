@@ -11,7 +11,7 @@
   Object.assign(window.FRASI.en, {
     vaiIdee: "The ideas, in brief",
     titoloIdee: "The ideas, in brief",
-    introIdee: "Eight ideas, each with the program's own example, whose numbers the module itself works out, on the same tables.",
+    introIdee: (n) => n + " ideas, each with the program's own example, whose numbers the module itself works out, on the same tables.",
     idee: [
       ["hash", "A hash function", (e) =>
         "A hash table finds a name without going through them all: a hash function makes the name a number, always the same for the same name, " +
@@ -43,7 +43,15 @@
         "Linear probing tries the next slots, p(k) = k; quadratic probing jumps by k²; double hashing steps by a stride from a second hash, " +
         "1 + h mod (m − 1). By linear probing in " + e.m + " slots, «Rossi» takes slot " + e.aperto.casa + "; «Sorsi» has the same home, " +
         "finds it taken, and takes slot " + e.aperto.posto + ", at probe " + e.aperto.sonde + ". A search follows the same sequence, " +
-        "until it finds the name or an empty slot."],
+        "until it finds the name or an empty slot. A sequence, though, may not touch every slot (⟦primo|why m is best a prime⟧)."],
+      ["primo", "Why m is best a prime", (e) =>
+        "A probe sequence comes back on itself and may not touch every slot. In " + e.primo.quadratica.m +
+        " slots quadratic probing takes the anagrams of «Rossi» to " + e.primo.quadratica.raggiunti + " slots alone, and «" + e.primo.quadratica.nome +
+        "», after the first " + e.primo.quadratica.dopo + ", finds no room while others are empty: k² mod m takes at most (m + 1)/2 values, even for a prime m, " +
+        "which gives all of them. Double hashing touches every slot only when its step has no factor in common with m: under FNV-1a, in " + e.primo.doppia.m +
+        " slots «" + e.primo.doppia.nome + "» has the step " + e.primo.doppia.passo + ", and its probes see " + e.primo.doppia.m + " / " +
+        e.primo.doppia.m / e.primo.doppia.raggiunti + " = " + e.primo.doppia.raggiunti + " slots. In " + e.primo.undici.m + " slots, a prime, every step from 1 to " +
+        (e.primo.undici.m - 1) + " does, and " + e.primo.undici.inseriti + " of the " + e.carico.n + " anagrams find room."],
       ["lapide", "Tombstones", (e) =>
         "Taking «Rossi» out and leaving slot " + e.aperto.casa + " empty would break the search for «Sorsi»: it would stop at that empty slot and say " +
         "it is not there, while it is in slot " + e.aperto.posto + ". So canc leaves a tombstone, a slot that a search walks past and that ins can reuse. " +

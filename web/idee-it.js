@@ -11,7 +11,7 @@
   Object.assign(window.FRASI.it, {
     vaiIdee: "Le idee, in breve",
     titoloIdee: "Le idee, in breve",
-    introIdee: "Otto idee, ciascuna con l'esempio del programma, i cui numeri li calcola il modulo stesso, sulle stesse tabelle.",
+    introIdee: (n) => n + " idee, ciascuna con l'esempio del programma, i cui numeri sono calcolati dal modulo stesso, sulle stesse tabelle.",
     idee: [
       ["hash", "Una funzione hash", (e) =>
         "Una tabella hash trova un nome senza scorrerli tutti: una funzione hash fa del nome un numero, sempre lo stesso per lo stesso nome, " +
@@ -43,7 +43,15 @@
         "La scansione lineare prova i posti seguenti, p(k) = k; la quadratica salta di k²; il doppio hash avanza di un passo preso da un secondo hash, " +
         "1 + h mod (m − 1). Per scansione lineare in " + e.m + " posti, «Rossi» prende il posto " + e.aperto.casa + "; «Sorsi» ha la stessa casa, " +
         "la trova presa, e prende il posto " + e.aperto.posto + ", alla sonda " + e.aperto.sonde + ". Una ricerca segue la stessa sequenza, " +
-        "finché trova il nome o un posto vuoto."],
+        "finché trova il nome o un posto vuoto. Una sequenza, però, può non toccare ogni posto (⟦primo|perché m è meglio primo⟧)."],
+      ["primo", "Perché m è meglio primo", (e) =>
+        "Una sequenza di sonde torna sui suoi passi e può non toccare ogni posto. In " + e.primo.quadratica.m +
+        " posti la quadratica porta gli anagrammi di «Rossi» in " + e.primo.quadratica.raggiunti + " posti soli, e «" + e.primo.quadratica.nome +
+        "», dopo i primi " + e.primo.quadratica.dopo + ", non trova posto mentre altri sono vuoti: k² mod m prende al più (m + 1)/2 valori, anche per m primo, " +
+        "che però li dà tutti. Il doppio hash tocca ogni posto solo se il passo non ha fattori in comune con m: sotto FNV-1a, in " + e.primo.doppia.m +
+        " posti «" + e.primo.doppia.nome + "» ha passo " + e.primo.doppia.passo + ", e le sue sonde vedono " + e.primo.doppia.m + " / " +
+        e.primo.doppia.m / e.primo.doppia.raggiunti + " = " + e.primo.doppia.raggiunti + " posti. In " + e.primo.undici.m + " posti, un primo, ogni passo da 1 a " +
+        (e.primo.undici.m - 1) + " va, e trovano posto " + e.primo.undici.inseriti + " anagrammi su " + e.carico.n + "."],
       ["lapide", "Le lapidi", (e) =>
         "Togliere «Rossi» e lasciare vuoto il posto " + e.aperto.casa + " romperebbe la ricerca di «Sorsi»: si fermerebbe a quel posto vuoto e direbbe " +
         "che non c'è, mentre è al posto " + e.aperto.posto + ". canc lascia allora una lapide, un posto che la ricerca scavalca e che ins può riusare. " +

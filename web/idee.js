@@ -25,7 +25,10 @@
   // The examples, from the module m: Rossi and Sorsi hashed and stored in
   // the program's table; the two under FNV-1a; the two by linear probing,
   // Rossi then taken out and Sorsi sought; the laboratory's anagrams in 10
-  // cells; and the cost measured, m and three of its points (costo.js).
+  // cells, and in 10 slots by quadratic probing and by double hashing
+  // under FNV-1a, where the walks that find no room reach too few slots,
+  // beside 11 slots, a prime; and the cost measured, m and three of its
+  // points (costo.js).
   function esempi(m, costo, anagrammi) {
     const fatti = [];
     const nuovo = (celle, metodo, chiave) => {
@@ -53,6 +56,18 @@
       const dieci = nuovo(10);
       dieci.riempi(anagrammi);
       const carico = dieci.tabella();
+      // The first anagram that finds no room, and its walk's figures.
+      const senzaPosto = (l) => {
+        for (const nome of anagrammi) {
+          const e = passiDi(l.ins(nome), "senzaPosto")[0];
+          if (e) return { nome, dopo: anagrammi.indexOf(nome), m: e.nCelle, raggiunti: e.postiRaggiunti, passo: e.passo };
+        }
+        return null;
+      };
+      const quadratica = senzaPosto(nuovo(10, "quadratica"));
+      const doppia = senzaPosto(nuovo(10, "doppia", "fnv1a"));
+      const primo = nuovo(11, "doppia", "fnv1a");
+      const undici = { inseriti: primo.riempi(anagrammi).inseriti, m: primo.tabella().nCelle };
       const punto = (metodo, alfa) => window.costo.punto(costo, metodo, "assente", alfa);
       return {
         m: m.celleDellaTabella,
@@ -68,6 +83,7 @@
           sondeDopo: sonde[sonde.length - 1].sonda,
         },
         carico: { n: carico.nEl, m: carico.nCelle, piuLunga: carico.piuLunga },
+        primo: { quadratica, doppia, undici },
         costo: { m: m.postiDelCosto, mezzo: punto("lineare", 0.5), lineare: punto("lineare", 0.9), doppia: punto("doppia", 0.9) },
       };
     } finally {
@@ -78,7 +94,7 @@
   // The primer in sezione, in the words of t, from the examples e; or,
   // with no module, its titles alone.
   function disegnaIdee(sezione, e, t) {
-    sezione.replaceChildren(el("h2", { id: "titolo-idee" }, t.titoloIdee), el("p", null, t.introIdee),
+    sezione.replaceChildren(el("h2", { id: "titolo-idee" }, t.titoloIdee), el("p", null, t.introIdee(t.idee.length)),
       ...t.idee.map(([id, titolo, testo]) => {
         const p = el("p");
         if (e) scriviConIdee(p, testo(e));

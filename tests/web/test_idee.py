@@ -16,7 +16,7 @@ from tests.dialogo_comune import ESEMPIO
 from tests.web.cromo import finche, indirizzo
 from tests.web.aiuti import base64url, idee_pronte, scegli_metodo
 
-IDEE = ["hash", "cella", "collisione", "catena", "carico", "sonda", "lapide", "costo"]
+IDEE = ["hash", "cella", "collisione", "catena", "carico", "sonda", "primo", "lapide", "costo"]
 
 # The worked example's names, their bytes added as string2hash adds them
 # (all below 0x80), and their cell among the program's 100.
@@ -212,3 +212,36 @@ def test_un_punto_tagliato_dal_bordo_mostra_il_suo_numero(finestra, cartella, li
     assert cifra(lontano["attese"], 1, lingua) in testo and ("infinit" in testo), testo
     nota = p.js("return document.querySelector('#lab-costo .nota').textContent")
     assert ("tratti" if lingua == "it" else "dashes") in nota, nota
+
+
+@pytest.mark.parametrize("lingua, frasi", [
+    ("it", ["In 10 posti la quadratica porta gli anagrammi di «Rossi» in {q} posti soli", "«{dn}» ha passo {dp}", "10 / {g} = {dr} posti",
+            "In 11 posti, un primo, ogni passo da 1 a 10 va, e trovano posto {u} anagrammi su 8."]),
+    ("en", ["In 10 slots quadratic probing takes the anagrams of «Rossi» to {q} slots alone", "«{dn}» has the step {dp}", "10 / {g} = {dr} slots",
+            "In 11 slots, a prime, every step from 1 to 10 does, and {u} of the 8 anagrams find room."])])
+def test_l_idea_del_primo_ha_i_numeri_del_laboratorio(finestra, cartella, nativo, lingua, frasi):
+    """The primer's idea of a prime m: the slots that quadratic probing
+    reaches in 10, the double-hashing step that shares a factor with 10,
+    and the anagrams that 11 slots hold, each the native laboratory's."""
+    anagrammi = ["Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"]
+
+    def primo_senza_posto(metodo, chiave):
+        for r in [{"laboratorio": 10}, {"metodo": metodo}, {"chiave": chiave}]:
+            nativo.chiedi(r)
+        for nome in anagrammi:
+            e = nativo.chiedi({"op": "ins", "nome": nome})["passi"][-1]
+            if e["tipo"] == "senzaPosto":
+                return nome, e
+    _, q = primo_senza_posto("quadratica", "somma")
+    dn, d = primo_senza_posto("doppia", "fnv1a")
+    for r in [{"laboratorio": 11}, {"metodo": "doppia"}, {"chiave": "fnv1a"}]:
+        nativo.chiedi(r)
+    u = nativo.chiedi({"riempi": anagrammi})["inseriti"]
+    p = finestra
+    p.apri(indirizzo(cartella, f"lingua={lingua}"))
+    idee_pronte(p)
+    testo = detto_di(p, "primo")
+    for f in frasi:
+        attesa = f.format(q=q["postiRaggiunti"], dn=dn, dp=d["passo"], g=10 // d["postiRaggiunti"], dr=d["postiRaggiunti"], u=u)
+        assert attesa in testo, (attesa, testo)
+    assert p.js("return !!document.querySelector('#idea-sonda a[href=\"#idea-primo\"]')")
