@@ -437,3 +437,26 @@ TEST(Laboratorio, IByteOltreQuelliMostratiSonoContati) {
         }
     }
 }
+
+// An insertion is a collision when the table stored the record beyond its
+// first probe, as the table tells the probe: in 10 slots Rossi is at home
+// in slot 9, Sorsi, its anagram, goes to slot 10 at probe 2; under FNV-1a
+// each is at home, in slots 6 and 10. The figures count the same records.
+TEST(Laboratorio, LaCollisioneELaSondaCheHaMessoLaScheda) {
+    const struct {
+        const char* chiave;
+        bool sorsiCollide;
+    } casi[] = {{"somma", true}, {"fnv1a", false}};
+    for (const auto& c : casi) {
+        const auto l = aperto(10, "lineare");
+        ASSERT_TRUE(l->scegliChiave(c.chiave).fatto);
+        const Inserita rossi = std::get<Inserita>(l->ins("Rossi").passi.back().evento);
+        EXPECT_FALSE(rossi.collisione) << c.chiave;
+        const Resoconto r = l->ins("Sorsi");
+        const Inserita sorsi = std::get<Inserita>(r.passi.back().evento);
+        EXPECT_EQ(sorsi.collisione, c.sorsiCollide) << c.chiave;
+        EXPECT_EQ(sorsi.cella, std::get<Sonda>(r.passi[r.passi.size() - 2].evento).posto) << c.chiave;
+        EXPECT_EQ(l->tabella().oltreLaPrima, c.sorsiCollide ? 1u : 0u) << c.chiave;
+        EXPECT_EQ(l->tabella().sondeMassime, c.sorsiCollide ? 2u : 1u) << c.chiave;
+    }
+}

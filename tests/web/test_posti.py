@@ -123,3 +123,40 @@ def test_un_cambio_di_posti_rifiutato_dice_perche(finestra, cartella, lingua, at
     p.js("const c = document.getElementById('lab-celle'); c.value = '16'; c.dispatchEvent(new Event('change'));")
     assert all(a in stato(p) for a in attese), stato(p)
     assert p.js("return document.getElementById('lab-celle').value") == "10"
+
+
+def test_una_ricostruzione_mostra_la_tabella_senza_il_nome_nuovo_e_poi_il_suo_cammino(finestra, cartella, nativo):
+    """Linear probing in 8 slots: Anna, Bruno, Carla, Dino, Elsa and Fabio,
+    then Anna and Dino removed; Gio's insertion rebuilds the table. Its
+    rebuild step draws the rebuilt table without Gio, then Gio's own walk
+    there, probe by probe, then the slot it takes, all as the native
+    laboratory tells them."""
+    p = finestra
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    p.js("const c = document.getElementById('lab-celle'); c.value = '8'; c.dispatchEvent(new Event('change'));")
+    scegli_metodo(p, "lineare")
+    inserisci(p, ["Anna", "Bruno", "Carla", "Dino", "Elsa", "Fabio"])
+    p.js("for (const n of ['Anna', 'Dino']) { document.getElementById('lab-nome').value = n; document.getElementById('lab-canc').click(); }")
+    inserisci(p, ["Gio"])
+    for r in [{"laboratorio": 8}, {"metodo": "lineare"}, {"riempi": ["Anna", "Bruno", "Carla", "Dino", "Elsa", "Fabio"]},
+              {"op": "canc", "nome": "Anna"}, {"op": "canc", "nome": "Dino"}]:
+        nativo.chiedi(r)
+    passi = nativo.chiedi({"op": "ins", "nome": "Gio"})["passi"]
+    tipi = [s["tipo"] for s in passi]
+    assert "ricostruita" in tipi
+    k = tipi.index("ricostruita")
+    assert tipi[k + 1:] == ["sonda"] * (len(tipi) - k - 2) + ["inserita"]
+    assert all(s["dopoLaRicostruzione"] for s in passi[k + 1:-1])
+    assert p.js("return window.schedario.passiDelLaboratorio().map(s => s.tipo)") == tipi
+    p.premi("lab-primo")
+    for _ in range(k):
+        p.premi("lab-avanti")
+    nomi = [n for c in p.celle("#laboratorio").values() for n in c]
+    assert "Gio" not in nomi and sorted(nomi) == ["Bruno", "Carla", "Elsa", "Fabio"]
+    assert not p.js("return document.querySelectorAll('#laboratorio [data-lapide]').length")
+    for s in passi[k + 1:-1]:
+        p.premi("lab-avanti")
+        assert p.js("return document.querySelector('#lab-celle-tabella .corrente').dataset.posto") == str(s["posto"])
+        assert "della tabella ricostruita" in p.js("return document.getElementById('lab-spiegazione').textContent")
+    p.premi("lab-avanti")
+    assert p.celle("#laboratorio")[str(passi[-1]["cella"])] == ["Gio"]
