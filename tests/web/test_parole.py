@@ -191,3 +191,16 @@ def test_due_nomi_che_il_testo_non_distingue_dicono_i_loro_byte(parole, lingua, 
     assert "(byte" not in letture[2] and "Rossi" in letture[2], letture[2]
     hash_ = [t for t, p in zip(testi, r["passi"]) if p["tipo"] == "hash"]
     assert primo in hash_[0] and secondo in hash_[2], hash_
+
+
+def test_ogni_genere_di_passo_ha_le_sue_parole(parole):
+    """Every kind of step that docs/passi.md documents, which test_Passi
+    holds to Schema.h, is worded in each language: by the dialogue's words
+    or by open addressing's."""
+    with open(os.path.join(os.path.dirname(DIALOGHI), "..", "docs", "passi.md"), encoding="utf-8") as f:
+        generi = re.findall(r"^## `([a-zA-Z]+)`$", f.read(), re.MULTILINE)
+    assert "lettura" in generi and "sonda" in generi
+    chiavi = parole({"chiavi": True})
+    for lingua in ("it", "en"):
+        senza = [g for g in generi if f"passo.{g}" not in chiavi[lingua] and f"aperta.{g}" not in chiavi[lingua]]
+        assert senza == [], (lingua, senza)
