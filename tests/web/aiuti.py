@@ -156,3 +156,10 @@ def primo_passo(p, tipo, **campi):
 def campi_della_scatola(p, nome):
     return p.js("return Object.fromEntries([...document.querySelectorAll('[data-variabile=\"' + arguments[0] + '\"] [data-campo]')]"
                 ".map(c => [c.dataset.campo, c.querySelector('dd').textContent + (c.classList.contains('cambiato') ? ' *' : '')]))", nome)
+
+
+def a_ogni_passo(p, corpo):
+    """corpo, JavaScript, run at each step of the run from the first, with
+    the step's index in i, pushing what it finds into out: out."""
+    return p.js("const out = []; const n = window.schedario.passo().totale; document.getElementById('primo').click();"
+                "for (let i = 0; i < n; i++) { " + corpo + " document.getElementById('avanti').click(); } return out;")

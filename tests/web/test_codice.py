@@ -8,7 +8,7 @@ pytest.importorskip("selenium", reason="the browser tests need Debian's python3-
 
 from tests.dialogo_comune import ESEMPIO
 from tests.web.cromo import indirizzo
-from tests.web.aiuti import (base64url, righe_accese, riga_del_file, PAROLE_DELLA_RIGA, variabili_disegnate, CAMPI,
+from tests.web.aiuti import (a_ogni_passo, base64url, righe_accese, riga_del_file, PAROLE_DELLA_RIGA, variabili_disegnate, CAMPI,
                              come_lo_mostra_la_scatola, primo_passo, campi_della_scatola, scegli_chiave, scegli_metodo)
 
 solo_chromium = pytest.mark.solo_chromium
@@ -97,12 +97,10 @@ def test_a_1280_px_aritmetica_e_codice_non_scorrono_di_lato(finestra, cartella):
     p = finestra
     ingresso = base64url("1 àèé 20 100\n".encode())
     p.apri(indirizzo(cartella, f"in={ingresso}&fine=1&lingua=it"), 1280, 800)
-    larghi = p.js("const out = []; const n = window.schedario.passo().totale; document.getElementById('primo').click();"
-                  "for (let i = 0; i < n; i++) { for (const id of ['aritmetica', 'sorgente']) {"
-                  "  const e = document.getElementById(id);"
-                  "  for (const x of [e, ...e.querySelectorAll('*')]) if (x.scrollWidth > x.clientWidth + 1 &&"
-                  "    getComputedStyle(x).overflowX !== 'visible') out.push([i + 1, id, x.scrollWidth, x.clientWidth]); }"
-                  "  document.getElementById('avanti').click(); } return out;")
+    larghi = a_ogni_passo(p, "for (const id of ['aritmetica', 'sorgente']) {"
+                          "  const e = document.getElementById(id);"
+                          "  for (const x of [e, ...e.querySelectorAll('*')]) if (x.scrollWidth > x.clientWidth + 1 &&"
+                          "    getComputedStyle(x).overflowX !== 'visible') out.push([i + 1, id, x.scrollWidth, x.clientWidth]); }")
     assert larghi == []
     assert p.js("return window.schedario.passi().some(s => s.tipo === 'hash')")
 
@@ -113,18 +111,16 @@ def test_a_360_px_una_riga_lunga_va_a_capo_sotto_il_suo_rientro(finestra, cartel
     line wraps to starts under it."""
     p = finestra
     p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&fine=1&lingua=it"), 360, 740)
-    righe = p.js("const out = []; const n = window.schedario.passo().totale; document.getElementById('primo').click();"
-                 "for (let i = 0; i < n; i++) { for (const c of document.querySelectorAll('#sorgente li code')) {"
-                 "  const testo = c.firstChild; const k = c.textContent.length - c.textContent.trimStart().length;"
-                 "  const tutta = document.createRange(); tutta.selectNodeContents(c);"
-                 "  const q = [...tutta.getClientRects()]; const cima = Math.min(...q.map((x) => x.top));"
-                 "  const sotto = q.filter((x) => x.top > cima + 2 && x.width > 0);"
-                 "  if (!sotto.length) continue;"
-                 "  const primo = document.createRange(); primo.setStart(testo, k); primo.setEnd(testo, k + 1);"
-                 "  const r = primo.getBoundingClientRect();"
-                 "  out.push([c.textContent.trim().slice(0, 30), Math.min(...sotto.map((x) => x.left)), r.left,"
-                 "    c.parentElement.getBoundingClientRect().left + k * r.width]); }"
-                 "  document.getElementById('avanti').click(); } return out;")
+    righe = a_ogni_passo(p, "for (const c of document.querySelectorAll('#sorgente li code')) {"
+                         "  const testo = c.firstChild; const k = c.textContent.length - c.textContent.trimStart().length;"
+                         "  const tutta = document.createRange(); tutta.selectNodeContents(c);"
+                         "  const q = [...tutta.getClientRects()]; const cima = Math.min(...q.map((x) => x.top));"
+                         "  const sotto = q.filter((x) => x.top > cima + 2 && x.width > 0);"
+                         "  if (!sotto.length) continue;"
+                         "  const primo = document.createRange(); primo.setStart(testo, k); primo.setEnd(testo, k + 1);"
+                         "  const r = primo.getBoundingClientRect();"
+                         "  out.push([c.textContent.trim().slice(0, 30), Math.min(...sotto.map((x) => x.left)), r.left,"
+                         "    c.parentElement.getBoundingClientRect().left + k * r.width]); }")
     assert righe, "no line of the code panel wraps at 360 px"
     for testo, a_capo, primo, rientrato in righe:
         assert abs(a_capo - primo) <= 1.5 and abs(primo - rientrato) <= 1.5, (testo, a_capo, primo, rientrato)
