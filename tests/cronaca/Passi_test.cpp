@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -83,7 +84,7 @@ void tipi(std::vector<std::string>& righe, std::index_sequence<I...> /*i*/) {
 std::vector<std::string> dichiarati() {
     std::vector<std::string> r;
     // A step's own fields, around an event of none.
-    sezione(r, Passo::forma, Passo{0, 0, Svuotata{}, {}, {}});
+    sezione(r, Passo::forma, Passo{0, 0, Svuotata{}, std::make_shared<const Tabella>(), {}});
     sezione(r, "luogo", Luogo{"", "", ""});
     tipi(r, std::make_index_sequence<std::variant_size_v<Evento>>());
     sezione(r, Scheda::forma, Scheda{});
