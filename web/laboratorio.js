@@ -1,6 +1,6 @@
 // The laboratory: the program's TabellaHash, or the library's TabellaAperta
 // by probing, worked by the module's Laboratorio with any names, in 1 to
-// 1,000 cells, under three keys; each operation told as steps on a
+// 1,000 cells, under four keys; each operation told as steps on a
 // timeline of its own, with questions of its own.
 "use strict";
 
@@ -117,7 +117,8 @@
     $("lab-fuori").textContent = fuori.length > 0 ? this.c.t().labFuoriDaQui(fuori) : "";
   };
 
-  // The same names under the three keys, while the comparison is open.
+  // The same names under the three keys of names, while the comparison is
+  // open: the integer key takes numbers alone.
   L.confronta = function () {
     if (!this.lab || !$("lab-confronto").open) return;
     disegnaConfronto($("lab-confronti"), ["somma", "polinomio", "fnv1a"].map((chiave) => ({ chiave, tabella: this.lab.sotto(chiave) })), this.c.t());

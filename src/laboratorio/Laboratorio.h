@@ -1,6 +1,6 @@
 // Laboratorio: the web page's laboratory, which works the program's
 // TabellaHash and the library's TabellaAperta with any names, under any of
-// three keys, in 1 to 1,000 cells or slots. Each operation is told as the
+// four keys, in 1 to 1,000 cells or slots. Each operation is told as the
 // steps of cronaca/Passi.h by the Tavola of its method (Tavola.h): Catene
 // (Catene.h) hears the chained table's key, Aperta (Aperta.h) the open
 // table's walks. The laboratory itself works out no cell and walks no
