@@ -12,6 +12,7 @@
 //                                        records kept: {scelta, fuori, metodo, tabella}
 //   {"ridimensiona": CELLS}              the same records in a table of
 //                                        that many cells: {nCelle, fatto, tabella}
+//   {"quiz": SEED}                       the quiz's round drawn from SEED
 //
 // usage: node modulo.js SCHEDARIO.js
 "use strict";
@@ -37,6 +38,8 @@ creaSchedario().then((m) => {
     } else if (r.metodo !== undefined) {
       const c = lab.scegliMetodo(r.metodo);
       risposta = { scelta: c.fatto, fuori: c.fuori, metodo: lab.metodo(), tabella: lab.tabella() };
+    } else if (r.quiz !== undefined) {
+      risposta = m.quiz(r.quiz);
     } else if (r.ridimensiona !== undefined) {
       const c = lab.ridimensiona(r.ridimensiona);
       risposta = { nCelle: c.nCelle, fatto: c.fatto, tabella: lab.tabella() };
