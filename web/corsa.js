@@ -124,8 +124,8 @@
   };
 
   // The fragment of the address, written from stato(), which gives the
-  // bytes typed, whether the input is ended, the step, the language and
-  // whether the laboratory is in view. An input over 64 KB does not go in
+  // bytes typed, whether the input is ended, the step, the language,
+  // whether the laboratory is in view, and the quiz's seed, or null. An input over 64 KB does not go in
   // an address.
   function Indirizzo(stato) {
     this.stato = stato;
@@ -152,8 +152,11 @@
     }
     f.set("lingua", s.lingua);
     if (s.laboratorio) f.set("vista", "laboratorio");
+    if (s.quiz) f.set("quiz", s.quiz);
     this.scritto = "#" + f.toString();
-    history.replaceState(null, "", this.scritto);
+    // The entry's own state, where the page keeps the place to come back
+    // to, stays.
+    history.replaceState(history.state, "", this.scritto);
   };
 
   // Whether the address's fragment is the one the page wrote last.
@@ -162,14 +165,15 @@
   };
 
   // What the fragment asks for: {lingua, laboratorio, byte, fine, passo,
-  // passoStorto}, byte null where it gives no input, and guasto where its
+  // passoStorto, quiz}, byte null where it gives no input, and guasto where its
   // input is not base64, as a link cut or mistyped; passo the step from 0,
   // or null; passoStorto the text of a step that is not a whole number
   // from 1, which opens at the nearest whole step (the first, for no
-  // number at all), or null.
+  // number at all), or null; quiz the seed of the quiz's round, or null.
   Indirizzo.prototype.leggi = function () {
     const f = new URLSearchParams(location.hash.slice(1));
-    const r = { lingua: f.get("lingua"), laboratorio: f.get("vista") === "laboratorio", byte: null, fine: f.get("fine") === "1", passo: null, passoStorto: null, guasto: false };
+    const r = { lingua: f.get("lingua"), laboratorio: f.get("vista") === "laboratorio", byte: null, fine: f.get("fine") === "1", passo: null, passoStorto: null, guasto: false,
+      quiz: f.get("quiz") };
     if (f.has("in")) {
       try {
         const s = atob(f.get("in").replace(/-/g, "+").replace(/_/g, "/"));

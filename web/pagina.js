@@ -47,6 +47,9 @@
     acceso: () => prevedi,
     costo: () => costo,
     sorgenti: new Sorgenti(() => modulo),
+    aggiorna: () => {
+      if (modulo) indirizzo.aggiorna();
+    },
   };
 
   // --- the module ---
@@ -115,9 +118,10 @@
   });
   const domande = new window.Domande("", tempo, () => corsa.ultima.passi, () => mostra(), contesto, () => true);
   const laboratorio = new window.LaboratorioDellaPagina(contesto);
+  const quiz = new window.QuizDellaPagina(contesto);
 
   const indirizzo = new window.Indirizzo(() => ({
-    byte: corsa.tutto(), chiuso: corsa.chiuso, passo: tempo.indice, lingua, laboratorio: !$("laboratorio").hidden,
+    byte: corsa.tutto(), chiuso: corsa.chiuso, passo: tempo.indice, lingua, laboratorio: !$("laboratorio").hidden, quiz: quiz.seme,
   }));
 
   // The learner acts: a failure told before is told no more.
@@ -238,6 +242,7 @@
     domande.parole();
     mostra();
     laboratorio.parole(t);
+    quiz.parole();
     window.idee.disegnaIdee($("idee"), esempi, t);
   }
 
@@ -297,6 +302,7 @@
     parole();
     vista(f.laboratorio);
     dallIndirizzo();
+    if (f.quiz && f.quiz !== quiz.seme) quiz.inizia(f.quiz, true);
   });
 
   // --- the controls ---
@@ -366,7 +372,7 @@
   }
 
   window.schedario = window.creaGanci({
-    corsa, tempo, domande, laboratorio, violazioni,
+    corsa, tempo, domande, laboratorio, quiz, violazioni,
     sorgenti: contesto.sorgenti,
     caricato: () => modulo !== null,
     nelLaboratorio: () => !$("laboratorio").hidden,
@@ -386,6 +392,12 @@
     dallIndirizzo();
     vista(f.laboratorio);
     parole();
-    setTimeout(misuraLeIdee, 0);
+    // A round given by the address is the one the learner came for: its
+    // answer box takes the focus once the primer above it is drawn.
+    if (f.quiz) quiz.inizia(f.quiz, false);
+    setTimeout(() => {
+      misuraLeIdee();
+      if (f.quiz) $("quiz-risposta").focus();
+    }, 0);
   });
 })();
