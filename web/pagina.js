@@ -6,8 +6,11 @@
 // This file holds the page together: the language, the module and what a
 // failure of it does, the dialogue's view and its controls, and the start.
 // The run and the address are corsa.js's, what a step shows passo.js's,
-// the questions domande.js's, the laboratory laboratorio.js's and the
-// tests' hooks ganci.js's; each is handed what it uses.
+// the questions domande.js's, the laboratory laboratorio.js's, the lesson
+// lezione.js's, the quiz quiz.js's, how the learner goes about the page
+// (the fragment opened, Back, the links, the stops and the scenarios)
+// naviga.js's, and the tests' hooks ganci.js's; each is handed what it
+// uses.
 "use strict";
 
 (function () {
@@ -119,9 +122,11 @@
   const domande = new window.Domande("", tempo, () => corsa.ultima.passi, () => mostra(), contesto, () => true);
   const laboratorio = new window.LaboratorioDellaPagina(contesto);
   const quiz = new window.QuizDellaPagina(contesto);
+  const lezione = new window.Lezione(contesto, (nome, da) => navigazione.apriTappa(nome, da));
 
   const indirizzo = new window.Indirizzo(() => ({
     byte: corsa.tutto(), chiuso: corsa.chiuso, passo: tempo.indice, lingua, laboratorio: !$("laboratorio").hidden, quiz: quiz.seme,
+    lab: laboratorio.momento, labpasso: laboratorio.tempo.indice, tappa: lezione.tappa,
   }));
 
   // The learner acts: a failure told before is told no more.
@@ -243,6 +248,7 @@
     mostra();
     laboratorio.parole(t);
     quiz.parole();
+    lezione.disegna();
     window.idee.disegnaIdee($("idee"), esempi, t);
   }
 
@@ -256,6 +262,7 @@
     });
     esempi = costo && prova(() => window.idee.esempi(modulo, costo.punti, window.LaboratorioDellaPagina.anagrammiDiRossi));
     window.idee.disegnaIdee($("idee"), esempi, t);
+    lezione.misura(esempi);
     laboratorio.disegnaCosto();
   }
 
@@ -270,11 +277,15 @@
     if (modulo) indirizzo.aggiorna();
   }
 
-  // The input and the step that the address gives. An input that is not
-  // base64, as a link cut or mistyped, opens the page empty, and the
-  // status says so.
-  function dallIndirizzo() {
-    const f = indirizzo.leggi();
+  // The input and the step that the address's fragment f gives. An input
+  // that is not base64, as a link cut or mistyped, opens the page empty,
+  // and the status says so.
+  function dallIndirizzo(f) {
+    // A fragment with no input opens an empty session, as the page does.
+    if (!f.byte && !f.guasto && corsa.inviati.length > 0 && corsa.tutto().length <= 65536) {
+      nuovaSessione();
+      return;
+    }
     if (f.guasto) {
       nuovaSessione();
       guasto = t.collegamentoGuasto;
@@ -292,18 +303,6 @@
       }
     }
   }
-
-  // A fragment that the page did not write, as a link pasted into the
-  // address of the page already open, is opened as the page opens it.
-  window.addEventListener("hashchange", () => {
-    if (indirizzo.nostro() || !modulo) return;
-    const f = indirizzo.leggi();
-    if (f.lingua && window.TESTI[f.lingua]) lingua = f.lingua;
-    parole();
-    vista(f.laboratorio);
-    dallIndirizzo();
-    if (f.quiz && f.quiz !== quiz.seme) quiz.inizia(f.quiz, true);
-  });
 
   // --- the controls ---
 
@@ -349,27 +348,12 @@
   $("vista-dialogo").addEventListener("click", () => vista(false));
   $("vista-laboratorio").addEventListener("click", () => vista(true));
 
-  // The scenarios: cases of the dialogue tests, typed a line at a time.
-  // Each opens at the step it is named for, the first that momenti finds
-  // in its steps, from which the learner steps on; at its end without one.
-  const momenti = {
-    esempio: (s) => s.tipo === "ricerca",
-    collisioni_anagrammi: (s) => s.tipo === "inserita" && s.posizione > 1,
-    codice_zero_primo_e_dopo: (s) => s.tipo === "offerta" && s.codiceZero,
-    nome_ripetuto: (s) => s.tipo === "rifiutata",
-    testo_per_eta: (s) => s.tipo === "lettura" && s.esito === "fallito",
-    fine_prima_ricerca: (s) => s.tipo === "lettura" && s.causa === "fine",
-  };
-  for (const s of window.SCENARI) {
-    const b = el("button", { type: "button", "data-caso": s.caso });
-    b.addEventListener("click", () => {
-      digita(s.ingresso, true);
-      // With the question mode on, the run plays from its start instead.
-      const i = corsa.ultima.passi.findIndex(momenti[s.caso] || (() => false));
-      if (i >= 0 && !prevedi) tempo.scegli(i);
-    });
-    $("scenari").append(b);
-  }
+  const navigazione = window.creaNavigazione({
+    indirizzo, corsa, tempo, laboratorio, quiz, lezione, parole, vista, dallIndirizzo, digita, agisce,
+    lingua: (l) => { lingua = l; },
+    caricato: () => modulo !== null,
+    prevedi: () => prevedi,
+  });
 
   window.schedario = window.creaGanci({
     corsa, tempo, domande, laboratorio, quiz, violazioni,
@@ -389,15 +373,14 @@
   $("legenda").open = window.matchMedia("(min-width: 761px)").matches;
   new Promise((fatto) => requestAnimationFrame(() => setTimeout(fatto, 0))).then(carica).then(() => {
     ricomincia();
-    dallIndirizzo();
-    vista(f.laboratorio);
-    parole();
-    // A round given by the address is the one the learner came for: its
-    // answer box takes the focus once the primer above it is drawn.
-    if (f.quiz) quiz.inizia(f.quiz, false);
+    navigazione.apriIndirizzo(false);
+    // A stop or a round given by the address is what the learner came
+    // for: its guide, or the round's answer box, takes the focus once the
+    // lesson and the primer are drawn.
     setTimeout(() => {
       misuraLeIdee();
-      if (f.quiz) $("quiz-risposta").focus();
+      if (f.tappa) lezione.guida(f.tappa, true);
+      else if (f.quiz) $("quiz-risposta").focus();
     }, 0);
   });
 })();
