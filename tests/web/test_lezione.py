@@ -24,8 +24,8 @@ def lezione_pronta(p):
 
 
 def apri_tappa(p, nome):
-    """The stop's button pressed: what the address and the history held before."""
-    prima = p.js("return [location.hash, history.length]")
+    """The stop's button pressed: what the address held before."""
+    prima = p.js("return location.hash")
     p.js("const b = document.getElementById('apri-' + arguments[0]); b.focus(); b.click();", nome)
     return prima
 
@@ -114,7 +114,7 @@ def test_ogni_tappa_apre_il_suo_momento_e_indietro_torna_alla_tappa(finestra, ca
     p = finestra
     p.apri(indirizzo(cartella, "lingua=en"))
     lezione_pronta(p)
-    hash_prima, storia_prima = apri_tappa(p, nome)
+    hash_prima = apri_tappa(p, nome)
     vista, controllo = MOMENTI[nome]
     assert p.js("return !document.getElementById(arguments[0]).hidden", vista)
     ok, visto = controllo(p)
@@ -122,7 +122,7 @@ def test_ogni_tappa_apre_il_suo_momento_e_indietro_torna_alla_tappa(finestra, ca
     g = guida(p)
     assert not g["nascosta"] and g["fuoco"] and g["in_vista"] and g["titolo"].startswith(f"Stop {TAPPE.index(nome) + 1} of 9"), g
     assert finche(lambda: f"tappa={nome}" in p.js("return location.hash"), 5)
-    assert p.js("return history.length") == storia_prima + 1
+    assert p.js("return history.state && history.state.tappa") == nome
     p.js("history.back()")
     assert finche(lambda: p.js("return document.activeElement.id") == "apri-" + nome, 5)
     assert p.js("return [location.hash, document.getElementById('guida').hidden]") == [hash_prima, True]
