@@ -102,6 +102,8 @@
       testo_per_eta: (s) => s.tipo === "lettura" && s.esito === "fallito",
       fine_prima_ricerca: (s) => s.tipo === "lettura" && s.causa === "fine",
     };
+    // The step then comes into view, its timeline with the focus, so that
+    // the arrow keys step on, and its words below it.
     for (const s of window.SCENARI) {
       const b = el("button", { type: "button", "data-caso": s.caso });
       b.addEventListener("click", () => {
@@ -109,9 +111,14 @@
         // With the question mode on, the run plays from its start instead.
         const i = corsa.ultima.passi.findIndex(momenti[s.caso] || (() => false));
         if (i >= 0 && !pagina.prevedi()) tempo.scegli(i);
+        if (!$("domanda").hidden) return;
+        $("titolo-passo").scrollIntoView({ block: "start" });
+        tempo.contenitore.focus({ preventScroll: true });
       });
       $("scenari").append(b);
     }
+    // The first line's worked example is the scenario's.
+    $("inizio-esempio").addEventListener("click", () => $("scenari").querySelector('[data-caso="esempio"]').click());
 
     return { apriIndirizzo, apriTappa };
   };

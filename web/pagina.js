@@ -143,8 +143,9 @@
   function ricomincia() {
     agisce();
     nuovaSessione();
-    // The box is enabled before it takes the focus.
-    ingresso.focus();
+    // The box is enabled before it takes the focus, which scrolls nothing:
+    // the page opens at its top, with what to do first in view.
+    ingresso.focus({ preventScroll: true });
   }
 
   function digita(byte, ended) {
@@ -214,7 +215,7 @@
     // While the learner types, the box stays in view as the console grows.
     // A step never scrolls the page, so that the timeline's buttons stay
     // under the pointer: the code panel scrolls inside itself.
-    if (document.activeElement === ingresso) ingresso.scrollIntoView({ block: "nearest" });
+    if (document.activeElement === ingresso && corsa.inviati.length > 0) ingresso.scrollIntoView({ block: "nearest" });
   }
 
   // --- the language, the view, the address ---
@@ -269,8 +270,10 @@
   function vista(inLaboratorio) {
     $("dialogo").hidden = inLaboratorio;
     $("laboratorio").hidden = !inLaboratorio;
-    // The introduction speaks of the dialogue's table; the laboratory has its own.
+    // The introduction and the first line speak of the dialogue; the
+    // laboratory has its own.
     $("intro").hidden = inLaboratorio;
+    $("inizio").hidden = inLaboratorio;
     $("vista-dialogo").setAttribute("aria-pressed", String(!inLaboratorio));
     $("vista-laboratorio").setAttribute("aria-pressed", String(inLaboratorio));
     if (inLaboratorio && !laboratorio.lab) laboratorio.nuovo();
@@ -345,8 +348,17 @@
       laboratorio.domande.spegni();
     }
   });
-  $("vista-dialogo").addEventListener("click", () => vista(false));
-  $("vista-laboratorio").addEventListener("click", () => vista(true));
+  // A view chosen opens at the top, its heading and its table's statistics
+  // in view, wherever the other view had been scrolled to.
+  for (const [id, inLaboratorio] of [["vista-dialogo", false], ["vista-laboratorio", true]]) {
+    $(id).addEventListener("click", () => {
+      const cambia = $("laboratorio").hidden === inLaboratorio;
+      vista(inLaboratorio);
+      if (!cambia) return;
+      window.scrollTo(0, 0);
+      for (const s of ["sezione-tabella", "lab-sezione-tabella"]) $(s).scrollTop = 0;
+    });
+  }
 
   const navigazione = window.creaNavigazione({
     indirizzo, corsa, tempo, laboratorio, quiz, lezione, parole, vista, dallIndirizzo, digita, agisce,
