@@ -11,6 +11,14 @@
 (function () {
   const $ = (id) => document.getElementById(id);
 
+  // Whether element e stands whole in the page's view, below the top's
+  // scroll padding, which at 360 px keeps it clear of the table.
+  function inVista(e) {
+    const r = e.getBoundingClientRect();
+    const sopra = parseFloat(getComputedStyle(document.documentElement).scrollPaddingTop) || 0;
+    return r.top >= sopra - 1 && r.bottom <= window.innerHeight + 1;
+  }
+
   // The hash step that step i follows, or null.
   function hashPrima(passi, i) {
     for (let k = i; k >= 0; k--) if (passi[k].tipo === "hash") return passi[k];
@@ -35,10 +43,15 @@
     const sceglie = (chiave) => ({ attesa: t.risposte[chiave][0], giusta: (r) => t.risposte[chiave].map(piana).includes(piana(r)) });
     switch (p && p.tipo) {
       case "hash": {
-        // The same name's hash just before it gave the cell already, and
-        // it is still on screen.
-        const prima = passi[i - 1];
-        if (prima && prima.tipo === "hash" && prima.nome.nome === p.nome.nome && prima.cella === p.cella) return null;
+        // A name's cell is asked once in a run: a hash of the same name
+        // before it, as cerca's inside ins or at another offer of the name,
+        // gave the cell already. The search asks instead whether it will
+        // find the name, as the search step after it says.
+        const vista = passi.slice(0, i).some((q) => q.tipo === "hash" && q.nome.nome === p.nome.nome && q.cella === p.cella);
+        if (vista) {
+          const r = p.perche === "ricerca" && passi.slice(i).find((q) => q.tipo === "ricerca");
+          return r ? { testo: t.domandaTrova(p.nome.nome), ...sceglie(r.trovato ? "si" : "no") } : null;
+        }
         // By open addressing, the hash's cell is the slot of the first probe.
         const domanda = p.tabella.metodo === "catene" ? t.domandaCella : t.domandaPrimoPosto;
         return { testo: domanda(p.nome.nome, p.nCelle) + " " + datiDelHash(p, somma, t), attesa: String(p.cella), giusta: (r) => Number(r) === p.cella };
@@ -65,8 +78,11 @@
   // timeline, its steps, what to draw, the page's context (the words now,
   // t(), and whether the mode is on, acceso()), and somma(), whether the
   // key is the byte sum.
-  function Domande(prefisso, tempo, passi, disegna, contesto, somma) {
+  // finita, if given, is told when a play ends with its last question
+  // answered.
+  function Domande(prefisso, tempo, passi, disegna, contesto, somma, finita) {
     this.somma = somma;
+    this.finita = finita;
     this.form = $(prefisso + "domanda");
     this.testo = $(prefisso + "testo-domanda");
     this.risposta = $(prefisso + "risposta");
@@ -92,6 +108,9 @@
     this.risposte = new Set();
     this.giuste = 0;
     this.date = 0;
+    // The verdict shown: the step asked of, whether it was right, and the
+    // score then; null while none shows.
+    this.verdetto = null;
     this.form.hidden = true;
   };
 
@@ -111,6 +130,7 @@
       this.form.hidden = true;
       this.form.removeAttribute("data-esito");
       this.esito.textContent = "";
+      this.verdetto = null;
     }
     if (!this.contesto.acceso() || daSolo || !avanti) return;
     this.chiedi(i);
@@ -126,7 +146,27 @@
     this.risposta.disabled = false;
     this.form.hidden = false;
     this.parole();
-    this.risposta.focus();
+    // The question and its box come into view by the page's own scroll,
+    // clear of the table that sticks at the top of a narrow page, in every
+    // engine: the browsers' own scroll on focus does not all do it. The
+    // view is drawn first, with the step before the question and the
+    // status that says the question waits, so that nothing above the
+    // question moves it once it is in view.
+    this.disegna();
+    this.risposta.focus({ preventScroll: true });
+    this.form.scrollIntoView({ block: "nearest" });
+    // Firefox, a moment after a line typed is sent, scrolls back to the
+    // box it was typed in: for a while the question is brought back into
+    // view whenever the page scrolls it out.
+    const fino = performance.now() + 1000;
+    const tieni = () => {
+      if (performance.now() > fino || this.form.hidden || document.activeElement !== this.risposta) {
+        window.removeEventListener("scroll", tieni);
+      } else if (!inVista(this.form)) {
+        this.form.scrollIntoView({ block: "nearest" });
+      }
+    };
+    window.addEventListener("scroll", tieni, { passive: true });
   };
 
   // With the mode on, the steps after the one shown play forward to step
@@ -171,10 +211,19 @@
     return this.attesa === null ? this.tempo.indice : this.attesa - 1;
   };
 
-  // The question shown, in the words now.
+  // The question shown, and its verdict, in the words now.
   Domande.prototype.parole = function () {
     const d = this.form.hidden || this.chiesta === null ? null : this.domanda(this.chiesta);
     if (d) this.testo.textContent = d.testo;
+    const v = this.verdetto;
+    if (!v || this.form.hidden) return;
+    const t = this.contesto.t();
+    this.esito.textContent = v.giusta ? t.giusto(v.giuste, v.date) : t.sbagliato(this.domanda(v.i).attesa, v.giuste, v.date);
+  };
+
+  // The step whose question waits for its answer, or null.
+  Domande.prototype.inAttesa = function () {
+    return this.attesa;
   };
 
   Domande.prototype.rispondi = function () {
@@ -188,13 +237,17 @@
     this.form.setAttribute("data-esito", giusta ? "giusto" : "sbagliato");
     // Answered: the box waits for the next question.
     this.risposta.disabled = true;
+    this.verdetto = { i: this.attesa, giusta, giuste: this.giuste, date: this.date };
     this.esito.textContent = giusta ? t.giusto(this.giuste, this.date) : t.sbagliato(d.attesa, this.giuste, this.date);
     this.attesa = null;
     this.disegna();
-    // The timeline takes the focus back, for the next step.
+    // The timeline takes the focus back, for the next step; once a play
+    // has answered its last question, whoever gave finita takes it.
     this.tempo.contenitore.focus({ preventScroll: true });
     this.tempo.contenitore.scrollIntoView({ block: "nearest" });
+    const giocava = this.meta !== null;
     this.avanza();
+    if (giocava && this.attesa === null && this.finita) this.finita();
   };
 
   // The mode turned off lets a pending question go, and shows its step.

@@ -119,7 +119,14 @@
     mostra();
     if (modulo) indirizzo.aggiorna();
   });
-  const domande = new window.Domande("", tempo, () => corsa.ultima.passi, () => mostra(), contesto, () => true);
+  // A play that a line typed started, once its last question is
+  // answered, gives the focus back to the box while the program waits for
+  // a line, so that the next line typed reaches it.
+  const domande = new window.Domande("", tempo, () => corsa.ultima.passi, () => mostra(), contesto, () => true, () => {
+    if (!corsa.aperta() || ingresso.disabled) return;
+    ingresso.focus({ preventScroll: true });
+    ingresso.scrollIntoView({ block: "nearest" });
+  });
   const laboratorio = new window.LaboratorioDellaPagina(contesto);
   const quiz = new window.QuizDellaPagina(contesto);
   const lezione = new window.Lezione(contesto, (nome, da) => navigazione.apriTappa(nome, da));
@@ -201,9 +208,11 @@
     $("fine").disabled = finito || !modulo;
     $("invia").disabled = finito || !modulo;
     // The status speaks of the step shown; back in time, it says where the
-    // run stands at its last step.
-    statoEl.textContent = guasto || (!modulo ? t.caricamento : !ultimo ? t.indietroNelTempo(indice, passi.length, finito)
-      : finito ? t.terminato : t.aspetta);
+    // run stands at its last step; while a question waits, it counts the
+    // step asked of, as the timeline does.
+    const chiesto = domande.inAttesa();
+    statoEl.textContent = guasto || (!modulo ? t.caricamento : chiesto !== null ? t.passoInAttesa(chiesto, passi.length)
+      : !ultimo ? t.indietroNelTempo(indice, passi.length, finito) : finito ? t.terminato : t.aspetta);
     // Scrolled by the page's own rule, which keeps the console's heading
     // clear of the table that sticks at the top of a narrow page: the
     // browsers' own scroll on focus does not all follow it.

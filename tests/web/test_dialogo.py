@@ -57,8 +57,9 @@ def test_l_esempio_passo_per_passo_mostra_le_tabelle_del_programma(pagina):
                        ".map(n => [n.closest('[data-cella]').dataset.cella, n.dataset.nome])")
         cella = passi[i].get("cella")
         assert len(segnati) <= 1 and (not segnati or segnati[0][0] == str(cella)), (i + 1, passi[i]["tipo"], segnati)
-        atteso = f"Passo {i + 1} di {len(passi)}:" if i < len(passi) - 1 else "Il programma è terminato."
-        assert p.stato().startswith(atteso), (i + 1, p.stato())
+        atteso = (f"Passo {i + 1} di {len(passi)}. La corsa va avanti fino al passo {len(passi)}, dove il programma è terminato."
+                  if i < len(passi) - 1 else "Il programma è terminato. «Nuova sessione» ne avvia un altro.")
+        assert p.stato() == atteso, (i + 1, p.stato())
         p.premi("avanti")
     attese = [{}, {"29": ["Rossi"]}, {"29": ["Rossi"], "87": ["Bianchi"]}]
     assert sorted(visti) == sorted(json.dumps(a, sort_keys=True) for a in attese)
