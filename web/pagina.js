@@ -385,9 +385,10 @@
 
   // --- start ---
 
+  // The address's language, or, where it names none or one that the page
+  // lacks, the browser's.
   const f = indirizzo.leggi();
-  lingua = f.lingua || ((navigator.language || "").toLowerCase().startsWith("it") ? "it" : "en");
-  if (!window.TESTI[lingua]) lingua = "it";
+  lingua = f.lingua && window.TESTI[f.lingua] ? f.lingua : (navigator.language || "").toLowerCase().startsWith("it") ? "it" : "en";
   parole();
   document.documentElement.classList.add("pronta");
   // The legend is open where there is room for it beside the table.

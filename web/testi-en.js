@@ -86,8 +86,10 @@
     labTabella: "The laboratory's table",
     labNuova: (m) => "A new, empty table of " + m + (m === 1 ? " cell" : " cells") + ".",
     labRiportata: (m, funzione, n, aperto) => "A new table of " + en.celleOPosti(m, aperto) + " with " + funzione + ": " +
-      (n === 0 ? "there is no name to put back into it." : (n === 1 ? "the name goes" : "the " + n + " names go") +
-        " into it, each with its code, in the order it first went in, " + (aperto ? "into the first empty slot of its probes." : "into the cell that its hash gives.")),
+      (n === 0 ? "there is no name to put back into it." : n === 1
+        ? "the name goes into it, with its code, " + (aperto ? "into the first empty slot of its probes." : "into the cell that its hash gives.")
+        : "the " + n + " names go into it, with their codes, in the order they first went in, " +
+          (aperto ? "into the first empty slot of their probes." : "into the cells that their hashes give.")),
     labChiave: "Key",
     sceltaSomma: "byte sum: string2hash (HashDipN)",
     sceltaPolinomio: "polynomial: h·31 + b (HashDipPolinomio)",
@@ -99,7 +101,8 @@
     labMetodo: "Method",
     labFuori: (nomi) => nomi.map((n) => "«" + n + "»").join(", ") + (nomi.length === 1 ? " finds no room and stays out." : " find no room and stay out."),
     labRidimensionata: (m, n) => "ridimensiona moves " + (n === 0 ? "the table, with no names," : n === 1 ? "the name" : "the " + n + " names") + " into " + m + (m === 1 ? " slot" : " slots") +
-      (n === 0 ? ", and the tombstones go." : ", in the order of their slots, each into the first empty slot of its probes, and the tombstones go."),
+      (n === 0 ? ", and the tombstones go." : n === 1 ? ", into the first empty slot of its probes, and the tombstones go."
+        : ", in the order of their slots, into the first empty slot of their probes, and the tombstones go."),
     labTroppoPochi: (chiesti, m, n) => chiesti + (chiesti === 1 ? " slot has" : " slots have") + " no room for " + (n === 1 ? "the name" : "all " + n + " names") + ": ridimensiona changes nothing, and the table keeps its " + m + " slots.",
     lapide: "tombstone",
     primaSonda: " The probes start from that slot.",
@@ -112,7 +115,8 @@
     equivalentiAperto: (uguali) => "is " + (uguali ? "true: it is the same name." : "false: another name, and the walk goes on."),
     altraImpronta: (nome, sua, cercata) => ": it holds " + nome + ", whose impronta, 0x80 and 7 bits of its hash, is " + sua + ", not " + cercata + ": a name of another hash, which the key need not compare; the walk goes on.",
     ricostruita: (m, n, lapidi) => "Records and tombstones would take more than 3/4 of the " + m + " slots, with " + (lapidi === 1 ? "one tombstone" : lapidi + " tombstones") + ": before it inserts, the table rebuilds itself in its slots. " +
-      (n === 1 ? "The record goes" : "The " + n + " records go") + ", in the order of the slots, into the first empty slot of its probes, and no tombstone is left.",
+      (n === 1 ? "The record goes into the first empty slot of its probes" : "The " + n + " records go, in the order of their slots, into the first empty slot of their probes") +
+      ", and no tombstone is left.",
     nonTrovatoAperto: "The walk ends without the name: not found.",
     lapideLasciata: (i) => "canc frees the record of slot " + i + " and leaves a tombstone there, so that searches walk past it.",
     nonToglieAperto: "canc does not find the name: nothing changes.",

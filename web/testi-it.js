@@ -112,7 +112,8 @@
     equivalentiAperto: (uguali) => "è " + (uguali ? "vero: è lo stesso nome." : "falso: un altro nome, e il cammino va avanti."),
     altraImpronta: (nome, sua, cercata) => ": vi sta " + nome + ", la cui impronta, 0x80 e 7 bit del suo hash, è " + sua + ", non " + cercata + ": un nome d'altro hash, che la chiave non deve confrontare; il cammino va avanti.",
     ricostruita: (m, n, lapidi) => "Schede e lapidi passerebbero i 3/4 dei " + m + " posti, con " + (lapidi === 1 ? "una lapide" : lapidi + " lapidi") + ": prima di inserire, la tabella si ricostruisce nei suoi posti. " +
-      (n === 1 ? "La scheda va" : "Le " + n + " schede vanno") + ", nell'ordine dei posti, nel primo posto vuoto delle sue sonde, e non resta nessuna lapide.",
+      (n === 1 ? "La scheda va nel primo posto vuoto delle sue sonde" : "Le " + n + " schede vanno, nell'ordine dei loro posti, nel primo posto vuoto delle loro sonde") +
+      ", e non resta nessuna lapide.",
     nonTrovatoAperto: "Il cammino finisce senza il nome: non trovato.",
     lapideLasciata: (i) => "canc libera la scheda del posto " + i + " e vi lascia una lapide, perché le ricerche vadano oltre.",
     nonToglieAperto: "canc non trova il nome: nulla cambia.",
