@@ -12,8 +12,9 @@
   const funzione = { somma: "string2hash", polinomio: "polinomio31", fnv1a: "FNV-1a" };
   // A table as a question names it: "chained table of 8 cells" or "table
   // of 7 slots by double hashing", under its key.
-  const tabella = (d) => (d.metodo === "catene" ? "chained table of " + d.m + " cells" : "table of " + d.m + " slots by " + metodo[d.metodo]) +
-    ", under " + funzione[d.chiave];
+  // An open table's question says its probes' rule.
+  const tabella = (d) => (d.metodo === "catene" ? "chained table of " + d.m + " cells" : "table of " + d.m + " slots by " + metodo[d.metodo] +
+    ", whose probe k looks at slot ((h mod m) + p(k)) mod m + 1 with " + regola[d.metodo]) + ", under " + funzione[d.chiave];
   // A name as an open table's question gives it: with its hash, or, under
   // FNV-1a, whose hash no one reduces by hand, with its home slot.
   const conHash = (d, o) => "«" + o.nome + "»" + (d.metodo === "catene" ? "" : d.chiave === "fnv1a" ? " (home slot " + o.cella + ")" : " (hash " + o.hash + ")");

@@ -12,8 +12,9 @@
   const funzione = { somma: "string2hash", polinomio: "polinomio31", fnv1a: "FNV-1a" };
   // A table as a question names it: "tabella a catene di 8 celle" or
   // "tabella di 7 posti a doppio hash", under its key.
-  const tabella = (d) => (d.metodo === "catene" ? "tabella a catene di " + d.m + " celle" : "tabella di " + d.m + " posti a " + metodo[d.metodo]) +
-    ", sotto " + funzione[d.chiave];
+  // An open table's question says its probes' rule.
+  const tabella = (d) => (d.metodo === "catene" ? "tabella a catene di " + d.m + " celle" : "tabella di " + d.m + " posti a " + metodo[d.metodo] +
+    ", la cui sonda k guarda il posto ((h mod m) + p(k)) mod m + 1 con " + regola[d.metodo]) + ", sotto " + funzione[d.chiave];
   // A name as an open table's question gives it: with its hash, or, under
   // FNV-1a, whose hash no one reduces by hand, with its home slot.
   const conHash = (d, o) => "«" + o.nome + "»" + (d.metodo === "catene" ? "" : d.chiave === "fnv1a" ? " (posto di casa " + o.cella + ")" : " (hash " + o.hash + ")");
