@@ -1,9 +1,10 @@
 // How the learner goes about the page: the address's fragment opened, as
 // the page opens or a link pasted changes it; Back and Forward; the links
-// to a place of the page; the lesson's stops and the ready scenarios, each
-// opened at its moment. pagina.js hands over what it holds: the address,
-// the run and its timeline, the laboratory, the quiz, the lesson, and how
-// it draws, shows a view, opens an input and sets the language.
+// to a place of the page; the views chosen; the lesson's stops, a quiz's
+// question's table and the ready scenarios, each opened at its moment.
+// pagina.js hands over what it holds: the address, the run and its
+// timeline, the laboratory, the quiz, the lesson, and how it draws, shows
+// a view, opens an input and sets the language.
 "use strict";
 
 (function () {
@@ -91,6 +92,33 @@
       indirizzo.spingi({ tappa: nome });
     }
 
+    // A view chosen opens at the top, its heading and its table's
+    // statistics in view, wherever the other view had been scrolled to.
+    for (const [id, inLaboratorio] of [["vista-dialogo", false], ["vista-laboratorio", true]]) {
+      $(id).addEventListener("click", () => {
+        const cambia = $("laboratorio").hidden === inLaboratorio;
+        pagina.vista(inLaboratorio);
+        if (!cambia) return;
+        window.scrollTo(0, 0);
+        for (const s of ["sezione-tabella", "lab-sezione-tabella"]) $(s).scrollTop = 0;
+      });
+    }
+
+    // The laboratory at the moment of righe (laboratorio.js), asked for
+    // by the element da, as a quiz's question's table: at the last step
+    // of its last operation, its timeline in view with the focus; the
+    // history gains an entry, and Back returns to da.
+    function apriMomento(righe, da) {
+      indirizzo.segna(da);
+      pagina.agisce();
+      pagina.vista(true);
+      lezione.guida(null);
+      laboratorio.apri(righe.join("\n"), null);
+      $("lab-tempo").scrollIntoView({ block: "start" });
+      $("lab-tempo").focus({ preventScroll: true });
+      indirizzo.spingi({ momento: true });
+    }
+
     // The scenarios: cases of the dialogue tests, typed a line at a time.
     // Each opens at the step it is named for, the first that momenti finds
     // in its steps, from which the learner steps on; at its end without one.
@@ -120,6 +148,6 @@
     // The first line's worked example is the scenario's.
     $("inizio-esempio").addEventListener("click", () => $("scenari").querySelector('[data-caso="esempio"]').click());
 
-    return { apriIndirizzo, apriTappa };
+    return { apriIndirizzo, apriTappa, apriMomento };
   };
 })();

@@ -53,6 +53,7 @@
     aggiorna: () => {
       if (modulo) indirizzo.aggiorna();
     },
+    vedi: (righe, da) => navigazione.apriMomento(righe, da),
   };
 
   // --- the module ---
@@ -357,17 +358,6 @@
       laboratorio.domande.spegni();
     }
   });
-  // A view chosen opens at the top, its heading and its table's statistics
-  // in view, wherever the other view had been scrolled to.
-  for (const [id, inLaboratorio] of [["vista-dialogo", false], ["vista-laboratorio", true]]) {
-    $(id).addEventListener("click", () => {
-      const cambia = $("laboratorio").hidden === inLaboratorio;
-      vista(inLaboratorio);
-      if (!cambia) return;
-      window.scrollTo(0, 0);
-      for (const s of ["sezione-tabella", "lab-sezione-tabella"]) $(s).scrollTop = 0;
-    });
-  }
 
   const navigazione = window.creaNavigazione({
     indirizzo, corsa, tempo, laboratorio, quiz, lezione, parole, vista, dallIndirizzo, digita, agisce,

@@ -31,6 +31,7 @@
     quizInizia: "A new round",
     quizAncora: "Another round",
     quizRispondi: "Answer",
+    quizVedi: "See it in the laboratory",
     quizProssima: "Next question",
     quizPunteggio: "The score",
     quizEtichetta: "Your answer (Enter answers)",

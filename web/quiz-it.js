@@ -31,6 +31,7 @@
     quizInizia: "Un giro nuovo",
     quizAncora: "Un altro giro",
     quizRispondi: "Rispondi",
+    quizVedi: "Guardalo nel laboratorio",
     quizProssima: "Domanda seguente",
     quizPunteggio: "Il punteggio",
     quizEtichetta: "La tua risposta (Invio risponde)",

@@ -89,6 +89,15 @@
     }
   }
 
+  // Question d's table as a moment of the laboratory (laboratorio.js):
+  // its cells, key and method, its operations and the one asked of; null
+  // for a question on probes alone.
+  function momento(d) {
+    if (d.tipo === "sonda" || d.tipo === "raggiunti") return null;
+    const ops = [...d.prima, ...(d.chiesta.op ? [d.chiesta] : [])].map((o) => o.op + " " + o.nome);
+    return ["celle " + d.m, "chiave " + d.chiave, "metodo " + d.metodo, ...ops];
+  }
+
   // The rows of the hash step of the insertion asked of.
   const righe = (d) => (d.passi.find((p) => p.tipo === "hash") || { addendi: [] }).addendi;
 
@@ -134,8 +143,10 @@
     }
   }
 
-  // The quiz, in the page's context: modulo(), prova(fai), t(), and
-  // aggiorna(), which writes the address, whose fragment holds the seed.
+  // The quiz, in the page's context: modulo(), prova(fai), t(),
+  // aggiorna(), which writes the address, whose fragment holds the seed,
+  // and vedi(righe, da), which opens the laboratory at a moment, asked by
+  // the element da.
   function QuizDellaPagina(contesto) {
     this.c = contesto;
     this.seme = null;
@@ -152,6 +163,12 @@
       this.rispondi();
     });
     $("quiz-prossima").addEventListener("click", () => this.prossima());
+    // Once answered, the question's table is the laboratory's, step by
+    // step, as the tables worked it out.
+    $("quiz-vedi").addEventListener("click", (ev) => {
+      const d = this.attuale();
+      if (d && momento(d)) this.c.vedi(momento(d), ev.currentTarget);
+    });
     $("quiz-dimentica").addEventListener("click", () => {
       tieni(null);
       this.mostra();
@@ -231,6 +248,7 @@
     form.hidden = !d;
     form.removeAttribute("data-esito");
     $("quiz-prossima").hidden = true;
+    $("quiz-vedi").hidden = true;
     if (d) {
       $("quiz-testo").textContent = t.quizDomanda[d.tipo](d, righe(d).map((a) => a.valore));
       const risposto = this.esito && !this.esito.nessuna;
@@ -245,6 +263,7 @@
           ...(this.esito.giusta ? [] : lavoro(d, t)));
         $("quiz-prossima").hidden = false;
         $("quiz-prossima").textContent = this.i === this.domande.length - 1 ? t.quizPunteggio : t.quizProssima;
+        $("quiz-vedi").hidden = momento(d) === null;
       }
     }
     const p = progressi();

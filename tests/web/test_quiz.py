@@ -170,3 +170,30 @@ def test_la_lingua_cambiata_riscrive_domanda_e_verdetto(finestra, cartella, modu
     alfa = decimale(float(risposta("carico", q["dati"], "en")), "en")
     assert esito(p)[1].startswith(f"Wrong: the answer is {alfa}."), esito(p)
     assert p.js("return document.getElementById('quiz-testo').textContent").startswith("An empty ")
+
+
+@pytest.mark.parametrize("tipo", ["lapide", "ricerca"])
+def test_la_tabella_della_domanda_si_guarda_nel_laboratorio(finestra, cartella, modulo, tipo):
+    """Once answered, a question's table opens in the laboratory, with its
+    method, key and slots, its names as the model leaves them, and the
+    steps of the operation asked of, at its last, the model's answer; Back
+    returns to the button."""
+    seme = seme_con(modulo, lambda d: d["tipo"] == tipo)
+    p = finestra
+    apri(p, cartella, seme)
+    q = p.js("return window.schedario.quiz()")
+    rispondi(p, q["risposta"])
+    p.premi("quiz-vedi")
+    assert finche(lambda: not p.js("return document.getElementById('laboratorio').hidden"), 5)
+    stato = p.js("return window.schedario.laboratorio()")
+    d = q["dati"]
+    assert [stato["metodo"], stato["chiave"], stato["nCelle"]] == [d["metodo"], d["chiave"], d["m"]]
+    ultimo = p.js("const p = window.schedario.passiDelLaboratorio(); return [p[p.length - 1], Number(document.getElementById('lab-passo').value), p.length]")
+    assert ultimo[1] == ultimo[2] - 1
+    if tipo == "lapide":
+        assert ultimo[0]["tipo"] == "inserita" and str(ultimo[0]["cella"]) == risposta("lapide", d, "it")
+        assert stato["celle"][risposta("lapide", d, "it")] == [d["nome"]]
+    else:
+        assert ultimo[0]["tipo"] == "ricerca" and ("sì" if ultimo[0]["trovato"] else "no") == risposta("ricerca", d, "it")
+    p.js("history.back()")
+    assert finche(lambda: p.js("return document.activeElement.id") == "quiz-vedi", 5)
