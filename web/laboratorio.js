@@ -245,7 +245,10 @@
   // after them changes the table as #lab-celle does, with its histogram,
   // and "confronto" opens the three keys side by side. The moment stays in
   // the address until the learner changes the table.
-  LaboratorioDellaPagina.righe = (testo) => testo.split("\n").map((r) => r.trim().split(/\s+/)).filter((r) => r[0]);
+  // A line that is none of these, as in an address mistyped, is left out.
+  const comandi = ["celle", "chiave", "metodo", "ins", "cerca", "canc", "confronto"];
+  LaboratorioDellaPagina.righe = (testo) => testo.split("\n").map((r) => r.trim().split(/\s+/))
+    .filter(([c, x]) => comandi.includes(c) && (c === "confronto" || x !== undefined));
 
   L.apri = function (testo, passo) {
     if (!this.c.modulo()) return;
