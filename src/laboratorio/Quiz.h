@@ -101,6 +101,7 @@ public:
             std::swap(scelti[k], scelti[tra(k + 1)]);
         }
         std::vector<DomandaDelQuiz> domande;
+        domande.reserve(scelti.size());
         for (const TipoDiDomanda t : scelti) {
             domande.push_back(domanda(t));
         }
@@ -332,6 +333,7 @@ private:
             nomi.push_back(unAltro(nomi));
         }
         std::vector<std::pair<std::string, std::string>> ops;
+        ops.reserve(nomi.size() + 3);
         for (const std::string& n : nomi) {
             ops.emplace_back("ins", n);
         }
@@ -367,6 +369,7 @@ private:
             std::vector<std::string> messi(g4.begin(), g4.begin() + 3);
             messi.insert(messi.begin() + static_cast<std::ptrdiff_t>(tra(4)), unAltro(g4));
             std::vector<std::pair<std::string, std::string>> ops;
+            ops.reserve(messi.size() + 1);
             for (const std::string& n : messi) {
                 ops.emplace_back("ins", n);
             }

@@ -22,7 +22,11 @@ namespace modelli {
 class ChiaveDeiNomi : public ChiaveDiContato {
 public:
     explicit ChiaveDeiNomi(std::vector<card> h) : hashDei(std::move(h)) {}
-    card hash(const Contato& c) override { return hashDei.at(static_cast<std::size_t>(c.chiave + 3)); }
+    // Name n is the value of key n - 3.
+    card hash(const Contato& c) override {
+        const int n = c.chiave + 3;
+        return hashDei.at(static_cast<std::size_t>(n));
+    }
 
 private:
     std::vector<card> hashDei;
