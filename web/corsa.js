@@ -124,13 +124,20 @@
   };
 
   // The fragment of the address, written from stato(), which gives the
-  // bytes typed, whether the input is ended, the step, the language and
-  // whether the laboratory is in view. An input over 64 KB does not go in
+  // bytes typed, whether the input is ended, the step, the language,
+  // whether the laboratory is in view, the moment that it shows, lab, or
+  // null, with its step labpasso, the lesson's stop whose guide shows, and
+  // the quiz's seed, each null when there is none. The history's entries
+  // keep where the page was, for Back. An input over 64 KB does not go in
   // an address.
   function Indirizzo(stato) {
     this.stato = stato;
     this.daScrivere = null;
     this.scritto = "";
+    // The elements to give the focus back to, by the number that an entry
+    // of the history keeps.
+    this.tornare = new Map();
+    this.contati = 0;
   }
 
   // At most one change of the address in a while: a browser slows a page
@@ -139,8 +146,18 @@
     if (this.daScrivere === null) this.daScrivere = setTimeout(() => this.scrivi(), 300);
   };
 
-  Indirizzo.prototype.scrivi = function () {
+  // The page's state written in the address, in the entry of the history
+  // where it stands, whose own state, where the page keeps the place to
+  // come back to, stays, with altro added.
+  Indirizzo.prototype.scrivi = function (altro) {
+    clearTimeout(this.daScrivere);
     this.daScrivere = null;
+    this.scritto = this.frammento();
+    history.replaceState(altro ? { ...history.state, ...altro } : history.state, "", this.scritto);
+  };
+
+  // The fragment that says the page's state.
+  Indirizzo.prototype.frammento = function () {
     const s = this.stato();
     const f = new URLSearchParams();
     if (s.byte.length > 0 && s.byte.length <= 65536) {
@@ -152,8 +169,50 @@
     }
     f.set("lingua", s.lingua);
     if (s.laboratorio) f.set("vista", "laboratorio");
-    this.scritto = "#" + f.toString();
-    history.replaceState(null, "", this.scritto);
+    if (s.laboratorio && s.lab !== null) {
+      f.set("lab", s.lab);
+      f.set("labpasso", String(s.labpasso + 1));
+    }
+    if (s.tappa) f.set("tappa", s.tappa);
+    if (s.quiz) f.set("quiz", s.quiz);
+    return "#" + f.toString();
+  };
+
+  // Before the page goes to another place or moment: the entry of the
+  // history that it leaves is written as the page stands, and keeps where
+  // to come back to, the page's scroll and the element da, which then
+  // takes the focus back.
+  Indirizzo.prototype.segna = function (da) {
+    this.tornare.set(++this.contati, da);
+    this.scrivi({ ritorno: { y: window.scrollY, elemento: this.contati, id: da.id || null } });
+  };
+
+  // A new entry of the history, for the place or moment that the page has
+  // gone to, with its own state.
+  Indirizzo.prototype.spingi = function (stato) {
+    clearTimeout(this.daScrivere);
+    this.daScrivere = null;
+    this.scritto = this.frammento();
+    history.pushState(stato, "", this.scritto);
+  };
+
+  // Back or forward to an entry that keeps where to come back to: the
+  // page scrolls there, and its element takes the focus: the one left, if
+  // it is still on the page, or the one of its id that the page has drawn
+  // since; false for an entry that keeps none.
+  Indirizzo.prototype.ritorna = function (stato) {
+    if (!stato || !stato.ritorno) return false;
+    window.scrollTo(0, stato.ritorno.y);
+    const lasciato = this.tornare.get(stato.ritorno.elemento);
+    const e = lasciato && lasciato.isConnected ? lasciato : stato.ritorno.id && document.getElementById(stato.ritorno.id);
+    if (e) e.focus({ preventScroll: true });
+    return true;
+  };
+
+  // The fragment in the address, as the page has just opened it, is the
+  // page's own.
+  Indirizzo.prototype.preso = function () {
+    this.scritto = location.hash;
   };
 
   // Whether the address's fragment is the one the page wrote last.
@@ -162,14 +221,18 @@
   };
 
   // What the fragment asks for: {lingua, laboratorio, byte, fine, passo,
-  // passoStorto}, byte null where it gives no input, and guasto where its
+  // passoStorto, quiz, lab, labpasso, tappa}, byte null where it gives no input, and guasto where its
   // input is not base64, as a link cut or mistyped; passo the step from 0,
   // or null; passoStorto the text of a step that is not a whole number
   // from 1, which opens at the nearest whole step (the first, for no
-  // number at all), or null.
+  // number at all), or null; quiz the seed of the quiz's round, lab a
+  // moment of the laboratory (laboratorio.js) and labpasso its step, from
+  // 0, tappa the lesson's stop whose guide shows: each null when not given.
   Indirizzo.prototype.leggi = function () {
     const f = new URLSearchParams(location.hash.slice(1));
-    const r = { lingua: f.get("lingua"), laboratorio: f.get("vista") === "laboratorio", byte: null, fine: f.get("fine") === "1", passo: null, passoStorto: null, guasto: false };
+    const r = { lingua: f.get("lingua"), laboratorio: f.get("vista") === "laboratorio", byte: null, fine: f.get("fine") === "1", passo: null, passoStorto: null, guasto: false,
+      quiz: f.get("quiz"), lab: f.get("lab"), labpasso: null, tappa: f.get("tappa") };
+    if (/^[0-9]+$/.test(f.get("labpasso") || "") && Number(f.get("labpasso")) >= 1) r.labpasso = Number(f.get("labpasso")) - 1;
     if (f.has("in")) {
       try {
         const s = atob(f.get("in").replace(/-/g, "+").replace(/_/g, "/"));

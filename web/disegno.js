@@ -69,11 +69,13 @@
   const versoNullptr = "→ nullptr";
   const freccia = (da, a, cambiato) => puntatore(da, a, cambiato, a === "nullptr" ? versoNullptr : "→");
 
-  // A node: a box with its marks (head, tail, and the step's mark), its
-  // name and, with campi, the rest of its record; then, in a chain, its
-  // pointer to the next node, dopo (a name, or nullptr). A table can hold a
-  // thousand of them, so they are built plainly.
-  function nodo(s, k, n, ev, t, campi, aperta, liberati, dopo, cambiato) {
+  // A node: in a chain, first the pointer that leads to it, from da (the
+  // node before, or the cell), then a box with its marks (head, tail, and
+  // the step's mark), its name and, with campi, the rest of its record. A
+  // pointer stands with the node it points at, so that, however the chain
+  // wraps, each arrow ends at its node. A table can hold a thousand nodes,
+  // so they are built plainly.
+  function nodo(s, k, n, ev, t, campi, aperta, liberati, da, cambiato) {
     const segnato = ev.posizione === k + 1;
     const li = document.createElement("li");
     li.className = "nodo" + (segnato ? " " + ev.segno : "") + (liberati ? " liberato" : "");
@@ -99,8 +101,8 @@
     // A name that its text cannot tell apart shows its bytes too.
     if (s.esadecimale) scatola.append(span("esadecimale", s.esadecimale));
     if (campi) scatola.append(span("campi", "codice " + s.codice + " · eta " + s.eta + " · salario " + s.salario));
+    if (!aperta) li.append(freccia(da, s.nome, cambiato));
     li.append(scatola);
-    if (!aperta) li.append(freccia(s.nome, dopo, cambiato));
     return li;
   }
 
@@ -136,27 +138,26 @@
     return new Set();
   }
 
-  // The chain of cell i, led by the cell's pointer to its head. Its
+  // The chain of cell i, from the cell's pointer to its head, which
+  // leads the first node, to the last node's to nullptr, after it. Its
   // pointers keep to the nodes' real names across a fold: the node before
-  // it points to the first node folded, and the fold, to the node after
-  // it, from the last node folded.
+  // it points to the first node folded, which the fold stands for, and the
+  // last node folded to the node after it, which that pointer leads.
   function catenaDi(i, nodi, ev, t, campi, aperta, liberati) {
     const catena = el("ol", { class: "catena", "aria-label": aperta ? t.posto(i) : t.catena(i) });
-    const nomeDi = (k) => (k < nodi.length ? nodi[k].nome : "nullptr");
+    const nomeDi = (k) => (k < 0 ? "cella " + i : k < nodi.length ? nodi[k].nome : "nullptr");
     const nuovi = cambiati(ev);
-    // The cell's head pointer leads the chain, which starts below the
-    // cell's number.
-    if (!aperta) catena.append(el("li", { class: "da-cella", "aria-hidden": "true" }, freccia("cella " + i, nomeDi(0), nuovi.has(-1))));
     let dopo = 0;
     for (const [da, a] of tenuti(nodi.length, ev.posizione || 0)) {
       if (da > dopo) {
-        const piega = el("li", { class: "piegati", "data-piegati": String(da - dopo) }, t.nodiPiegati(da - dopo));
-        piega.append(freccia(nomeDi(da - 1), nomeDi(da), nuovi.has(da - 1)));
+        const piega = el("li", { class: "piegati", "data-piegati": String(da - dopo) });
+        piega.append(freccia(nomeDi(dopo - 1), nomeDi(dopo), nuovi.has(dopo - 1)), " ", span("piega", t.nodiPiegati(da - dopo)));
         catena.append(piega);
       }
-      for (let k = da; k < a; k++) catena.append(nodo(nodi[k], k, nodi.length, ev, t, campi, aperta, liberati, nomeDi(k + 1), nuovi.has(k)));
+      for (let k = da; k < a; k++) catena.append(nodo(nodi[k], k, nodi.length, ev, t, campi, aperta, liberati, nomeDi(k - 1), nuovi.has(k - 1)));
       dopo = a;
     }
+    if (!aperta && nodi.length > 0) catena.append(el("li", { class: "a-nullptr", "aria-hidden": "true" }, freccia(nomeDi(nodi.length - 1), "nullptr", nuovi.has(nodi.length - 1))));
     return catena;
   }
 

@@ -13,6 +13,14 @@
 (function () {
   const $ = (id) => document.getElementById(id);
 
+  // Whether element e stands whole in the page's view, below the top's
+  // scroll padding, which at 360 px keeps it clear of the table.
+  function inVista(e) {
+    const r = e.getBoundingClientRect();
+    const sopra = parseFloat(getComputedStyle(document.documentElement).scrollPaddingTop) || 0;
+    return r.top >= sopra - 1 && r.bottom <= window.innerHeight + 1;
+  }
+
   // The hash step that step i follows, or null.
   function hashPrima(passi, i) {
     for (let k = i; k >= 0; k--) if (passi[k].tipo === "hash") return passi[k];
@@ -26,6 +34,10 @@
     const valori = (p.addendi || []).map((a) => a.valore);
     return somma && p.altri === 0 && valori.length > 0 ? t.datiSomma(valori, p.hash, p.nCelle) : t.datiHash(p.hash, p.nCelle);
   }
+
+  // Whether the hash at step i is a name's whose cell a hash before it in
+  // the run gave already, as cerca's inside ins or another offer of it.
+  const giaVista = (passi, i) => passi.slice(0, i).some((q) => q.tipo === "hash" && q.nome.nome === passi[i].nome.nome && q.cella === passi[i].cella);
 
   // Step i's question in the words t, its answer as the learner would type
   // it, and whether a typed answer is that one; or null. somma says that
@@ -42,10 +54,13 @@
     const numero = (n) => ({ attesa: String(n), giusta: (r) => Number(r) === n, valida: (r) => /^[0-9]+$/.test(r), come: t.unNumero });
     switch (p && p.tipo) {
       case "hash": {
-        // The same name's hash just before it gave the cell already, and
-        // it is still on screen.
-        const prima = passi[i - 1];
-        if (prima && prima.tipo === "hash" && prima.nome.nome === p.nome.nome && prima.cella === p.cella) return null;
+        // A name's cell is asked once in a run. The search of a name whose
+        // cell is known asks at its hash, before its walk, whether it will
+        // find the name, as the search step after it says.
+        if (giaVista(passi, i)) {
+          const r = p.perche === "ricerca" && passi.slice(i).find((q) => q.tipo === "ricerca");
+          return r ? { testo: t.domandaTrovato(p.nome.nome), ...sceglie(r.trovato ? "si" : "no", r.trovato ? "no" : "si") } : null;
+        }
         // By open addressing, the hash's cell is the slot of the first probe.
         const domanda = p.tabella.metodo === "catene" ? t.domandaCella : t.domandaPrimoPosto;
         return { testo: domanda(p.nome.nome, p.nCelle) + " " + datiDelHash(p, somma, t), ...numero(p.cella) };
@@ -64,10 +79,11 @@
       }
       case "confronto":
         return { testo: t.domandaConfronto(p.memorizzata.nome, p.cercata.nome), ...sceglie(p.uguali ? "si" : "no", p.uguali ? "no" : "si") };
-      // A search that read a name finds it, or not.
+      // A search that read a name finds it, or not: asked here when its
+      // hash asked for the cell instead.
       case "ricerca": {
         const h = hashPrima(passi, i);
-        if (!p.letta || !h) return null;
+        if (!p.letta || !h || giaVista(passi, passi.indexOf(h))) return null;
         return { testo: t.domandaTrovato(h.nome.nome), ...sceglie(p.trovato ? "si" : "no", p.trovato ? "no" : "si") };
       }
       default:
@@ -79,8 +95,11 @@
   // timeline, its steps, what to draw, the page's context (the words now,
   // t(), and whether the mode is on, acceso()), and somma(), whether the
   // key is the byte sum.
-  function Domande(prefisso, tempo, passi, disegna, contesto, somma) {
+  // finita, if given, is told when a play ends with its last question
+  // answered.
+  function Domande(prefisso, tempo, passi, disegna, contesto, somma, finita) {
     this.somma = somma;
+    this.finita = finita;
     this.form = $(prefisso + "domanda");
     this.testo = $(prefisso + "testo-domanda");
     this.risposta = $(prefisso + "risposta");
@@ -106,6 +125,9 @@
     this.risposte = new Set();
     this.giuste = 0;
     this.date = 0;
+    // The verdict shown: the step asked of, whether it was right, and the
+    // score then; null while none shows.
+    this.verdetto = null;
     this.form.hidden = true;
   };
 
@@ -125,6 +147,7 @@
       this.form.hidden = true;
       this.form.removeAttribute("data-esito");
       this.esito.textContent = "";
+      this.verdetto = null;
     }
     if (!this.contesto.acceso() || daSolo || !avanti) return;
     this.chiedi(i);
@@ -140,7 +163,27 @@
     this.risposta.disabled = false;
     this.form.hidden = false;
     this.parole();
-    this.risposta.focus();
+    // The question and its box come into view by the page's own scroll,
+    // clear of the table that sticks at the top of a narrow page, in every
+    // engine: the browsers' own scroll on focus does not all do it. The
+    // view is drawn first, with the step before the question and the
+    // status that says the question waits, so that nothing above the
+    // question moves it once it is in view.
+    this.disegna();
+    this.risposta.focus({ preventScroll: true });
+    this.form.scrollIntoView({ block: "nearest" });
+    // Firefox, a moment after a line typed is sent, scrolls back to the
+    // box it was typed in: for a while the question is brought back into
+    // view whenever the page scrolls it out.
+    const fino = performance.now() + 1000;
+    const tieni = () => {
+      if (performance.now() > fino || this.form.hidden || document.activeElement !== this.risposta) {
+        window.removeEventListener("scroll", tieni);
+      } else if (!inVista(this.form)) {
+        this.form.scrollIntoView({ block: "nearest" });
+      }
+    };
+    window.addEventListener("scroll", tieni, { passive: true });
   };
 
   // With the mode on, the steps after the one shown play forward to step
@@ -185,10 +228,19 @@
     return this.attesa === null ? this.tempo.indice : this.attesa - 1;
   };
 
-  // The question shown, in the words now.
+  // The question shown, and its verdict, in the words now.
   Domande.prototype.parole = function () {
     const d = this.form.hidden || this.chiesta === null ? null : this.domanda(this.chiesta);
     if (d) this.testo.textContent = d.testo;
+    const v = this.verdetto;
+    if (!v || this.form.hidden) return;
+    const t = this.contesto.t();
+    this.esito.textContent = v.giusta ? t.giusto(v.giuste, v.date) : t.sbagliato(this.domanda(v.i).attesa, v.giuste, v.date);
+  };
+
+  // The step whose question waits for its answer, or null.
+  Domande.prototype.inAttesa = function () {
+    return this.attesa;
   };
 
   Domande.prototype.rispondi = function () {
@@ -208,13 +260,17 @@
     this.form.setAttribute("data-esito", giusta ? "giusto" : "sbagliato");
     // Answered: the box waits for the next question.
     this.risposta.disabled = true;
+    this.verdetto = { i: this.attesa, giusta, giuste: this.giuste, date: this.date };
     this.esito.textContent = giusta ? t.giusto(this.giuste, this.date) : t.sbagliato(d.attesa, this.giuste, this.date);
     this.attesa = null;
     this.disegna();
-    // The timeline takes the focus back, for the next step.
+    // The timeline takes the focus back, for the next step; once a play
+    // has answered its last question, whoever gave finita takes it.
     this.tempo.contenitore.focus({ preventScroll: true });
     this.tempo.contenitore.scrollIntoView({ block: "nearest" });
+    const giocava = this.meta !== null;
     this.avanza();
+    if (giocava && this.attesa === null && this.finita) this.finita();
   };
 
   // The mode turned off lets a pending question go, and shows its step.

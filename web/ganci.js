@@ -1,13 +1,14 @@
 // The hooks that the tests use, window.schedario, made from what the page
 // holds, which pagina.js hands over: the run of the dialogue, its
-// timeline and questions, the laboratory, the source's lines, whether the
-// module has loaded, and the page's Content-Security-Policy violations.
+// timeline and questions, the laboratory, the quiz, the source's lines,
+// whether the module has loaded, and the page's Content-Security-Policy
+// violations.
 "use strict";
 
 (function () {
   const decodifica = new TextDecoder("utf-8");
 
-  window.creaGanci = function ({ corsa, tempo, domande, laboratorio, sorgenti, caricato, violazioni, nelLaboratorio }) {
+  window.creaGanci = function ({ corsa, tempo, domande, laboratorio, quiz, sorgenti, caricato, violazioni, nelLaboratorio }) {
     return {
       // The standard output of the last run, decoded as UTF-8, and byte
       // for byte, in base64.
@@ -37,6 +38,10 @@
       // each non-empty cell's names, by the cell's number, a tombstone as
       // null.
       laboratorio: () => laboratorio.stato(),
+      // The quiz's current question: {tipo, dati, risposta}, its kind, what
+      // it gives to work from, and its answer as a learner would type it;
+      // or null, with no round or once the round is over.
+      quiz: () => quiz.gancio(),
     };
   };
 })();

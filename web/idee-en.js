@@ -18,7 +18,7 @@
         "and the number says where to look. string2hash, the program's function, adds up the name's bytes: «Rossi» is " + byte(e.rossi.byte) +
         " = " + e.rossi.hash + ". Equal names give the same number; different names can give it too (⟦collisione|a collision⟧)."],
       ["cella", "The cell: the hash mod m, plus 1", (e) =>
-        "A hash can reach 2⁶⁴; the cells are m = " + e.m + ", numbered from 1. The remainder of a division by m always lies between 0 and m − 1: " +
+        "A hash is a large number: string2hash's stays below nMax = 2⁶³ − 1, FNV-1a's below 2⁶⁴; the cells are m = " + e.m + ", numbered from 1. The remainder of a division by m always lies between 0 and m − 1: " +
         "so every hash has a cell, and a hash that spreads well spreads the names over the cells. The + 1 is there because the program's cells start at 1. " +
         "For «Rossi»: " + e.rossi.hash + " mod " + e.m + " = " + (e.rossi.cella - 1) + ", + 1 = cell " + e.rossi.cella +
         ". A prime number of cells helps when the hashes have a pattern, which a remainder modulo a prime does not repeat."],
@@ -37,7 +37,7 @@
         "The names per cell, on average: n names in m cells. With chaining it is a chain's average length, and can pass 1; " +
         "with open addressing it is the share of slots taken, never above 1. The " + e.carico.n + " anagrams of «Rossi» in " + e.carico.m +
         " cells make α = " + e.carico.n + "/" + e.carico.m + " = " + numero(e.carico.n / e.carico.m, 3) + "; under string2hash, though, the longest chain holds " +
-        e.carico.piuLunga + ": α is an average, and a hash that crowds the names makes it idle. A search's cost depends on α, not on n (⟦costo|the cost⟧)."],
+        e.carico.piuLunga + ": α is an average, and under a hash that crowds the names it says little of any one search. A search's cost depends on α, not on n (⟦costo|the cost⟧)."],
       ["sonda", "Probing: linear, quadratic, double", (e) =>
         "TabellaAperta keeps each name in a slot of its own, with no chains: when the home slot is taken it tries another, by a probe sequence p(k). " +
         "Linear probing tries the next slots, p(k) = k; quadratic probing jumps by k²; double hashing steps by a stride from a second hash, " +

@@ -11,14 +11,14 @@
   Object.assign(window.FRASI.it, {
     vaiIdee: "Le idee, in breve",
     titoloIdee: "Le idee, in breve",
-    introIdee: (n) => n + " idee, ciascuna con l'esempio del programma, i cui numeri sono calcolati dal modulo stesso, sulle stesse tabelle.",
+    introIdee: (n) => n + " idee, ciascuna con l'esempio del programma, con i numeri che il modulo stesso calcola sulle stesse tabelle.",
     idee: [
       ["hash", "Una funzione hash", (e) =>
         "Una tabella hash trova un nome senza scorrerli tutti: una funzione hash fa del nome un numero, sempre lo stesso per lo stesso nome, " +
         "e il numero dice dove guardare. string2hash, la funzione del programma, somma i byte del nome: «Rossi» è " + byte(e.rossi.byte) +
         " = " + e.rossi.hash + ". Nomi uguali danno lo stesso numero; anche nomi diversi possono darlo (⟦collisione|una collisione⟧)."],
       ["cella", "La cella: l'hash modulo m, più 1", (e) =>
-        "Un hash può arrivare a 2⁶⁴; le celle sono m = " + e.m + ", numerate da 1. Il resto della divisione per m sta sempre tra 0 e m − 1: " +
+        "Un hash è un numero grande: quello di string2hash resta sotto nMax = 2⁶³ − 1, quello di FNV-1a sotto 2⁶⁴; le celle sono m = " + e.m + ", numerate da 1. Il resto della divisione per m sta sempre tra 0 e m − 1: " +
         "ogni hash ha così una cella, e un hash che si sparge bene sparge i nomi sulle celle. Il + 1 c'è perché le celle del programma partono da 1. " +
         "Per «Rossi»: " + e.rossi.hash + " mod " + e.m + " = " + (e.rossi.cella - 1) + ", + 1 = cella " + e.rossi.cella +
         ". Un numero primo di celle aiuta quando gli hash hanno una regolarità, che il resto modulo un primo non ripete."],

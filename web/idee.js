@@ -91,6 +91,10 @@
     }
   }
 
+  // The ideas that have no stop of their own, and the stop that shows
+  // them: why m is best a prime is probing's.
+  const tappaDi = { primo: "sonda" };
+
   // The primer in sezione, in the words of t, from the examples e; or,
   // with no module, its titles alone.
   function disegnaIdee(sezione, e, t) {
@@ -98,23 +102,15 @@
       ...t.idee.map(([id, titolo, testo]) => {
         const p = el("p");
         if (e) scriviConIdee(p, testo(e));
+        // Each idea has its stop in the lesson, of its name, or its
+        // parent idea's.
+        const nome = tappaDi[id] || id;
+        const tappa = t.tappe.findIndex(([n]) => n === nome);
         return el("section", { id: "idea-" + id, "aria-labelledby": "titolo-idea-" + id, tabindex: "-1" },
-          el("h3", { id: "titolo-idea-" + id }, titolo), p);
+          el("h3", { id: "titolo-idea-" + id }, titolo), p,
+          tappa >= 0 ? el("p", { class: "nota" }, el("a", { href: "#tappa-" + nome, class: "idea" }, t.allaTappa(tappa + 1))) : null);
       }));
   }
-
-  // A link to an idea brings its section into view and gives it the
-  // focus, so that a screen reader reads it, with the page's address and
-  // view kept: the address's fragment holds the run.
-  document.addEventListener("click", (ev) => {
-    const a = ev.target.closest && ev.target.closest('a[href="#idee"], a[href^="#idea-"]');
-    if (!a) return;
-    const dove = document.getElementById(a.getAttribute("href").slice(1));
-    if (!dove) return;
-    ev.preventDefault();
-    dove.scrollIntoView({ block: "start" });
-    dove.focus({ preventScroll: true });
-  });
 
   window.idee = { scriviConIdee, esempi, disegnaIdee };
 })();

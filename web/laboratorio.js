@@ -51,9 +51,13 @@
     this.prima = null;
     // While an operation is being told, the timeline moves by itself.
     this.daSolo = false;
+    // The moment that the address keeps, while the table is the one that
+    // it opened (apri); null once the learner changes it.
+    this.momento = null;
     this.tempo = new window.Tempo($("lab-tempo"), "lab-", (i) => {
       this.domande.passa(i, this.daSolo);
       this.mostra();
+      if (this.momento !== null) this.c.aggiorna();
     });
     this.domande = new window.Domande("lab-", this.tempo, () => this.passi, () => this.mostra(), contesto,
       () => this.lab !== null && this.lab.chiave() === "somma");
@@ -85,6 +89,7 @@
   L.nuovo = function () {
     const m = this.c.modulo();
     if (!m) return;
+    this.momento = null;
     if (this.lab) this.lab.delete();
     const celle = numeroDa($("lab-celle"));
     $("lab-celle").value = String(celle);
@@ -98,6 +103,7 @@
   // and the status says what changed; prima is the table before its cells
   // or key changed, or null.
   L.cambiato = function (stato, prima) {
+    this.momento = null;
     this.passi = [];
     this.adesso = this.lab.tabella();
     this.prima = prima;
@@ -152,6 +158,7 @@
     }
     const passi = this.c.prova(() => (nome === "svuota" ? this.lab.svuota() : this.lab[nome](parola)));
     if (!passi) return;
+    this.momento = null;
     this.passi = passi;
     this.adesso = passi[passi.length - 1].tabella;
     this.prima = null;
@@ -256,6 +263,53 @@
     this.domande.parole();
     this.mostra();
     this.confronta();
+  };
+
+  // A moment of the laboratory, as an address keeps it: a command a line,
+  // first "celle N", "chiave NOME" and "metodo NOME", then operations on
+  // names, "ins NOME", "cerca NOME" and "canc NOME", each done as its
+  // button does it and the last one told on the timeline, at step passo,
+  // from 0, or at the first step for which passo(step) holds; "celle N"
+  // after them changes the table as #lab-celle does, with its histogram,
+  // and "confronto" opens the three keys side by side. The moment stays in
+  // the address until the learner changes the table.
+  // A line that is none of these, as in an address mistyped, is left out.
+  const comandi = ["celle", "chiave", "metodo", "ins", "cerca", "canc", "confronto"];
+  LaboratorioDellaPagina.righe = (testo) => testo.split("\n").map((r) => r.trim().split(/\s+/))
+    .filter(([c, x]) => comandi.includes(c) && (c === "confronto" || x !== undefined));
+
+  L.apri = function (testo, passo) {
+    if (!this.c.modulo()) return;
+    const righe = LaboratorioDellaPagina.righe(testo);
+    const operazioni = ["ins", "cerca", "canc"];
+    const primo = righe.findIndex(([c]) => operazioni.includes(c));
+    const dopo = primo < 0 ? righe.length : primo;
+    for (const [c, x] of righe.slice(0, dopo)) {
+      const casella = { celle: "lab-celle", chiave: "lab-chiave", metodo: "lab-metodo" }[c];
+      if (casella) $(casella).value = x;
+    }
+    this.nuovo();
+    const ultima = righe.map(([c]) => operazioni.includes(c)).lastIndexOf(true);
+    righe.forEach(([c, x], k) => {
+      if (k < dopo) return;
+      if (k === ultima) {
+        $("lab-nome").value = x;
+        this.operazione(c);
+      } else if (operazioni.includes(c)) {
+        this.c.prova(() => this.lab[c](x));
+      } else if (c === "celle") {
+        $("lab-celle").value = x;
+        this.riporta();
+      } else if (c === "confronto") {
+        $("lab-confronto").open = true;
+        this.confronta();
+      }
+    });
+    if (ultima >= 0 && !this.c.acceso()) {
+      const i = typeof passo === "function" ? this.passi.findIndex(passo) : passo === null ? -1 : passo;
+      this.tempo.scegli(i >= 0 ? i : this.passi.length - 1);
+    }
+    this.momento = righe.map((r) => r.join(" ")).join("\n");
   };
 
   // The step shown, as its view shows it.

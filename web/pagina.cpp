@@ -1,8 +1,8 @@
 // The program as the web page runs it, compiled to WebAssembly: the same
 // record, key, table and stages as the console program, told step by step
-// by Cronaca.h, and the laboratory of Laboratorio.h. Embind hands the steps
-// to JavaScript as plain objects, made through the fields that Schema.h
-// lists.
+// by Cronaca.h, the laboratory of Laboratorio.h, and the quiz of Quiz.h.
+// Embind hands the steps to JavaScript as plain objects, made through the
+// fields that Schema.h lists.
 //
 // Names and output are bytes: a name reaches JavaScript decoded as UTF-8,
 // a byte that is not UTF-8 shown as U+FFFD, and the output as a
@@ -26,6 +26,7 @@
 #include "laboratorio/Chiavi.h"
 #include "laboratorio/Laboratorio.h"
 #include "laboratorio/Costo.h"
+#include "laboratorio/Quiz.h"
 #include "cronaca/Passi.h"
 #include "cronaca/Schema.h"
 #include "cronaca/Righe.h"
@@ -224,6 +225,55 @@ val costoAttesoDi(const std::string& metodo, bool trovato, double alfa) {
     return val::null();
 }
 
+val interi(const std::vector<int>& v) {
+    val a = val::array();
+    for (const int x : v) {
+        a.call<void>("push", x);
+    }
+    return a;
+}
+
+val js(const OperazioneDelQuiz& o) {
+    val x = val::object();
+    x.set("op", o.op);
+    x.set("nome", comeUtf8(o.nome));
+    x.set("hash", std::to_string(o.hash));
+    x.set("cella", o.cella);
+    x.set("esito", o.esito);
+    x.set("fatta", o.fatta);
+    return x;
+}
+
+// The round of the quiz drawn from seme, as Quiz.h works it out: one
+// object a question, {tipo, metodo, chiave, m, prima, chiesta, k, posto,
+// trovato, n, raggiunti, sonde, passi}, each operation {op, nome, hash,
+// cella, esito, fatta}, the hashes as decimal strings, the steps as passi()'s.
+val quiz(const std::string& seme) {
+    val a = val::array();
+    for (const DomandaDelQuiz& d : Quiz(seme).giro()) {
+        val o = val::object();
+        o.set("tipo", std::string(nome(d.tipo)));
+        o.set("metodo", std::string(nome(d.metodo)));
+        o.set("chiave", std::string(nome(d.chiave)));
+        o.set("m", d.m);
+        val prima = val::array();
+        for (const OperazioneDelQuiz& op : d.prima) {
+            prima.call<void>("push", js(op));
+        }
+        o.set("prima", prima);
+        o.set("chiesta", js(d.chiesta));
+        o.set("k", d.k);
+        o.set("posto", d.posto);
+        o.set("trovato", d.trovato);
+        o.set("n", d.n);
+        o.set("raggiunti", interi(d.raggiunti));
+        o.set("sonde", interi(d.sonde));
+        o.set("passi", js(d.passi));
+        a.call<void>("push", o);
+    }
+    return a;
+}
+
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(schedario) {
@@ -231,6 +281,8 @@ EMSCRIPTEN_BINDINGS(schedario) {
     emscripten::function("rigaDi", &riga);
     emscripten::function("costo", &costo);
     emscripten::function("costoAtteso", &costoAttesoDi);
+    emscripten::function("quiz", &quiz);
+    emscripten::constant("domandePerGiro", Quiz::domandePerGiro);
     emscripten::constant("celleDellaTabella", static_cast<int>(celleDellaTabella));
     emscripten::constant("postiDelCosto", static_cast<int>(postiDelCosto));
     emscripten::constant("tavoleDelCosto", tavoleDelCosto);

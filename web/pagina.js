@@ -6,8 +6,11 @@
 // This file holds the page together: the language, the module and what a
 // failure of it does, the dialogue's view and its controls, and the start.
 // The run and the address are corsa.js's, what a step shows passo.js's,
-// the questions domande.js's, the laboratory laboratorio.js's and the
-// tests' hooks ganci.js's; each is handed what it uses.
+// the questions domande.js's, the laboratory laboratorio.js's, the lesson
+// lezione.js's, the quiz quiz.js's, how the learner goes about the page
+// (the fragment opened, Back, the links, the stops and the scenarios)
+// naviga.js's, and the tests' hooks ganci.js's; each is handed what it
+// uses.
 "use strict";
 
 (function () {
@@ -47,6 +50,10 @@
     acceso: () => prevedi,
     costo: () => costo,
     sorgenti: new Sorgenti(() => modulo),
+    aggiorna: () => {
+      if (modulo) indirizzo.aggiorna();
+    },
+    vedi: (righe, da) => navigazione.apriMomento(righe, da),
   };
 
   // --- the module ---
@@ -113,11 +120,21 @@
     mostra();
     if (modulo) indirizzo.aggiorna();
   });
-  const domande = new window.Domande("", tempo, () => corsa.ultima.passi, () => mostra(), contesto, () => true);
+  // A play that a line typed started, once its last question is
+  // answered, gives the focus back to the box while the program waits for
+  // a line, so that the next line typed reaches it.
+  const domande = new window.Domande("", tempo, () => corsa.ultima.passi, () => mostra(), contesto, () => true, () => {
+    if (!corsa.aperta() || ingresso.disabled) return;
+    ingresso.focus({ preventScroll: true });
+    ingresso.scrollIntoView({ block: "nearest" });
+  });
   const laboratorio = new window.LaboratorioDellaPagina(contesto);
+  const quiz = new window.QuizDellaPagina(contesto);
+  const lezione = new window.Lezione(contesto, (nome, da) => navigazione.apriTappa(nome, da));
 
   const indirizzo = new window.Indirizzo(() => ({
-    byte: corsa.tutto(), chiuso: corsa.chiuso, passo: tempo.indice, lingua, laboratorio: !$("laboratorio").hidden,
+    byte: corsa.tutto(), chiuso: corsa.chiuso, passo: tempo.indice, lingua, laboratorio: !$("laboratorio").hidden, quiz: quiz.seme,
+    lab: laboratorio.momento, labpasso: laboratorio.tempo.indice, tappa: lezione.tappa,
   }));
 
   // The learner acts: a failure told before is told no more.
@@ -134,8 +151,9 @@
   function ricomincia() {
     agisce();
     nuovaSessione();
-    // The box is enabled before it takes the focus.
-    ingresso.focus();
+    // The box is enabled before it takes the focus, which scrolls nothing:
+    // the page opens at its top, with what to do first in view.
+    ingresso.focus({ preventScroll: true });
   }
 
   function digita(byte, ended) {
@@ -191,9 +209,11 @@
     $("fine").disabled = finito || !modulo;
     $("invia").disabled = finito || !modulo;
     // The status speaks of the step shown; back in time, it says where the
-    // run stands at its last step.
-    statoEl.textContent = guasto || (!modulo ? t.caricamento : !ultimo ? t.indietroNelTempo(indice, passi.length, finito)
-      : finito ? t.terminato : t.aspetta);
+    // run stands at its last step; while a question waits, it counts the
+    // step asked of, as the timeline does.
+    const chiesto = domande.inAttesa();
+    statoEl.textContent = guasto || (!modulo ? t.caricamento : chiesto !== null ? t.passoInAttesa(chiesto, passi.length)
+      : !ultimo ? t.indietroNelTempo(indice, passi.length, finito) : finito ? t.terminato : t.aspetta);
     // Scrolled by the page's own rule, which keeps the console's heading
     // clear of the table that sticks at the top of a narrow page: the
     // browsers' own scroll on focus does not all follow it.
@@ -205,7 +225,7 @@
     // While the learner types, the box stays in view as the console grows.
     // A step never scrolls the page, so that the timeline's buttons stay
     // under the pointer: the code panel scrolls inside itself.
-    if (document.activeElement === ingresso) ingresso.scrollIntoView({ block: "nearest" });
+    if (document.activeElement === ingresso && corsa.inviati.length > 0) ingresso.scrollIntoView({ block: "nearest" });
   }
 
   // --- the language, the view, the address ---
@@ -238,6 +258,8 @@
     domande.parole();
     mostra();
     laboratorio.parole(t);
+    quiz.parole();
+    lezione.disegna();
     window.idee.disegnaIdee($("idee"), esempi, t);
   }
 
@@ -251,25 +273,32 @@
     });
     esempi = costo && prova(() => window.idee.esempi(modulo, costo.punti, window.LaboratorioDellaPagina.anagrammiDiRossi));
     window.idee.disegnaIdee($("idee"), esempi, t);
+    lezione.misura(esempi);
     laboratorio.disegnaCosto();
   }
 
   function vista(inLaboratorio) {
     $("dialogo").hidden = inLaboratorio;
     $("laboratorio").hidden = !inLaboratorio;
-    // The introduction speaks of the dialogue's table; the laboratory has its own.
+    // The introduction and the first line speak of the dialogue; the
+    // laboratory has its own.
     $("intro").hidden = inLaboratorio;
+    $("inizio").hidden = inLaboratorio;
     $("vista-dialogo").setAttribute("aria-pressed", String(!inLaboratorio));
     $("vista-laboratorio").setAttribute("aria-pressed", String(inLaboratorio));
     if (inLaboratorio && !laboratorio.lab) laboratorio.nuovo();
     if (modulo) indirizzo.aggiorna();
   }
 
-  // The input and the step that the address gives. An input that is not
-  // base64, as a link cut or mistyped, opens the page empty, and the
-  // status says so.
-  function dallIndirizzo() {
-    const f = indirizzo.leggi();
+  // The input and the step that the address's fragment f gives. An input
+  // that is not base64, as a link cut or mistyped, opens the page empty,
+  // and the status says so.
+  function dallIndirizzo(f) {
+    // A fragment with no input opens an empty session, as the page does.
+    if (!f.byte && !f.guasto && corsa.inviati.length > 0 && corsa.tutto().length <= 65536) {
+      nuovaSessione();
+      return;
+    }
     if (f.guasto) {
       nuovaSessione();
       guasto = t.collegamentoGuasto;
@@ -287,17 +316,6 @@
       }
     }
   }
-
-  // A fragment that the page did not write, as a link pasted into the
-  // address of the page already open, is opened as the page opens it.
-  window.addEventListener("hashchange", () => {
-    if (indirizzo.nostro() || !modulo) return;
-    const f = indirizzo.leggi();
-    if (f.lingua && window.TESTI[f.lingua]) lingua = f.lingua;
-    parole();
-    vista(f.laboratorio);
-    dallIndirizzo();
-  });
 
   // --- the controls ---
 
@@ -340,33 +358,16 @@
       laboratorio.domande.spegni();
     }
   });
-  $("vista-dialogo").addEventListener("click", () => vista(false));
-  $("vista-laboratorio").addEventListener("click", () => vista(true));
 
-  // The scenarios: cases of the dialogue tests, typed a line at a time.
-  // Each opens at the step it is named for, the first that momenti finds
-  // in its steps, from which the learner steps on; at its end without one.
-  const momenti = {
-    esempio: (s) => s.tipo === "ricerca",
-    collisioni_anagrammi: (s) => s.tipo === "inserita" && s.posizione > 1,
-    codice_zero_primo_e_dopo: (s) => s.tipo === "offerta" && s.codiceZero,
-    nome_ripetuto: (s) => s.tipo === "rifiutata",
-    testo_per_eta: (s) => s.tipo === "lettura" && s.esito === "fallito",
-    fine_prima_ricerca: (s) => s.tipo === "lettura" && s.causa === "fine",
-  };
-  for (const s of window.SCENARI) {
-    const b = el("button", { type: "button", "data-caso": s.caso });
-    b.addEventListener("click", () => {
-      digita(s.ingresso, true);
-      // With the question mode on, the run plays from its start instead.
-      const i = corsa.ultima.passi.findIndex(momenti[s.caso] || (() => false));
-      if (i >= 0 && !prevedi) tempo.scegli(i);
-    });
-    $("scenari").append(b);
-  }
+  const navigazione = window.creaNavigazione({
+    indirizzo, corsa, tempo, laboratorio, quiz, lezione, parole, vista, dallIndirizzo, digita, agisce,
+    lingua: (l) => { lingua = l; },
+    caricato: () => modulo !== null,
+    prevedi: () => prevedi,
+  });
 
   window.schedario = window.creaGanci({
-    corsa, tempo, domande, laboratorio, violazioni,
+    corsa, tempo, domande, laboratorio, quiz, violazioni,
     sorgenti: contesto.sorgenti,
     caricato: () => modulo !== null,
     nelLaboratorio: () => !$("laboratorio").hidden,
@@ -374,18 +375,24 @@
 
   // --- start ---
 
+  // The address's language, or, where it names none or one that the page
+  // lacks, the browser's.
   const f = indirizzo.leggi();
-  lingua = f.lingua || ((navigator.language || "").toLowerCase().startsWith("it") ? "it" : "en");
-  if (!window.TESTI[lingua]) lingua = "it";
+  lingua = f.lingua && window.TESTI[f.lingua] ? f.lingua : (navigator.language || "").toLowerCase().startsWith("it") ? "it" : "en";
   parole();
   document.documentElement.classList.add("pronta");
   // The legend is open where there is room for it beside the table.
   $("legenda").open = window.matchMedia("(min-width: 761px)").matches;
   new Promise((fatto) => requestAnimationFrame(() => setTimeout(fatto, 0))).then(carica).then(() => {
     ricomincia();
-    dallIndirizzo();
-    vista(f.laboratorio);
-    parole();
-    setTimeout(misuraLeIdee, 0);
+    navigazione.apriIndirizzo(false);
+    // A stop or a round given by the address is what the learner came
+    // for: its guide, or the round's answer box, takes the focus once the
+    // lesson and the primer are drawn.
+    setTimeout(() => {
+      misuraLeIdee();
+      if (f.tappa) lezione.guida(f.tappa, true);
+      else if (f.quiz) $("quiz-risposta").focus();
+    }, 0);
   });
 })();

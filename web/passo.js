@@ -168,14 +168,17 @@
 
   // The step's cell in view inside the table's own scrolling, which at
   // 360 px sticks at the top of the page: the whole cell, or, where its
-  // chain is taller than the view, the node that the step marks.
+  // chain is taller than the view, the node that the step marks. It
+  // scrolls no more than it must, so that the heading and the statistics
+  // above the cells stay in view while the cell fits below them.
   function inVista(contenitore, cella) {
     if (!cella) return;
     const c = contenitore.getBoundingClientRect();
     const nodo = cella.querySelector(".nodo.nuovo, .nodo.uguale, .nodo.diverso");
     const e = nodo && cella.getBoundingClientRect().height > c.height ? nodo : cella;
     const r = e.getBoundingClientRect();
-    if (r.top < c.top || r.bottom > c.bottom) contenitore.scrollTop += r.top - c.top;
+    if (r.top < c.top) contenitore.scrollTop += r.top - c.top;
+    else if (r.bottom > c.bottom) contenitore.scrollTop += Math.min(r.top - c.top, r.bottom - c.bottom);
   }
 
   window.passo = { mostraConsole, spiega, Sorgenti, mostraVariabili, anima, inVista };

@@ -27,6 +27,10 @@
     vistaDialogo: "The dialogue",
     vistaLaboratorio: "The laboratory",
     intro: (n) => "The real program, compiled to WebAssembly. It reads four records into <code>d1</code>, the record being read, and puts them in <code>tabDip1</code>, a <code>TabellaHash</code> of " + n.celle + " cells, each a list: a name's cell is <a href=\"#idea-cella\" class=\"idea\"><code>string2hash(name) mod " + n.celle + " + 1</code></a>. Then it looks a name up. Every step below is a step of its containers.",
+    inizio: "To begin, answer the console's codice? with a record's code, a whole number such as 7, and press Enter; then come its name, age and salary.",
+    inizioEsempio: "Watch the worked example",
+    inizioOppure: "or",
+    inizioLezione: "follow the lesson",
     titoloConsole: "Console",
     console: "The program's output",
     etichettaIngresso: "Line to send (Enter sends it, Ctrl-D ends the input)",
@@ -74,7 +78,8 @@
     tabellaVuota: "every cell empty",
     legendaConsole: "In the console, the input that the program has read is green and underlined, the input not read yet is light blue.",
     file: (nome, n) => "[" + nome + ": " + numero(n) + " bytes]",
-    indietroNelTempo: (i, n, finito) => "Step " + (i + 1) + " of " + n + ": at the last step, the program " + (finito ? "has ended." : "waits for a line."),
+    indietroNelTempo: (i, n, finito) => "Step " + (i + 1) + " of " + n + ". The run goes on to step " + n + ", where the program " + (finito ? "has ended." : "waits for a line."),
+    passoInAttesa: (i, n) => "Step " + (i + 1) + " of " + n + " waits for your answer; the table is still as the step before left it.",
     nessunByte: "no byte: the sum stays 0",
     titoloLab: "The laboratory",
     introLab: "The program's own <code>TabellaHash&lt;Dipendente&gt;</code>, or the library's <code>TabellaAperta&lt;Dipendente&gt;</code>, with the program's key <code>HashDipN</code> or another, with as many names and cells as you like, so that chains grow, or probe sequences.",
@@ -85,8 +90,10 @@
     labTabella: "The laboratory's table",
     labNuova: (m) => "A new, empty table of " + m + (m === 1 ? " cell" : " cells") + ".",
     labRiportata: (m, funzione, n, aperto) => "A new table of " + en.celleOPosti(m, aperto) + " with " + funzione + ": " +
-      (n === 0 ? "there is no name to put back into it." : (n === 1 ? "the name goes" : "the " + n + " names go") +
-        " into it, each with its code, in the order it first went in, " + (aperto ? "into the first empty slot of its probes." : "into the cell that its hash gives.")),
+      (n === 0 ? "there is no name to put back into it." : n === 1
+        ? "the name goes into it, with its code, " + (aperto ? "into the first empty slot of its probes." : "into the cell that its hash gives.")
+        : "the " + n + " names go into it, with their codes, in the order they first went in, " +
+          (aperto ? "into the first empty slot of their probes." : "into the cells that their hashes give.")),
     labChiave: "Key",
     sceltaSomma: "byte sum: string2hash (HashDipN)",
     sceltaPolinomio: "polynomial: h·31 + b (HashDipPolinomio)",
@@ -104,7 +111,8 @@
       nomi.map((n) => "«" + n + "»").join(", ") + ". A table with room for " + (nomi.length === 1 ? "it takes it back." : "them takes them back."),
     labNonIntero: (nome) => "«" + nome + "» is no whole number from 0 to 2⁶⁴ − 1 in digits, with no sign and no leading zero: the integer key does not take it, and nothing changes.",
     labRidimensionata: (m, n) => "ridimensiona moves " + (n === 0 ? "the table, with no names," : n === 1 ? "the name" : "the " + n + " names") + " into " + m + (m === 1 ? " slot" : " slots") +
-      (n === 0 ? ", and the tombstones go." : ", in the order of their slots, each into the first empty slot of its probes, and the tombstones go."),
+      (n === 0 ? ", and the tombstones go." : n === 1 ? ", into the first empty slot of its probes, and the tombstones go."
+        : ", in the order of their slots, into the first empty slot of their probes, and the tombstones go."),
     labTroppoPochi: (chiesti, m, n) => chiesti + (chiesti === 1 ? " slot has" : " slots have") + " no room for " + (n === 1 ? "the name" : "all " + n + " names") + ": ridimensiona changes nothing, and the table keeps its " + m + " slots.",
     lapide: "tombstone",
     primaSonda: " The probes start from that slot.",
@@ -125,7 +133,8 @@
     equivalentiAperto: (uguali) => "is " + (uguali ? "true: it is the same name." : "false: another name, and the walk goes on."),
     altraImpronta: (nome, sua, cercata) => ": it holds " + nome + ", whose impronta, 0x80 and 7 bits of its hash, is " + sua + ", not " + cercata + ": a name of another hash, which the key need not compare; the walk goes on.",
     ricostruita: (m, n, lapidi) => "Records and tombstones would take more than 3/4 of the " + m + " slots, with " + (lapidi === 1 ? "one tombstone" : lapidi + " tombstones") + ": before it inserts, the table rebuilds itself in its slots. " +
-      (n === 1 ? "The record goes" : "The " + n + " records go") + ", in the order of the slots, into the first empty slot of its probes, and no tombstone is left.",
+      (n === 1 ? "The record goes into the first empty slot of its probes" : "The " + n + " records go, in the order of their slots, into the first empty slot of their probes") +
+      ", and no tombstone is left.",
     nonTrovatoAperto: "The walk ends without the name: not found.",
     lapideLasciata: (i) => "canc frees the record of slot " + i + " and leaves a tombstone there, so that searches walk past it.",
     nonToglieAperto: "canc does not find the name: nothing changes.",

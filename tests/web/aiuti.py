@@ -33,6 +33,12 @@ def idee_pronte(p):
     assert finche(lambda: p.js("const e = document.querySelector('#idea-hash p'); return !!e && e.textContent !== ''"), 30)
 
 
+def tiene_il_fuoco(p):
+    """Whether the page holds the focus that it gives its elements: not in
+    WebKit's frame at 360 px, which gives them none while it has none."""
+    return p.js("return window.top === window.self || document.hasFocus()")
+
+
 def un_file(contenuto):
     f = tempfile.NamedTemporaryFile(suffix=".in", delete=False)
     f.write(contenuto)

@@ -123,13 +123,20 @@ class Pagina:
         self.d.get("about:blank")
         if larghezza and altezza:
             self.d.set_window_size(larghezza, altezza + self.js("return outerHeight - innerHeight"))
+            # Where the window's size is the view's own (Firefox's, through
+            # BiDi), the bars measured are none of the view's.
+            if self.js("return innerHeight") != altezza:
+                self.d.set_window_size(larghezza, altezza)
         self.d.get(url)
         self.aspetta()
         if larghezza and self.js("return window.innerWidth") > larghezza:
             cornice = os.path.join(tempfile.gettempdir(), f"schedario-cornice-{larghezza}.html")
             with open(cornice, "w") as f:
+                # The frame takes the focus as it loads, as a page in a
+                # window of its own has it: the focus that the page then
+                # gives its elements holds.
                 f.write(f'<!DOCTYPE html><title>{larghezza} px</title><iframe title="schedario" src="{url}" '
-                        f'width="{larghezza}" height="{altezza or 900}"></iframe>')
+                        f'width="{larghezza}" height="{altezza or 900}" onload="this.contentWindow.focus()"></iframe>')
             self.d.get(pathlib.Path(cornice).as_uri())
             self.d.switch_to.frame(0)
             self.aspetta()

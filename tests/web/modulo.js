@@ -18,6 +18,7 @@
 //
 // tests/laboratorio.cpp answers the laboratory's requests natively, in
 // the same form.
+//   {"quiz": SEED}                       the quiz's round drawn from SEED
 //
 // usage: node modulo.js SCHEDARIO.js
 "use strict";
@@ -43,6 +44,8 @@ creaSchedario().then((m) => {
     } else if (r.metodo !== undefined) {
       const c = lab.scegliMetodo(r.metodo);
       risposta = { scelta: c.fatto, fuori: c.fuori, rientrati: c.rientrati, senzaPosto: c.senzaPosto, metodo: lab.metodo(), tabella: lab.tabella() };
+    } else if (r.quiz !== undefined) {
+      risposta = m.quiz(r.quiz);
     } else if (r.ridimensiona !== undefined) {
       const c = lab.ridimensiona(r.ridimensiona);
       risposta = { nCelle: c.nCelle, fatto: c.fatto, fuori: c.fuori, rientrati: c.rientrati, senzaPosto: c.senzaPosto, tabella: lab.tabella() };

@@ -31,16 +31,26 @@ def test_ogni_passo_dell_esempio_si_disegna(finestra, cartella):
 @pytest.mark.parametrize("lingua", ["it", "en"])
 @pytest.mark.parametrize("vista, passo", [("dialogo", "primo"), ("dialogo", "meta"), ("dialogo", "ultimo"),
                                           ("laboratorio", "ultimo"), ("dialogo", "domanda"), ("laboratorio", "domanda"),
-                                          ("laboratorio", "confronto"), ("laboratorio", "costo")])
+                                          ("laboratorio", "confronto"), ("laboratorio", "costo"),
+                                          ("dialogo", "tappa"), ("laboratorio", "tappa"), ("dialogo", "quiz")])
 def test_nessuna_violazione_di_accessibilita(finestra, cartella, axe, larghezza, lingua, vista, passo):
     """At each width, in each language, in both views, with a question
     asked, and in the laboratory with the three keys side by side and the
     histograms before and after the cells changed, or with the cost of a
-    search drawn and its table open; the primer drawn below each."""
+    search drawn and its table open; with a stop of the lesson open, its
+    guide beside its moment; with the quiz's answer judged wrong, and its
+    working; the lesson, the primer and the quiz drawn below each."""
     p = finestra
-    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua={lingua}&vista={vista}"), larghezza)
+    p.apri(indirizzo(cartella, f"in={base64url(ESEMPIO)}&lingua={lingua}&vista={vista}"
+                     + ("&quiz=42" if passo == "quiz" else "")), larghezza)
     idee_pronte(p)
-    if vista == "laboratorio":
+    if passo == "tappa":
+        p.js("document.getElementById(arguments[0]).click()", "apri-collisione" if vista == "dialogo" else "apri-lapide")
+        assert not p.js("return document.getElementById('guida').hidden")
+    elif passo == "quiz":
+        p.js("const r = document.getElementById('quiz-risposta'); r.value = '1'; r.form.querySelector('button[type=submit]').click();")
+        assert p.js("return document.getElementById('quiz-esito').textContent") != ""
+    elif vista == "laboratorio":
         p.js("for (const n of ['Rossi', 'Sorsi', 'Bianchi']) {"
              "document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }")
         if passo == "domanda":

@@ -21,7 +21,7 @@ from selenium.webdriver.common.keys import Keys
 
 from tests.dialogo_comune import DIALOGHI, ESEMPIO, ESEMPIO_OUT, NOME_GRANDE, con_nome_grande, differenza, scheda
 from tests.web.cromo import Pagina, finche, indirizzo
-from tests.web.aiuti import casi, base64url, tabella_del_passo, richieste
+from tests.web.aiuti import casi, base64url, tabella_del_passo, richieste, tiene_il_fuoco
 
 solo_chromium = pytest.mark.solo_chromium
 
@@ -57,8 +57,9 @@ def test_l_esempio_passo_per_passo_mostra_le_tabelle_del_programma(pagina):
                        ".map(n => [n.closest('[data-cella]').dataset.cella, n.dataset.nome])")
         cella = passi[i].get("cella")
         assert len(segnati) <= 1 and (not segnati or segnati[0][0] == str(cella)), (i + 1, passi[i]["tipo"], segnati)
-        atteso = f"Passo {i + 1} di {len(passi)}:" if i < len(passi) - 1 else "Il programma è terminato."
-        assert p.stato().startswith(atteso), (i + 1, p.stato())
+        atteso = (f"Passo {i + 1} di {len(passi)}. La corsa va avanti fino al passo {len(passi)}, dove il programma è terminato."
+                  if i < len(passi) - 1 else "Il programma è terminato. «Nuova sessione» ne avvia un altro.")
+        assert p.stato() == atteso, (i + 1, p.stato())
         p.premi("avanti")
     attese = [{}, {"29": ["Rossi"]}, {"29": ["Rossi"], "87": ["Bianchi"]}]
     assert sorted(visti) == sorted(json.dumps(a, sort_keys=True) for a in attese)
@@ -252,18 +253,35 @@ def test_la_scelta_del_file_parla_la_lingua_della_pagina(finestra, cartella, lin
     assert visto[0] == testo and visto[1] >= 24 and visto[2] == "0", visto
 
 
-def test_a_360_px_il_primo_prompt_si_vede_e_la_tabella_non_ha_una_fascia_vuota(finestra, cartella):
+# Whether the console's last prompt, «codice?» or another, is in view and
+# not under the table; where it stands, and the view's height.
+PROMPT_IN_VISTA = """
+const c = document.getElementById('console'); const testo = c.lastChild;
+const k = testo.textContent.lastIndexOf('?'); const r = document.createRange();
+r.setStart(testo, k); r.setEnd(testo, k + 1); const q = r.getBoundingClientRect();
+const e = document.elementFromPoint(q.left + q.width / 2, q.top + q.height / 2);
+return [!!(e && e.closest('#console')), q.top, innerHeight];
+"""
+
+
+def test_a_360_px_la_pagina_si_apre_in_cima_e_la_tabella_non_ha_una_fascia_vuota(finestra, cartella):
+    """At 360 x 740 the page opens at its top, the box with the focus: the
+    first line says what to do, under the title, the language and the
+    views; typed into, the box brings the console's next prompt into view.
+    The table's panel has no empty band below its last line."""
     p = finestra
     p.apri(indirizzo(cartella, "lingua=it"), 360, 740)
-    visto = p.js("const c = document.getElementById('console'); const testo = c.firstChild;"
-                 "const k = testo.textContent.indexOf('codice?'); const r = document.createRange();"
-                 "r.setStart(testo, k); r.setEnd(testo, k + 7); const q = r.getBoundingClientRect();"
-                 "const e = document.elementFromPoint(q.left + q.width / 2, q.top + q.height / 2);"
-                 "const s = document.getElementById('sezione-tabella');"
-                 "return [!!(e && e.closest('#console')), q.top, innerHeight, s.getBoundingClientRect().bottom"
-                 " - s.lastElementChild.getBoundingClientRect().bottom]")
-    assert visto[0], f"at 360 x {visto[2]} px, the first prompt at y={visto[1]:.0f} is hidden"
+    visto = p.js("const s = document.getElementById('sezione-tabella');"
+                 "return [scrollY, document.activeElement.id, document.getElementById('inizio').getBoundingClientRect().bottom <= innerHeight,"
+                 " s.getBoundingClientRect().bottom - s.lastElementChild.getBoundingClientRect().bottom]")
+    assert visto[0] == 0 and visto[2], visto
+    assert not tiene_il_fuoco(p) or visto[1] == "ingresso", visto
+    if not tiene_il_fuoco(p):
+        return
     assert visto[3] <= 14, f"the table's panel ends {visto[3]:.0f} px below its last line"
+    p.scrivi("7" + Keys.ENTER)
+    prompt = p.js(PROMPT_IN_VISTA)
+    assert prompt[0], f"at 360 x {prompt[2]} px, the prompt at y={prompt[1]:.0f} is hidden"
 
 
 # Each heading of the page that straddles the lower edge of the table
