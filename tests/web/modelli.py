@@ -1,7 +1,7 @@
-"""The models of the keys that the page's tests hold the module and the
-page to, each written once here: the four keys' hashes, row by row as the
-page's arithmetic shows them, worked out from the keys' rules, not from
-the module.
+"""The models that the page's tests hold the module and the page to, each
+written once here: the four keys' hashes, row by row as the page's
+arithmetic shows them, and chaining's cells, for the quiz, worked out from
+their rules, not from the module.
 
 The open table's rules (its probes, its rebuild) have one model, the C++
 one of tests/support/ModelloAperta.h, which the native laboratory is held
@@ -82,3 +82,36 @@ def hash_di(chiave, nome):
 
 def string2hash(nome):
     return hash_di("somma", nome)
+
+
+class ModelloCatene:
+    """Chaining by its rules, for the quiz's questions on a chained table:
+    each cell the list of its names, in the order they went in."""
+
+    def __init__(self, chiave, m):
+        self.chiave, self.m, self.celle = chiave, m, {}
+
+    def cella(self, nome):
+        return hash_di(self.chiave, nome) % self.m + 1
+
+    def ins(self, nome):
+        """"rifiutata", or the cell that took the name."""
+        catena = self.celle.setdefault(self.cella(nome), [])
+        if nome in catena:
+            return "rifiutata"
+        catena.append(nome)
+        return self.cella(nome)
+
+    def trova(self, nome):
+        return nome in self.celle.get(self.cella(nome), [])
+
+    def canc(self, nome):
+        catena = self.celle.get(self.cella(nome), [])
+        if nome in catena:
+            catena.remove(nome)
+            return True
+        return False
+
+    def nomi(self):
+        """Each non-empty cell's names."""
+        return {c: list(v) for c, v in self.celle.items() if v}
