@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <deque>
 #include <ostream>
+#include <random>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -363,6 +365,78 @@ TEST_F(ApertaContato, IlDiarioDiceOgniSondaEOgniPostoPreso) {
         << "the walk goes on to a vuoto slot, and the copy takes the lapide";
 }
 
+// Hears each probe, and counts it.
+template <class T>
+struct ContaVisite {
+    card visite = 0;
+    void hash(const T& /*a*/, card /*h*/) {}
+    void visita(const Visita& /*v*/) { visite++; }
+    void messa(int /*i*/, card /*k*/) {}
+    void ricostruita(card /*m*/) {}
+    void spostata(int /*i*/, card /*k*/) {}
+};
+
+// A table of n records in m slots whose keys come and go: each of 3n steps
+// inserts a new key, a miss that walks to a vuoto slot, and removes the
+// oldest. The insertions of the last n/10 steps walk at most twice as far
+// as a miss among the same records with no lapide, after ridimensiona has
+// cleared them: a walk at a load halfway from the records' to 1, which is
+// where the lapidi are cleared, is at most twice as long by uniform
+// hashing, and four times by lineare, whose runs cluster. Left to pile up
+// while records passed 7/8 of the slots, the lapidi made the walks half
+// the table long.
+struct Ricambio : Caso {
+    Scansione scan;
+    card m;
+    int n;
+    double volte;
+};
+
+class ApertaSottoRicambio : public ::testing::TestWithParam<Ricambio> {};
+
+TEST_P(ApertaSottoRicambio, LeCammineRestanoQuelleDeiRecord) {
+    const Ricambio& c = GetParam();
+    ChiaveValore ch;
+    TabellaAperta<card, ContaVisite<card>> t(c.m, ch, c.scan);
+    std::mt19937_64 caso(20270101);
+    std::deque<card> dentro;
+    for (int i = 0; i < c.n; i++) {
+        card v = caso();
+        ASSERT_EQ(t.ins(v), fatto);
+        dentro.push_back(v);
+    }
+    const int ultimi = c.n / 10;
+    card visite = 0;
+    for (int passo = 0; passo < 3 * c.n; passo++) {
+        card v = caso();
+        const card prima = t.ascolto().visite;
+        ASSERT_EQ(t.ins(v), fatto) << "step " << passo;
+        if (passo >= 3 * c.n - ultimi) {
+            visite += t.ascolto().visite - prima;
+        }
+        dentro.push_back(v);
+        ASSERT_TRUE(t.canc(dentro.front())) << "step " << passo;
+        dentro.pop_front();
+    }
+    ASSERT_TRUE(t.ridimensiona(c.m));
+    t.ascolto().visite = 0;
+    for (int i = 0; i < ultimi; i++) {
+        card v = caso();
+        ASSERT_FALSE(t.cerca(v));
+    }
+    const double ricambio = static_cast<double>(visite) / ultimi;
+    const double soli = static_cast<double>(t.ascolto().visite) / ultimi;
+    EXPECT_LE(ricambio, c.volte * soli) << "probes of an insertion under churn, against a miss among the records alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(DiecimilaRecord, ApertaSottoRicambio,
+                         ::testing::Values(Ricambio{{"doppia_a_nove_decimi"}, doppia, 11113, 10000, 2},
+                                           Ricambio{{"doppia_a_meta"}, doppia, 20011, 10000, 2},
+                                           Ricambio{{"quadratica_a_otto_decimi"}, quadratica, 12503, 10000, 2},
+                                           Ricambio{{"lineare_a_sette_decimi"}, lineare, 14293, 10000, 4},
+                                           Ricambio{{"lineare_a_nove_decimi"}, lineare, 11113, 10000, 4}),
+                         NomeDelCaso());
+
 // Beside each pieno slot, 7 bits of its value's hash: a walk passes a
 // value whose bits differ with no call of the key. 10 and 10 + 7 * 2^25
 // start at slot 4 of 7, and differ in bits 25 to 31.
@@ -393,9 +467,10 @@ TEST(TabellaAperta, UnImprontaDiversaRisparmiaIlConfronto) {
     EXPECT_EQ(t.stato(5), pieno);
 }
 
-// When an insertion that takes a vuoto slot rebuilds the table: records
-// and lapidi past 3/4 of the slots, with lapidi at 1/8 of them at least.
-// Each key is its own hash; the lapidi are the keys removed.
+// When an insertion that takes a vuoto slot rebuilds the table: when the
+// lapidi would be half the slots that the records leave, lapidi and vuoto
+// slots together, or more. Each key is its own hash; the lapidi are the
+// keys removed.
 struct Soglia : Caso {
     card m;
     std::vector<int> inseriti;
@@ -441,13 +516,13 @@ TEST_P(TabellaSoglia, LeLapidiVannoViaQuandoSonoTroppe) {
 INSTANTIATE_TEST_SUITE_P(
     OttoESedici, TabellaSoglia,
     ::testing::Values(
-        // 4 records, 2 lapidi and the new one: 7 of 8 slots, past 3/4.
-        Soglia{{"oltre_i_tre_quarti"}, 8, {1, 2, 3, 4, 5, 6}, {1, 2}, 7, true, {0, 0, 0, 3, 4, 5, 6, 7}, 0},
-        // 6 of 8: not past 3/4.
-        Soglia{{"ai_tre_quarti"}, 8, {1, 2, 3, 4, 5}, {1}, 7, false, {0, 0, 2, 3, 4, 5, 0, 7}, 1},
+        // 4 records, 2 lapidi and the new one: 2 lapidi and 1 vuoto slot.
+        Soglia{{"lapidi_piu_dei_vuoti"}, 8, {1, 2, 3, 4, 5, 6}, {1, 2}, 7, true, {0, 0, 0, 3, 4, 5, 6, 7}, 0},
+        // 1 lapide and 2 vuoto slots.
+        Soglia{{"lapidi_meno_dei_vuoti"}, 8, {1, 2, 3, 4, 5}, {1}, 7, false, {0, 0, 2, 3, 4, 5, 0, 7}, 1},
         // The new key's walk meets a lapide, which it takes.
         Soglia{{"una_lapide_sul_cammino"}, 8, {1, 2, 3, 4, 5, 6}, {1, 2}, 9, false, {0, 9, 0, 3, 4, 5, 6, 0}, 1},
-        // 13 of 16, but 1 lapide is below 16/8.
+        // 1 lapide and 3 vuoto slots in 16.
         Soglia{{"lapidi_troppo_poche"},
                16,
                {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
@@ -456,13 +531,33 @@ INSTANTIATE_TEST_SUITE_P(
                false,
                {0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 14, 0},
                1},
-        Soglia{{"lapidi_un_ottavo"},
+        // 2 lapidi, 3 vuoto slots: 2 of 5, below half.
+        Soglia{{"lapidi_sotto_la_meta"},
                16,
                {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                {1, 2},
                14,
-               true,
+               false,
                {0, 0, 0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 14, 0},
+               2},
+        // 3 lapidi, 3 vuoto slots: half.
+        Soglia{{"lapidi_alla_meta"},
+               16,
+               {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+               {1, 2, 3},
+               14,
+               true,
+               {0, 0, 0, 0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 14, 0},
+               0},
+        // Records past 7/8 of the slots, where lapidi can never be 1/8 of
+        // them: 14 records and a lapide, and 16 takes the last vuoto slot.
+        Soglia{{"oltre_i_sette_ottavi"},
+               16,
+               {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+               {1},
+               16,
+               true,
+               {16, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
                0},
         // Records away from their home slots: the rebuild takes them in the
         // order of their slots. 7 and 15 start at slot 8 (slots 8 and 1), 8

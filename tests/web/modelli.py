@@ -132,9 +132,9 @@ class ModelloCatene:
 
 class ModelloAperto:
     """Open addressing by its rules: a slot is None (empty), LAPIDE, or a
-    (code, name). An insertion that would take an empty slot while records
-    and lapidi would pass 3/4 of the slots, with lapidi at 1/8 of them at
-    least, first rebuilds the table, the records moved in the order of
+    (code, name). An insertion that would take an empty slot while lapidi
+    stand, and would leave them half the slots that the records leave or
+    more, first rebuilds the table, the records moved in the order of
     their slots, then the new one, each into the first empty slot of its
     probes; a rebuild with no room for them all is not made."""
     LAPIDE = object()
@@ -191,11 +191,11 @@ class ModelloAperto:
         if not dove:
             return "senzaPosto"
         lapidi = sum(v is self.LAPIDE for v in self.posti)
-        usati = sum(v is not None for v in self.posti) + 1
+        record = sum(v is not None and v is not self.LAPIDE for v in self.posti[1:])
         nuovo = (self.codici + 1 if codice is None else codice, nome)
         if codice is None:
             self.codici += 1
-        if not lapide and lapidi and usati * 4 > self.m * 3 and lapidi * 8 >= self.m:
+        if not lapide and lapidi and 2 * lapidi >= self.m - record - 1:
             ricostruiti = self.ricostruiti(self.m, nuovo)
             if ricostruiti:
                 self.posti, self.ricostruita = ricostruiti, True
