@@ -2,6 +2,7 @@
 #include <climits>
 #include <cstdint>
 #include <deque>
+#include <iterator>
 #include <ostream>
 #include <random>
 #include <string>
@@ -49,8 +50,8 @@ struct Foto {
     bool operator==(const Foto& f) const { return stati == f.stati && chiavi == f.chiavi; }
 };
 
-template <class Ascolto>
-Foto foto(const TabellaAperta<Contato, Ascolto>& t) {
+template <class Ascolto, class Chiave>
+Foto foto(const TabellaAperta<Contato, Ascolto, Chiave>& t) {
     Foto f;
     for (int i = 1; i <= static_cast<int>(t.nCelle()); i++) {
         f.stati.push_back(t.stato(i));
@@ -65,8 +66,8 @@ void PrintTo(const Foto& f, std::ostream* os) {
     }
 }
 
-template <class Ascolto>
-Inserimento inserisci(TabellaAperta<Contato, Ascolto>& t, int chiave) {
+template <class Ascolto, class Chiave>
+Inserimento inserisci(TabellaAperta<Contato, Ascolto, Chiave>& t, int chiave) {
     Contato c(chiave, "dato" + std::to_string(chiave));
     return t.ins(c);
 }
@@ -874,6 +875,284 @@ TEST(TabellaAperta, UnValoreSenzaCostruttorePredefinito) {
     t.svuota();
     EXPECT_EQ(t.n(), 0u);
 }
+
+// The key of Contato that counts its hashes.
+class ChiaveContaHash : public ChiaveDiContato {
+public:
+    int hash_ = 0;
+    card hash(const Contato& c) override {
+        hash_++;
+        return ChiaveDiContato::hash(c);
+    }
+};
+
+// A count of slots that no rebuild can take is refused at once, with no
+// record hashed and nothing changed: fewer slots than records, and counts
+// past INT_MAX, which an int would cut (2^32 + 3 to 3).
+struct FuoriMisura : Caso {
+    card m;
+};
+
+class ApertaFuoriMisura : public ConContati, public ::testing::WithParamInterface<FuoriMisura> {};
+
+TEST_P(ApertaFuoriMisura, ERifiutatoSubitoSenzaCambiareNulla) {
+    ChiaveContaHash ch;
+    TabellaAperta<Contato> t(11, ch, doppia);
+    for (int k = 1; k <= 5; k++) {
+        ASSERT_EQ(inserisci(t, k), fatto);
+    }
+    ASSERT_TRUE(t.canc(Contato(2, "")));
+    const Foto prima = foto(t);
+    ch.hash_ = 0;
+    EXPECT_FALSE(t.ridimensiona(GetParam().m));
+    EXPECT_EQ(ch.hash_, 0) << "a record was hashed";
+    EXPECT_EQ(foto(t), prima);
+    EXPECT_EQ(t.nCelle(), 11u);
+    EXPECT_EQ(t.n(), 4u);
+    EXPECT_EQ(t.lapidi(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(OgniMisura, ApertaFuoriMisura,
+                         ::testing::Values(FuoriMisura{{"meno_dei_record"}, 3},
+                                           FuoriMisura{{"oltre_int_max"}, static_cast<card>(INT_MAX) + 1},
+                                           FuoriMisura{{"due_alla_trentadue_piu_tre"}, (card{1} << 32) + 3},
+                                           FuoriMisura{{"il_massimo"}, UINT64_MAX}),
+                         NomeDelCaso());
+
+// As many slots as records: every slot pieno, no lapide, and a miss walks
+// them all.
+TEST_F(ApertaContato, RidimensionareANLiRiempieTutti) {
+    ChiaveDiContato ch;
+    TabellaAperta<Contato> t(11, ch, lineare);
+    for (int k = 1; k <= 5; k++) {
+        ASSERT_EQ(inserisci(t, k), fatto);
+    }
+    ASSERT_TRUE(t.canc(Contato(2, "")));
+    ASSERT_TRUE(t.ridimensiona(t.n()));
+    EXPECT_EQ(foto(t).stati, std::vector<StatoPosto>(4, pieno));
+    EXPECT_EQ(t.lapidi(), 0u);
+    EXPECT_EQ(inserisci(t, 9), senzaPosto);
+}
+
+// trova points at the stored value, found by one walk with one hash and
+// no copy, through which a field that the key does not read changes.
+TEST_F(ApertaContato, TrovaDaIlValoreSalvatoSenzaCopiarlo) {
+    ChiaveContaHash ch;
+    TabellaAperta<Contato> t(10, ch, lineare);
+    for (int k : {1, 11, 21}) {  // one home slot, 2
+        ASSERT_EQ(inserisci(t, k), fatto);
+    }
+    ch.hash_ = 0;
+    Contato::copiati = Contato::spostati = 0;
+    Contato* p = t.trova(Contato(11, ""));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p, &t.valore(3));
+    EXPECT_EQ(Contato::copiati + Contato::spostati, 0);
+    EXPECT_EQ(ch.hash_, 1);
+    p->dato = "cambiato";
+    Contato cercato(11, "");
+    ASSERT_TRUE(t.cerca(cercato));
+    EXPECT_EQ(cercato.dato, "cambiato");
+    EXPECT_EQ(t.trova(Contato(31, "")), nullptr);
+}
+
+// aggiungi copies a value that it stores from a const T&, moves in one from
+// a temporary, and leaves either alone when it refuses; its result points
+// at the value stored, or at the one that refused it, and an if tests it.
+struct DaAggiungere : Caso {
+    bool temporaneo;
+    int chiave;
+    Inserimento esito;
+    int copie;
+    int mosse;
+};
+
+class ApertaAggiungi : public ConContati, public ::testing::WithParamInterface<DaAggiungere> {};
+
+TEST_P(ApertaAggiungi, CopiaOSpostaSoloCioCheMette) {
+    const DaAggiungere& c = GetParam();
+    ChiaveCollidente ch;
+    TabellaAperta<Contato> t(10, ch, quadratica);
+    inserisci(t, 1);
+    inserisci(t, 2);
+    const Contato argomento(c.chiave, "argomento");
+    Contato::copiati = Contato::spostati = 0;
+    const TabellaAperta<Contato>::Aggiunta a =
+        c.temporaneo ? t.aggiungi(Contato(c.chiave, "argomento")) : t.aggiungi(argomento);
+    EXPECT_EQ(a.esito, c.esito);
+    EXPECT_EQ(static_cast<bool>(a), c.esito == fatto);
+    EXPECT_EQ(Contato::copiati, c.copie);
+    EXPECT_EQ(Contato::spostati, c.mosse);
+    EXPECT_EQ(argomento, Contato(c.chiave, "argomento"));
+    ASSERT_NE(a.valore, nullptr);
+    EXPECT_EQ(a.valore->chiave, c.chiave);
+    EXPECT_EQ(a.valore->dato, c.esito == fatto ? "argomento" : "dato" + std::to_string(c.chiave));
+    bool messo = false;
+    if (t.aggiungi(Contato(9, "nove"))) {
+        messo = true;
+    }
+    EXPECT_TRUE(messo);
+}
+
+INSTANTIATE_TEST_SUITE_P(OgniArgomento, ApertaAggiungi,
+                         ::testing::Values(DaAggiungere{{"nuovo_da_const"}, false, 3, fatto, 1, 0},
+                                           DaAggiungere{{"rifiutato_da_const"}, false, 2, rifiutato, 0, 0},
+                                           DaAggiungere{{"nuovo_temporaneo"}, true, 3, fatto, 0, 1},
+                                           DaAggiungere{{"rifiutato_temporaneo"}, true, 2, rifiutato, 0, 0}),
+                         NomeDelCaso());
+
+static_assert(!std::is_convertible<TabellaAperta<Contato>::Aggiunta, bool>::value,
+              "an Aggiunta is tested, not turned into a number");
+
+// The rule's slot count: the first prime at which n records are within
+// 7/10 of the slots by lineare and 8/10 by the others, at least 2; none
+// past INT_MAX, whose own count is INT_MAX, a prime.
+struct Regola : Caso {
+    card n;
+    Scansione scan;
+    card posti;
+};
+
+class PostiDellaRegola : public ::testing::TestWithParam<Regola> {};
+
+TEST_P(PostiDellaRegola, SonoIlPrimoNumeroPrimoAlCaricoDellaRegola) {
+    EXPECT_EQ(TabellaAperta<card>::postiPer(GetParam().n, GetParam().scan), GetParam().posti);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AlcuniRecord, PostiDellaRegola,
+    ::testing::Values(Regola{{"nessuno"}, 0, lineare, 2}, Regola{{"uno"}, 1, doppia, 2},
+                      Regola{{"sette_lineare"}, 7, lineare, 11}, Regola{{"sette_doppia"}, 7, doppia, 11},
+                      Regola{{"otto_quadratica"}, 8, quadratica, 11}, Regola{{"cento_lineare"}, 100, lineare, 149},
+                      Regola{{"un_milione_lineare"}, 1000000, lineare, 1428587},
+                      Regola{{"un_milione_doppia"}, 1000000, doppia, 1250003},
+                      Regola{{"l_ultimo_lineare"}, 1503238552, lineare, static_cast<card>(INT_MAX)},
+                      Regola{{"uno_di_troppo_lineare"}, 1503238553, lineare, 0},
+                      Regola{{"l_ultimo_doppia"}, 1717986917, doppia, static_cast<card>(INT_MAX)},
+                      Regola{{"int_max"}, static_cast<card>(INT_MAX), doppia, 0}, Regola{{"il_massimo"}, UINT64_MAX, lineare, 0}),
+    NomeDelCaso());
+
+// riserva takes the rule's slots for the records asked for, and clears the
+// lapidi as it does; it never takes fewer slots than the table has.
+TEST_F(ApertaContato, RiservaPrendeIPostiDellaRegolaENonNeToglie) {
+    ChiaveDiContato ch;
+    TabellaAperta<Contato> t(5, ch, lineare);
+    for (int k = 1; k <= 3; k++) {
+        ASSERT_EQ(inserisci(t, k), fatto);
+    }
+    ASSERT_TRUE(t.canc(Contato(2, "")));
+    ASSERT_TRUE(t.riserva(100));
+    EXPECT_EQ(t.nCelle(), 149u);
+    EXPECT_EQ(t.lapidi(), 0u);
+    EXPECT_EQ(t.n(), 2u);
+    ASSERT_TRUE(t.riserva(10));
+    EXPECT_EQ(t.nCelle(), 149u);
+    EXPECT_FALSE(t.riserva(UINT64_MAX));
+    EXPECT_EQ(t.nCelle(), 149u);
+    for (int k : {1, 3}) {
+        Contato cercato(k, "");
+        EXPECT_TRUE(t.cerca(cercato)) << "key " << k;
+    }
+}
+
+// With crescita on, the record that would pass 7/10 of 7 slots by lineare
+// grows the table, into 17 slots, the first prime above 14: the rebuild
+// is told as ridimensiona's, and then the record's walk in the new slots.
+TEST_F(ApertaContato, LaCrescitaSiRaccontaComeUnaRicostruzione) {
+    ChiaveDiContato ch;
+    TabellaAperta<Contato, Diario<Contato>> t(7, ch, lineare);
+    EXPECT_FALSE(t.crescita()) << "off, as built";
+    t.crescita(true);
+    for (int k = 1; k <= 4; k++) {  // slots 2 to 5
+        ASSERT_EQ(inserisci(t, k), fatto);
+    }
+    ASSERT_EQ(t.nCelle(), 7u) << "4 records are within 7/10 of 7 slots";
+    t.ascolto().prendi();
+    ASSERT_EQ(inserisci(t, 5), fatto);
+    EXPECT_EQ(t.ascolto().prendi(),
+              (std::vector<std::string>{"hash 5", "sonda 0 posto 6 vuoto", "ricostruita 17", "spostata 2 sonda 0", "spostata 3 sonda 0",
+                                        "spostata 4 sonda 0", "spostata 5 sonda 0", "sonda 0 posto 6 vuoto", "messa 6 sonda 0"}));
+    EXPECT_EQ(t.nCelle(), 17u);
+    EXPECT_EQ(t.n(), 5u);
+}
+
+// Quadratic probes that find no slot grow the table too, when crescita is
+// on: 7, 15, 23, 0 and 8 fill the 3 slots that 31's probes reach in 8
+// (SenzaRicostruzione), and in 17 slots 31 is at home.
+TEST_F(ApertaContato, LaCrescitaDaPostoACuiLeSondeNonNeTrovano) {
+    SenzaRicostruzione c;
+    EXPECT_EQ(inserisci(c.t, 31), senzaPosto) << "without crescita";
+    c.t.crescita(true);
+    ASSERT_EQ(inserisci(c.t, 31), fatto);
+    EXPECT_EQ(c.t.nCelle(), 17u);
+    EXPECT_EQ(c.t.valore(15).chiave, 31);
+    EXPECT_EQ(c.t.n(), 6u);
+}
+
+// The stored values, in the order of their slots: 1000 and 1002 at home
+// in 4 and 6 past 1001's lapide, 300 beyond them in 7.
+TEST_F(ApertaContato, IlPercorsoDaIValoriNellOrdineDeiPosti) {
+    ChiaveACentinaia ch;
+    TabellaAperta<Contato> t(7, ch, lineare);
+    EXPECT_TRUE(t.begin() == t.end()) << "an empty table";
+    for (int k : {1000, 1001, 1002, 300}) {
+        ASSERT_EQ(inserisci(t, k), fatto);
+    }
+    ASSERT_TRUE(t.canc(Contato(1001, "")));
+    std::vector<int> chiavi;
+    for (const Contato& c : t) {
+        chiavi.push_back(c.chiave);
+    }
+    EXPECT_EQ(chiavi, (std::vector<int>{1000, 1002, 300}));
+    const TabellaAperta<Contato>& sola = t;
+    EXPECT_EQ(std::distance(sola.begin(), sola.end()), 3);
+    EXPECT_EQ(sola.begin()->dato, "dato1000");
+}
+
+// Keys spread by a mix of their bits, in a class that no other derives
+// from: the table's calls of it inline.
+class ChiaveMescolata final : public ChiaveDiContato {
+public:
+    card hash(const Contato& c) override {
+        card z = static_cast<card>(c.chiave) * 0x9E3779B97F4A7C15u;
+        return z ^ (z >> 29);
+    }
+};
+
+struct Scansioni : Caso {
+    Scansione scan;
+};
+
+class ApertaAscoltataESilenziosa : public ConContati, public ::testing::WithParamInterface<Scansioni> {};
+
+// The same steps on a table that nobody hears, which walks lineare eight
+// slots at a time and calls its final key's class directly, and on one
+// that an Ascolto hears probe by probe, through ChiaveHash: after each,
+// the same slots, and the same answers.
+TEST_P(ApertaAscoltataESilenziosa, FannoGliStessiPassi) {
+    ChiaveMescolata ch;
+    TabellaAperta<Contato, Silenzio<Contato>, ChiaveMescolata> silenziosa(1009, ch, GetParam().scan);
+    TabellaAperta<Contato, ContaVisite<Contato>> ascoltata(1009, ch, GetParam().scan);
+    std::mt19937 caso(17);
+    for (int passo = 0; passo < 6000; passo++) {
+        const int k = static_cast<int>(caso() % 1100);
+        const int op = static_cast<int>(caso() % 4);
+        if (op < 2) {
+            ASSERT_EQ(inserisci(silenziosa, k), inserisci(ascoltata, k)) << "step " << passo;
+        } else if (op == 2) {
+            ASSERT_EQ(silenziosa.canc(Contato(k, "")), ascoltata.canc(Contato(k, ""))) << "step " << passo;
+        } else {
+            ASSERT_EQ(silenziosa.trova(Contato(k, "")) == nullptr, ascoltata.trova(Contato(k, "")) == nullptr) << "step " << passo;
+        }
+        ASSERT_EQ(foto(silenziosa), foto(ascoltata)) << "step " << passo;
+    }
+    EXPECT_GT(ascoltata.ascolto().visite, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(OgniScansione, ApertaAscoltataESilenziosa,
+                         ::testing::Values(Scansioni{{"lineare"}, lineare}, Scansioni{{"quadratica"}, quadratica},
+                                           Scansioni{{"doppia"}, doppia}),
+                         NomeDelCaso());
 
 TEST(TabellaApertaDeathTest, IlValoreDiUnPostoNonPienoFermaIlProgramma) {
     ChiaveValore ch;
