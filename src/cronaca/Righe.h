@@ -179,9 +179,9 @@ inline Riga rigaDi(const std::string& testo, const Luogo& l) {
 
 // The laboratory's TabellaAperta tells the same kinds of step as the
 // chained table, and one for each probe, each at its own line of
-// TabellaAperta.h: the probes are walked in cammina, for ins, cerca and
-// canc alike, probe by probe, as the laboratory's table, which its Orecchio
-// hears, walks them.
+// TabellaAperta.h: the probes are walked in sondaPerSonda, for ins, cerca
+// and canc alike, probe by probe, as the laboratory's table, which its
+// Orecchio hears, walks them.
 namespace righe {
 
 const char* const aperta = "src/include/TabellaAperta.h";
@@ -196,7 +196,7 @@ inline Luogo inAperta(const Sonda& e) {
     if (e.dopoLaRicostruzione) {
         return {aperta, "void raccontaIlVuoto(card h)", "udito.visita("};
     }
-    const char* const cammina = "tabellaAperta::Cammino cammina(const T& a, card h, bool lapidi)";
+    const char* const cammina = "tabellaAperta::Cammino sondaPerSonda(const T& a, card h)";
     switch (e.incontro) {
         case Incontro::vuoto:
             return {aperta, cammina, "c.vuoto = i;"};

@@ -180,23 +180,14 @@ struct Cammino {
     card kVuoto;
 };
 
-// A walk by lineare from slot casa + 1 of m slots, whose bytes are c[0] ..
-// c[m - 1] (slot i's is c[i - 1]): the home slot on its own, where most
-// walks end, so that its room can be read before its byte is known; then
-// eight slots at a time where eight follow one another before the last
-// slot, one by one near it. The slots are those of the probes, in their
-// order, and of each eight only those whose byte is cercata, vuoto, or a
-// lapide while none has been met (when lapidi is true) are looked at.
-// uguale(i) says whether slot i, whose byte is cercata, holds the value
-// sought.
+// scorri's walk from probe 1, in slot i, on, cammino holding what the home
+// slot gave it; apart, so that the home's check inlines where it is called.
 template <class Uguale>
-Cammino scorri(const unsigned char* c, card m, card casa, unsigned char cercata, bool lapidi, Uguale uguale) {
-    Cammino cammino{0, 0, 0, 0, 0};
-    card i = casa + 1;
-    for (card k = 0; k < m;) {
+Cammino scorriOltre(const unsigned char* c, card m, card i, unsigned char cercata, bool lapidi, Uguale uguale, Cammino cammino) {
+    for (card k = 1; k < m;) {
         std::uint64_t visti = 0;
         card quanti = 1;
-        if (k > 0 && i + 7 <= m && m - k >= 8) {
+        if (i + 7 <= m && m - k >= 8) {
             const std::uint64_t w = otto(c + i - 1);
             visti = uguali(w, cercata) | uguali(w, Controllo::vuoto);
             if (lapidi && cammino.lapide == 0) {
@@ -229,6 +220,36 @@ Cammino scorri(const unsigned char* c, card m, card casa, unsigned char cercata,
         i = i + quanti > m ? i + quanti - m : i + quanti;
     }
     return cammino;
+}
+
+// A walk by lineare from slot casa + 1 of m slots, whose bytes are c[0] ..
+// c[m - 1] (slot i's is c[i - 1]): the home slot on its own, where most
+// walks end, so that its room can be read before its byte is known; then
+// eight slots at a time where eight follow one another before the last
+// slot, one by one near it. The slots are those of the probes, in their
+// order, and of each eight only those whose byte is cercata, vuoto, or a
+// lapide while none has been met (when lapidi is true) are looked at.
+// uguale(i) says whether slot i, whose byte is cercata, holds the value
+// sought.
+template <class Uguale>
+inline Cammino scorri(const unsigned char* c, card m, card casa, unsigned char cercata, bool lapidi, Uguale uguale) {
+    Cammino cammino{0, 0, 0, 0, 0};
+    const int primo = static_cast<int>(casa + 1);
+    if (m == 0) {
+        return cammino;
+    }
+    if (c[casa] == cercata && uguale(primo)) {
+        cammino.uguale = primo;
+        return cammino;
+    }
+    if (c[casa] == Controllo::vuoto) {
+        cammino.vuoto = primo;
+        return cammino;
+    }
+    if (lapidi && c[casa] == Controllo::lapide) {
+        cammino.lapide = primo;
+    }
+    return scorriOltre(c, m, casa + 2 > m ? 1 : casa + 2, cercata, lapidi, uguale, cammino);
 }
 
 }  // namespace tabellaAperta

@@ -78,11 +78,10 @@ class TabellaAperta {
                   "TabellaAperta<T, Ascolto, Chiave>: Chiave must derive from ChiaveHash<T>");
 
 public:
-    // The rule, which the reference and the page read here: postiPer,
-    // riserva and growth keep the records within decimiLineare tenths of
-    // the slots by lineare, decimiAltre by the others; an insertion that
-    // would take a vuoto slot first rebuilds the table once the lapidi
-    // would take lapidiSu of every lapidiDi slots that the records leave.
+    // The rule, read here by the reference and the page: postiPer, riserva
+    // and growth keep the records within decimiLineare tenths of the slots
+    // by lineare, decimiAltre by the others; an insertion taking a vuoto slot
+    // first rebuilds once lapidi would be lapidiSu/lapidiDi of those free.
     static constexpr card decimiLineare = 7;
     static constexpr card decimiAltre = 8;
     static constexpr card lapidiSu = 1;
@@ -130,24 +129,28 @@ protected:
         return c == diVuoto ? StatoPosto::vuoto : c == diLapide ? StatoPosto::lapide : StatoPosto::pieno;
     }
 
-    // The walk of hash h from its home, h mod m by resto, plus 1; by doppia,
-    // of the step 1 + h mod (m - 1).
+    // The walk of h from its home, h mod m plus 1; by doppia, of step 1 + h mod (m - 1).
     tabellaAperta::Giro giroDi(card h) const {
         return tabellaAperta::Giro(resto.di(h), scan == Scansione::doppia ? 1 + restoDelPasso.di(h) : 1, nCelle(), scan);
     }
 
     // Walks the probes of a, of hash h, k = 0 .. m-1, past every lapide, to
-    // a vuoto slot or a value equivalent to a, which the key compares if of
-    // a's impronta; nothing is copied. An Ascolto hears this walk, probe by
-    // probe; a table that nobody hears walks lineare eight slots at a time
-    // (Giro.h's scorri), in the same order, seeking a lapide when lapidi.
+    // a vuoto slot or a value equivalent to a, compared if of a's impronta;
+    // nothing is copied. Unheard, lineare walks by Giro.h's scorri, eight
+    // slots at once, seeking a lapide for an insertion (lapidi); the others
+    // walk probe by probe, as an Ascolto hears them.
     tabellaAperta::Cammino cammina(const T& a, card h, bool lapidi) {
+        if (silenzioso && scan == Scansione::lineare) {
+            const unsigned char cercata = tabellaAperta::Controllo::impronta(h);
+            return tabellaAperta::scorri(&controlli[1], nCelle(), resto.di(h), cercata, lapidi, Uguale{*this, a});
+        }
+        return sondaPerSonda(a, h);
+    }
+
+    tabellaAperta::Cammino sondaPerSonda(const T& a, card h) {
         udito.hash(a, h);
         const unsigned char cercata = tabellaAperta::Controllo::impronta(h);
         const card m = nCelle();
-        if (silenzioso && scan == Scansione::lineare) {
-            return tabellaAperta::scorri(&controlli[1], m, resto.di(h), cercata, lapidi, Uguale{*this, a});
-        }
         tabellaAperta::Cammino c{0, 0, 0, 0, 0};
         tabellaAperta::Giro g = giroDi(h);
         for (card k = 0; k < m; k++, g.avanti()) {
@@ -211,7 +214,7 @@ protected:
         return true;
     }
 
-    // Tells the probes of hash h to the first vuoto slot, by the bytes alone.
+    // Tells the probes of h to the first vuoto slot, by the bytes alone.
     void raccontaIlVuoto(card h) {
         const unsigned char cercata = tabellaAperta::Controllo::impronta(h);
         tabellaAperta::Giro g = giroDi(h);
@@ -287,8 +290,7 @@ public:
     // The rule's slot count for n records by s (tabellaAperta::postiPer).
     static card postiPer(card n, Scansione s) { return tabellaAperta::postiPer(n, decimiDelCarico(s)); }
 
-    // The slot of probe k, from 0, for a value of hash h, by the probe rule
-    // (Giro.h's sonda): the slots that the walks reach one by one.
+    // The slot of probe k, from 0, for hash h, by Giro.h's sonda: the walks'.
     // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a hash and a probe number, h before k as in the rule
     int sonda(card h, card k) const { return tabellaAperta::sonda(h, k, nCelle(), scan); }
 
@@ -360,7 +362,7 @@ public:
         return p != 0 && (p <= nCelle() || ridimensiona(p));
     }
 
-    // Whether an insertion may grow the table: off, as it is built.
+    // Whether an insertion may grow the table (aggiunta); off, as built.
     void crescita(bool si) { cresce = si; }
     bool crescita() const { return cresce; }
 
