@@ -12,6 +12,9 @@
 //   steps, heard by an Ascolto, beside a miss among the same records with
 //   no lapide;
 // - 500,000 words counted by an update in place (trova);
+// - the phone book and the words keyed by std::hash, which the reference's
+//   examples take, and by absl::Hash, absl's own, which sets the table's
+//   work apart from its hash's;
 // - the most heap that each holds on the way, counted by this program's
 //   operator new;
 // - a search against the load, for each probing and for chaining, for
@@ -22,6 +25,7 @@
 #include <benchmark/benchmark.h>
 
 #include <absl/container/flat_hash_map.h>
+#include <absl/hash/hash.h>
 #include <malloc.h>
 
 #include <algorithm>
@@ -235,9 +239,18 @@ struct Voce {
     std::uint64_t numero;
 };
 
+// The hashes of a string: the standard library's, and absl's.
+struct HashStd {
+    card operator()(const std::string& s) const { return std::hash<std::string>()(s); }
+};
+struct HashAbsl {
+    card operator()(const std::string& s) const { return absl::Hash<std::string>()(s); }
+};
+
+template <class H>
 class ChiaveVoce final : public ChiaveHash<Voce> {
 public:
-    card hash(const Voce& v) override { return std::hash<std::string>()(v.nome); }
+    card hash(const Voce& v) override { return H()(v.nome); }
     bool equivalenti(const Voce& a, const Voce& b) override { return a.nome == b.nome; }
 };
 
@@ -295,11 +308,12 @@ void rubricaDi(benchmark::State& state, std::size_t n, Nuova nuova, Metti metti,
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(3 * n));
 }
 
-// The book by S, its walks heard by Ascolto: nothing, by default.
-template <Scansione S, class Ascolto = Silenzio<Voce>>
+// The book by S, keyed by H, its walks heard by Ascolto: nothing, by
+// default.
+template <Scansione S, class H, class Ascolto = Silenzio<Voce>>
 void BM_Rubrica_aperta(benchmark::State& state) {
-    ChiaveVoce ch;
-    typedef TabellaAperta<Voce, Ascolto, ChiaveVoce> Tabella;
+    ChiaveVoce<H> ch;
+    typedef TabellaAperta<Voce, Ascolto, ChiaveVoce<H>> Tabella;
     const std::vector<Voce>& c = cercate(milione);
     rubricaDi(
         state, milione,
@@ -346,13 +360,14 @@ void rubricaDellaMappa(benchmark::State& state) {
 void BM_Rubrica_absl(benchmark::State& state) { rubricaDellaMappa<absl::flat_hash_map<std::string, std::uint64_t>>(state); }
 void BM_Rubrica_std(benchmark::State& state) { rubricaDellaMappa<std::unordered_map<std::string, std::uint64_t>>(state); }
 
-BENCHMARK_TEMPLATE(BM_Rubrica_aperta, Scansione::lineare)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Rubrica_aperta, Scansione::lineare, HashStd)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Rubrica_aperta, Scansione::lineare, HashAbsl)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rubrica_absl)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rubrica_std)->Unit(benchmark::kMillisecond);
 
 // The book by lineare with ContaSonde listening: what an Ascolto costs,
 // where the table that nobody hears walks eight slots at a time.
-void BM_Rubrica_ascoltata(benchmark::State& state) { BM_Rubrica_aperta<Scansione::lineare, ContaSonde<Voce>>(state); }
+void BM_Rubrica_ascoltata(benchmark::State& state) { BM_Rubrica_aperta<Scansione::lineare, HashStd, ContaSonde<Voce>>(state); }
 
 BENCHMARK(BM_Rubrica_ascoltata)->Unit(benchmark::kMillisecond);
 
@@ -468,9 +483,10 @@ struct Parola {
     std::uint64_t volte;
 };
 
+template <class H>
 class ChiaveParola final : public ChiaveHash<Parola> {
 public:
-    card hash(const Parola& p) override { return std::hash<std::string>()(p.testo); }
+    card hash(const Parola& p) override { return H()(p.testo); }
     bool equivalenti(const Parola& a, const Parola& b) override { return a.testo == b.testo; }
 };
 
@@ -511,10 +527,11 @@ const std::vector<Parola>& paroleCercate() {
 }
 
 // A word seen counts one more in place, found by one walk; a new one goes
-// in with a count of 1.
+// in with a count of 1. The words keyed by H.
+template <class H>
 void BM_Parole_aperta(benchmark::State& state) {
-    ChiaveParola ch;
-    typedef TabellaAperta<Parola, Silenzio<Parola>, ChiaveParola> Tabella;
+    ChiaveParola<H> ch;
+    typedef TabellaAperta<Parola, Silenzio<Parola>, ChiaveParola<H>> Tabella;
     const std::vector<Parola>& c = paroleCercate();
     paroleDi(
         state,
@@ -562,7 +579,8 @@ void paroleDellaMappa(benchmark::State& state) {
 void BM_Parole_absl(benchmark::State& state) { paroleDellaMappa<absl::flat_hash_map<std::string, std::uint64_t>>(state); }
 void BM_Parole_std(benchmark::State& state) { paroleDellaMappa<std::unordered_map<std::string, std::uint64_t>>(state); }
 
-BENCHMARK(BM_Parole_aperta)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Parole_aperta, HashStd)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Parole_aperta, HashAbsl)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Parole_absl)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Parole_std)->Unit(benchmark::kMillisecond);
 

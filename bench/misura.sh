@@ -93,8 +93,8 @@ passo "open addressing against absl and the standard library: each group in a pr
 # machine's drift meets every side alike.
 rm -f build-bench/aperta-*.json
 k=0
-for gruppo in 'Milione_' 'Rubrica_(aperta<Scansione::lineare>|absl|std)$' 'Ricambio_' 'Parole_' 'Carico_' \
-    'Rubrica_(ascoltata|aperta<Scansione::lineare>)$'; do
+for gruppo in 'Milione_' 'Rubrica_(aperta<.*>|absl|std)$' 'Ricambio_' 'Parole_' 'Carico_' \
+    'Rubrica_(ascoltata|aperta<Scansione::lineare, HashStd>)$'; do
     k=$((k + 1))
     battito "${uno[@]}" build-bench/aperta/bench_aperta "${benchmark[@]}" --benchmark_filter="^BM_($gruppo)" \
         --benchmark_enable_random_interleaving=true \

@@ -20,14 +20,18 @@ CONFRONTI = [
      "BM_Milione_aperta<Scansione::lineare>", "BM_Milione_absl", "BM_Milione_std"),
     ("the same by doppia",
      "BM_Milione_aperta<Scansione::doppia>", "BM_Milione_absl", "BM_Milione_std"),
-    ("a phone book of 1,000,000 names, in the rule's slots by lineare: inserted, each found, 1,000,000 absent",
-     "BM_Rubrica_aperta<Scansione::lineare>", "BM_Rubrica_absl", "BM_Rubrica_std"),
+    ("a phone book of 1,000,000 names, in the rule's slots by lineare, keyed by std::hash: inserted, each found, 1,000,000 absent",
+     "BM_Rubrica_aperta<Scansione::lineare, HashStd>", "BM_Rubrica_absl", "BM_Rubrica_std"),
+    ("the same keyed by absl::Hash, absl's own",
+     "BM_Rubrica_aperta<Scansione::lineare, HashAbsl>", "BM_Rubrica_absl", "BM_Rubrica_std"),
     ("100,000 records in 111,109 slots by doppia, 300,000 steps that insert a key and remove the oldest",
      "BM_Ricambio_aperta<Scansione::doppia>", "BM_Ricambio_absl", "BM_Ricambio_std"),
     ("the same by lineare",
      "BM_Ricambio_aperta<Scansione::lineare>", "BM_Ricambio_absl", "BM_Ricambio_std"),
-    ("500,000 words counted, each by an update in place",
-     "BM_Parole_aperta", "BM_Parole_absl", "BM_Parole_std"),
+    ("500,000 words counted, each by an update in place, keyed by std::hash",
+     "BM_Parole_aperta<HashStd>", "BM_Parole_absl", "BM_Parole_std"),
+    ("the same keyed by absl::Hash",
+     "BM_Parole_aperta<HashAbsl>", "BM_Parole_absl", "BM_Parole_std"),
 ]
 # The goals: time at most 1.2 times absl's (1.5 the most accepted), never
 # above std's, and a peak heap at most absl's.
@@ -86,7 +90,7 @@ def ricambi(m):
 
 
 def ascolto(m):
-    a, b = "BM_Rubrica_ascoltata", "BM_Rubrica_aperta<Scansione::lineare>"
+    a, b = "BM_Rubrica_ascoltata", "BM_Rubrica_aperta<Scansione::lineare, HashStd>"
     if a not in m or b not in m:
         return ""
     return (f"The phone book heard by an Ascolto that counts its probes, walked probe by probe: "

@@ -180,11 +180,15 @@ struct Cammino {
     card kVuoto;
 };
 
-// scorri's walk from probe 1, in slot i, on, cammino holding what the home
-// slot gave it; apart, so that the home's check inlines where it is called.
+// scorri's walk from probe k, in slot i, on, cammino holding what the
+// probes before it met, eight slots at a time where eight follow one
+// another before the last slot, one by one near it; of each eight only
+// those whose byte is cercata, vuoto, or a lapide while none has been met
+// (when lapidi is true) are looked at. A function apart, so that scorri
+// inlines where it is called.
 template <class Uguale>
-Cammino scorriOltre(const unsigned char* c, card m, card i, unsigned char cercata, bool lapidi, Uguale uguale, Cammino cammino) {
-    for (card k = 1; k < m;) {
+Cammino scorriOltre(const unsigned char* c, card m, card i, card k, unsigned char cercata, bool lapidi, Uguale uguale, Cammino cammino) {
+    while (k < m) {
         std::uint64_t visti = 0;
         card quanti = 1;
         if (i + 7 <= m && m - k >= 8) {
@@ -223,33 +227,34 @@ Cammino scorriOltre(const unsigned char* c, card m, card i, unsigned char cercat
 }
 
 // A walk by lineare from slot casa + 1 of m slots, whose bytes are c[0] ..
-// c[m - 1] (slot i's is c[i - 1]): the home slot on its own, where most
-// walks end, so that its room can be read before its byte is known; then
-// eight slots at a time where eight follow one another before the last
-// slot, one by one near it. The slots are those of the probes, in their
-// order, and of each eight only those whose byte is cercata, vuoto, or a
-// lapide while none has been met (when lapidi is true) are looked at.
-// uguale(i) says whether slot i, whose byte is cercata, holds the value
-// sought.
+// c[m - 1] (slot i's is c[i - 1]), in the order of its probes: the first
+// eight one by one, where most walks end, so that a slot's room is read as
+// its byte is; then scorriOltre's. uguale(i) says whether slot i, whose
+// byte is cercata, holds the value sought.
 template <class Uguale>
 inline Cammino scorri(const unsigned char* c, card m, card casa, unsigned char cercata, bool lapidi, Uguale uguale) {
     Cammino cammino{0, 0, 0, 0, 0};
-    const int primo = static_cast<int>(casa + 1);
-    if (m == 0) {
-        return cammino;
+    card i = casa;
+    card k = 0;
+    for (; k < m && k < 8; k++) {
+        const unsigned char b = c[i];
+        const int posto = static_cast<int>(i + 1);
+        if (b == cercata && uguale(posto)) {
+            cammino.uguale = posto;
+            return cammino;
+        }
+        if (b == Controllo::vuoto) {
+            cammino.vuoto = posto;
+            cammino.kVuoto = k;
+            return cammino;
+        }
+        if (lapidi && b == Controllo::lapide && cammino.lapide == 0) {
+            cammino.lapide = posto;
+            cammino.kLapide = k;
+        }
+        i = i + 1 == m ? 0 : i + 1;
     }
-    if (c[casa] == cercata && uguale(primo)) {
-        cammino.uguale = primo;
-        return cammino;
-    }
-    if (c[casa] == Controllo::vuoto) {
-        cammino.vuoto = primo;
-        return cammino;
-    }
-    if (lapidi && c[casa] == Controllo::lapide) {
-        cammino.lapide = primo;
-    }
-    return scorriOltre(c, m, casa + 2 > m ? 1 : casa + 2, cercata, lapidi, uguale, cammino);
+    return k < m ? scorriOltre(c, m, i + 1, k, cercata, lapidi, uguale, cammino) : cammino;
 }
 
 }  // namespace tabellaAperta

@@ -119,6 +119,16 @@ private:
     int posto;
 };
 
+// Whether slot i of the rooms spazi holds a value equivalent to a, by the
+// key ch: what scorri asks of a table.
+template <class Chiave, class T>
+struct Uguale {
+    Chiave& ch;
+    const Vettore<Spazio<T>>& spazi;
+    const T& a;
+    bool operator()(int i) const { return ch.equivalenti(spazi[i].valore, a); }
+};
+
 // Where a value goes in a rebuild: its slot, 0 for none, and the probe
 // that reaches it.
 struct Meta {

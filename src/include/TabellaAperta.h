@@ -134,15 +134,14 @@ protected:
         return tabellaAperta::Giro(resto.di(h), scan == Scansione::doppia ? 1 + restoDelPasso.di(h) : 1, nCelle(), scan);
     }
 
-    // Walks the probes of a, of hash h, k = 0 .. m-1, past every lapide, to
-    // a vuoto slot or a value equivalent to a, compared if of a's impronta;
-    // nothing is copied. Unheard, lineare walks by Giro.h's scorri, eight
-    // slots at once, seeking a lapide for an insertion (lapidi); the others
-    // walk probe by probe, as an Ascolto hears them.
+    // Walks a's probes, of hash h, past every lapide, to a vuoto slot or an
+    // equivalent value, compared if of a's impronta, copying nothing: when
+    // unheard by lineare, Giro.h's scorri, seeking a lapide if lapidi; else
+    // probe by probe, as an Ascolto hears it.
     tabellaAperta::Cammino cammina(const T& a, card h, bool lapidi) {
         if (silenzioso && scan == Scansione::lineare) {
             const unsigned char cercata = tabellaAperta::Controllo::impronta(h);
-            return tabellaAperta::scorri(&controlli[1], nCelle(), resto.di(h), cercata, lapidi, Uguale{*this, a});
+            return tabellaAperta::scorri(&controlli[1], nCelle(), resto.di(h), cercata, lapidi, confronto(a));
         }
         return sondaPerSonda(a, h);
     }
@@ -176,15 +175,18 @@ protected:
         return c;
     }
 
-    // Whether slot i holds a value equivalent to a, for scorri.
-    struct Uguale {
-        TabellaAperta& t;
-        const T& a;
-        bool operator()(int i) const { return t.ch.equivalenti(t.spazi[i].valore, a); }
-    };
+    tabellaAperta::Uguale<Chiave, T> confronto(const T& a) { return tabellaAperta::Uguale<Chiave, T>{ch, spazi, a}; }
 
-    // The slot of the stored value equivalent to a; 0 when there is none.
-    int doveSta(const T& a) { return cammina(a, ch.hash(a), false).uguale; }
+    // The slot of the stored value equivalent to a, 0 for none: cammina's
+    // walk, written out so that the unheard lineare one inlines in a lookup.
+    int doveSta(const T& a) {
+        const card h = ch.hash(a);
+        if (silenzioso && scan == Scansione::lineare) {
+            const unsigned char cercata = tabellaAperta::Controllo::impronta(h);
+            return tabellaAperta::scorri(&controlli[1], nCelle(), resto.di(h), cercata, false, confronto(a)).uguale;
+        }
+        return sondaPerSonda(a, h).uguale;
+    }
 
     // Moves every record, in the order of the slots, then a copy of nuovo,
     // of hash hNuovo, if given (its slot in *dove), into m slots, each into
@@ -290,11 +292,10 @@ public:
     // The rule's slot count for n records by s (tabellaAperta::postiPer).
     static card postiPer(card n, Scansione s) { return tabellaAperta::postiPer(n, decimiDelCarico(s)); }
 
-    // The slot of probe k, from 0, for hash h, by Giro.h's sonda: the walks'.
+    // The slot of probe k, from 0, for hash h, by Giro.h's sonda (posto: for a).
     // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a hash and a probe number, h before k as in the rule
     int sonda(card h, card k) const { return tabellaAperta::sonda(h, k, nCelle(), scan); }
 
-    // The slot of probe k for a.
     int posto(const T& a, card k) { return sonda(ch.hash(a), k); }
 
     // aggiunta's insertion of a copy; refused, a gets the stored value.
@@ -393,7 +394,6 @@ public:
         return spazi[i].valore;
     }
 
-    // What hears the table's walks.
     Ascolto& ascolto() { return udito; }
 };
 
