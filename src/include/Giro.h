@@ -118,6 +118,7 @@ struct Giro {
     card passo;
     card crescita;
 
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the home, the step, the slots, as the rule names them
     Giro(card casa, card primoPasso, card m, Scansione s)
         : celle(m), i(casa), passo(m > 1 ? primoPasso : 0), crescita(s == Scansione::quadratica && m > 2 ? 2 : 0) {}
 
@@ -138,6 +139,7 @@ struct Giro {
 // it is multiplied: each factor is then below m <= INT_MAX < 2^31, so a
 // product stays below 2^62 and never wraps at 2^64, and the slot is right
 // for any k.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a hash and a probe number, h before k as in the rule
 inline int sonda(card h, card k, card m, Scansione s) {
     const card km = k % m;
     card passo = km;
@@ -187,6 +189,7 @@ struct Cammino {
 // (when lapidi is true) are looked at. A function apart, so that scorri
 // inlines where it is called.
 template <class Uguale>
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): slot and probe counts, named as the walk names them
 Cammino scorriOltre(const unsigned char* c, card m, card i, card k, unsigned char cercata, bool lapidi, Uguale uguale, Cammino cammino) {
     while (k < m) {
         std::uint64_t visti = 0;
@@ -232,6 +235,7 @@ Cammino scorriOltre(const unsigned char* c, card m, card i, card k, unsigned cha
 // its byte is; then scorriOltre's. uguale(i) says whether slot i, whose
 // byte is cercata, holds the value sought.
 template <class Uguale>
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the slots and the home, named as the walk names them
 inline Cammino scorri(const unsigned char* c, card m, card casa, unsigned char cercata, bool lapidi, Uguale uguale) {
     Cammino cammino{0, 0, 0, 0, 0};
     card i = casa;

@@ -65,7 +65,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Every divisor from 1 to 3,000, each of 64 numbers: the shifts of each
 // bit length.
 TEST(Resto, OgniDivisorePiccolo) {
-    std::mt19937_64 caso(7);
+    std::mt19937_64 caso(7);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
     for (card d = 1; d <= 3000; d++) {
         const Resto r(d);
         for (int i = 0; i < 64; i++) {
@@ -79,7 +79,7 @@ TEST(Resto, OgniDivisorePiccolo) {
 // probe after probe, on sonda's slot, for every m from 1 to 40, with hashes
 // near 0 and 2^64 and at random.
 TEST(Giro, OgniSondaEQuellaDellaFormula) {
-    std::mt19937_64 caso(11);
+    std::mt19937_64 caso(11);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
     for (const Scansione s : {Scansione::lineare, Scansione::quadratica, Scansione::doppia}) {
         for (card m = 1; m <= 40; m++) {
             for (const card h : {card{0}, card{1}, m - 1, m, UINT64_MAX, caso(), caso(), caso()}) {
@@ -93,6 +93,7 @@ TEST(Giro, OgniSondaEQuellaDellaFormula) {
 }
 
 // The walk of lineare one slot at a time, as the heard table makes it.
+// NOLINTNEXTLINE(bugprone-easily-swappable-parameters): as scorri's
 Cammino unoAllaVolta(const std::vector<unsigned char>& c, card casa, unsigned char cercata, bool lapidi,
                      const std::vector<bool>& uguale) {
     const card m = c.size();
@@ -122,7 +123,7 @@ Cammino unoAllaVolta(const std::vector<unsigned char>& c, card casa, unsigned ch
 // from every home, across the end of the slots, when the value sought is
 // there, when only its impronta is, and when the slots hold no vuoto one.
 TEST(Scorri, IncontraQuelloCheIncontraLaCamminataUnoAllaVolta) {
-    std::mt19937_64 caso(13);
+    std::mt19937_64 caso(13);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
     for (card m = 1; m <= 70; m++) {
         for (int prova = 0; prova < 40; prova++) {
             const unsigned char cercata = static_cast<unsigned char>(0x80 | caso() % 4);

@@ -399,7 +399,7 @@ TEST_P(ApertaSottoRicambio, LeCammineRestanoQuelleDeiRecord) {
     const Ricambio& c = GetParam();
     ChiaveValore ch;
     TabellaAperta<card, ContaVisite<card>> t(c.m, ch, c.scan);
-    std::mt19937_64 caso(20270101);
+    std::mt19937_64 caso(20270101);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
     std::deque<card> dentro;
     for (int i = 0; i < c.n; i++) {
         card v = caso();
@@ -1133,7 +1133,7 @@ TEST_P(ApertaAscoltataESilenziosa, FannoGliStessiPassi) {
     ChiaveMescolata ch;
     TabellaAperta<Contato, Silenzio<Contato>, ChiaveMescolata> silenziosa(1009, ch, GetParam().scan);
     TabellaAperta<Contato, ContaVisite<Contato>> ascoltata(1009, ch, GetParam().scan);
-    std::mt19937 caso(17);
+    std::mt19937 caso(17);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
     for (int passo = 0; passo < 6000; passo++) {
         const int k = static_cast<int>(caso() % 1100);
         const int op = static_cast<int>(caso() % 4);
