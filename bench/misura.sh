@@ -10,7 +10,8 @@
 # library installed alone into build-bench/prefisso, at -O2 with NDEBUG
 # (bench/aperta/). The runs' JSON and the plot go to
 # build-bench/benchmarks.json, build-bench/idiomi.json,
-# build-bench/aperta-*.json and build-bench/cerca.png. Each benchmark
+# build-bench/aperta-*.json (and all of them in build-bench/aperta.json)
+# and build-bench/cerca.png. Each benchmark
 # prints its line as it finishes, and a step that runs long says every
 # 10 s that it still runs, so the run is never silent for long.
 #
@@ -30,7 +31,7 @@ if [ -n "${BENCH_QUICK:-}" ]; then
     runs=1
     echo "== a quick pass, under a minute: its figures are too short to trust" >&2
 else
-    echo "== about $(((repetitions * 170 + 59) / 60)) minutes in all; BENCH_QUICK=1 makes a pass of under 30 s" >&2
+    echo "== about $(((repetitions * 170 + 59) / 60)) minutes in all; BENCH_QUICK=1 makes a pass of about half a minute" >&2
 fi
 
 # Says what is starting, and how long the previous step took.
@@ -100,7 +101,7 @@ for gruppo in 'Milione_' 'Rubrica_(aperta<.*>|absl|std)$' 'Ricambio_' 'Parole_' 
         --benchmark_enable_random_interleaving=true \
         --benchmark_out=build-bench/aperta-$k.json --benchmark_out_format=json >&2
 done
-python3 bench/rapporto_aperta.py build-bench/aperta-*.json
+python3 bench/rapporto_aperta.py --unisci build-bench/aperta.json build-bench/aperta-*.json
 echo
 passo "timing the whole program against cat, $runs interleaved runs"
 battito "${due[@]}" python3 bench/programma.py --runs "$runs" build-bench/schedario

@@ -6,10 +6,12 @@ under churn; what an Ascolto costs; and the cost of a search against the
 load, for each probing and for chaining, which docs/contenitori.md gives as
 the rule of the slot count.
 
-usage: rapporto_aperta.py RUN.json [RUN.json ...]
+usage: rapporto_aperta.py [--unisci ALL.json] RUN.json [RUN.json ...]
 
 Medians are used where a run has repetitions; the runs may hold different
-benchmarks, as bench/misura.sh makes them, one group to a run."""
+benchmarks, as bench/misura.sh makes them, one group to a run. With
+--unisci, the runs' benchmarks are also written into one file, under the
+first run's context, as docs/aperta.json keeps them."""
 import json
 import re
 import sys
@@ -112,10 +114,27 @@ def carichi(m):
     return "\n".join(righe)
 
 
+def unisci(percorso, percorsi):
+    """The runs' benchmarks, into one file under the first run's context."""
+    tutte = []
+    contesto = None
+    for p in percorsi:
+        with open(p) as f:
+            run = json.load(f)
+        contesto = contesto or run["context"]
+        tutte += run["benchmarks"]
+    with open(percorso, "w") as f:
+        json.dump({"context": contesto, "benchmarks": tutte}, f, indent=2)
+
+
 def main():
-    if len(sys.argv) < 2:
+    argomenti = sys.argv[1:]
+    if argomenti[:1] == ["--unisci"] and len(argomenti) > 2:
+        unisci(argomenti[1], argomenti[2:])
+        argomenti = argomenti[2:]
+    if not argomenti:
         sys.exit(__doc__)
-    m = misure(sys.argv[1:])
+    m = misure(argomenti)
     print("## TabellaAperta against absl::flat_hash_map and std::unordered_map\n")
     print(confronti(m))
     print("\n## The walks under churn\n")
