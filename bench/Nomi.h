@@ -1,7 +1,9 @@
-// The names that the benchmarks store and look up.
+// The names that the benchmarks store and look up, and the text whose
+// words they count.
 #ifndef NOMI_H
 #define NOMI_H
 
+#include <cstddef>
 #include <cstdint>
 #include <random>
 #include <set>
@@ -29,6 +31,32 @@ inline std::vector<std::string> nomi(std::size_t quanti, std::uint32_t seme) {
         }
     }
     return v;
+}
+
+// 500,000 words drawn from a vocabulary of 20,000 names in lower case, the
+// k-th most frequent with a weight of 1/k, as in a text; fixed seed. Drawn
+// once, at the first call.
+constexpr std::size_t vocabolario = 20000;
+
+inline const std::vector<std::string>& parole() {
+    static const std::vector<std::string> testo = [] {
+        std::vector<std::string> dizionario = nomi(vocabolario, 20261225);
+        for (std::string& s : dizionario) {
+            s[0] = static_cast<char>(s[0] - 'A' + 'a');
+        }
+        std::vector<double> pesi(vocabolario);
+        for (std::size_t k = 0; k < vocabolario; k++) {
+            pesi[k] = 1.0 / static_cast<double>(k + 1);
+        }
+        std::mt19937 gen(20261226);
+        std::discrete_distribution<std::size_t> scegli(pesi.begin(), pesi.end());
+        std::vector<std::string> t;
+        for (int k = 0; k < 500000; k++) {
+            t.push_back(dizionario[scegli(gen)]);
+        }
+        return t;
+    }();
+    return testo;
 }
 
 #endif

@@ -1,86 +1,109 @@
-// What TabellaAperta costs against what a user would pick instead, each
-// keyed by std::hash<std::string>:
-// - a million string keys in twice as many slots (a load of 0.5), each
-//   inserted and then looked up, against std::unordered_map given
-//   reserve(N): time, and the heap that each holds once filled;
-// - a phone book of 100,000 names, looked up a million times, half of the
-//   names absent, against std::unordered_map given reserve(N);
-// - 200,000 keys each inserted and at once removed again, in 10,007
-//   slots, against std::unordered_set: what the rebuild that clears the
-//   lapidi keeps cheap;
-// - the cost of a search against the load, for each probing and for
-//   chaining: time, and the slots or nodes that a search looks at, found
-//   and not found, for docs/contenitori.md's rule of the slot count;
-// - the table with an Ascolto that counts its probes, against the same
-//   table unheard, whose Silenzio compiles away.
+// What TabellaAperta costs against what a user would pick instead,
+// absl::flat_hash_map and std::unordered_map, each given reserve, built as a
+// program of one's own builds it (bench/aperta/: the headers as installed,
+// -O2 -DNDEBUG):
+// - a million random 64-bit keys at a load of 0.5, each inserted, each
+//   looked up in an order of its own, then a million keys absent;
+// - a phone book of a million names, a number each, in the rule's slots by
+//   lineare (riserva): inserted, each looked up, a million names absent;
+// - 100,000 records in 111,109 slots, a load of 0.9, by doppia and by
+//   lineare, then 300,000 steps that each insert a new key and remove the
+//   oldest: time, and the probes of an operation over the last 30,000
+//   steps, heard by an Ascolto, beside a miss among the same records with
+//   no lapide;
+// - 500,000 words counted by an update in place (trova);
+// - the phone book and the words keyed by std::hash, which the reference's
+//   examples take, and by absl::Hash, absl's own, which sets the table's
+//   work apart from its hash's;
+// - the most heap that each holds on the way, counted by this program's
+//   operator new;
+// - a search against the load, for each probing and for chaining, for
+//   docs/contenitori.md's rule of the slot count;
+// - the phone book with an Ascolto that counts its probes, beside the same
+//   table unheard.
 // Every benchmark checks a checksum of its work, and fails if it is wrong.
 #include <benchmark/benchmark.h>
 
+#include <absl/container/flat_hash_map.h>
+#include <absl/hash/hash.h>
 #include <malloc.h>
 
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
+#include <memory>
+#include <new>
 #include <random>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
-#include "contenitori.h"
+#include <schedario/contenitori.h>
+
 #include "Nomi.h"
+
+// --- the heap, counted ---
+
+// The bytes that operator new has handed out and not taken back, as the
+// allocator counts them, and the most of them since picco was last set.
+namespace {
+std::size_t inUso = 0;
+std::size_t picco = 0;
+
+void* prendi(std::size_t n) {
+    void* p = std::malloc(n == 0 ? 1 : n);
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    inUso += malloc_usable_size(p);
+    picco = std::max(picco, inUso);
+    return p;
+}
+
+void lascia(void* p) noexcept {
+    if (p != nullptr) {
+        inUso -= malloc_usable_size(p);
+        std::free(p);
+    }
+}
+}  // namespace
+
+void* operator new(std::size_t n) { return prendi(n); }
+void* operator new[](std::size_t n) { return prendi(n); }
+void operator delete(void* p) noexcept { lascia(p); }
+void operator delete[](void* p) noexcept { lascia(p); }
+void operator delete(void* p, std::size_t /*n*/) noexcept { lascia(p); }
+void operator delete[](void* p, std::size_t /*n*/) noexcept { lascia(p); }
 
 namespace {
 
-struct Voce {
-    std::string chiave;
-    int valore = 0;
-};
-
-class ChiaveStd : public ChiaveHash<Voce> {
+// The most heap held while it runs, above what was held when it began,
+// per record.
+class Picco {
 public:
-    card hash(const Voce& v) override { return std::hash<std::string>()(v.chiave); }
-    bool equivalenti(const Voce& a, const Voce& b) override { return a.chiave == b.chiave; }
+    Picco() : base(inUso) { picco = inUso; }
+    double perRecord(std::size_t n) const { return static_cast<double>(picco - base) / static_cast<double>(n); }
+
+private:
+    std::size_t base;
 };
 
-// The same key, counting its comparisons: the nodes that a chain's walk
-// looks at.
-class ChiaveContata : public ChiaveStd {
-public:
-    card confronti = 0;
-    bool equivalenti(const Voce& a, const Voce& b) override {
-        confronti++;
-        return ChiaveStd::equivalenti(a, b);
-    }
-};
-
-// Hears nothing but each probe, which it counts: the slots that a walk
-// looks at.
+// Hears nothing but each probe, which it counts.
+template <class T>
 struct ContaSonde {
     card sonde = 0;
-    void hash(const Voce& /*v*/, card /*h*/) {}
+    void hash(const T& /*v*/, card /*h*/) {}
     void visita(const Visita& /*v*/) { sonde++; }
     void messa(int /*i*/, card /*k*/) {}
     void ricostruita(card /*m*/) {}
     void spostata(int /*i*/, card /*k*/) {}
 };
 
-// 2n distinct names from a fixed seed: the first n stored, the others
-// looked up and not found.
-const std::vector<std::string>& chiavi(std::size_t n) {
-    static std::unordered_map<std::size_t, std::vector<std::string>> fatte;
-    auto it = fatte.find(n);
-    if (it == fatte.end()) {
-        it = fatte.emplace(n, nomi(2 * n, 20270101)).first;
-    }
-    return it->second;
-}
-
-// 0 .. n-1 shuffled, from a fixed seed: the order of the lookups. Lookups
-// come in an order of their own, not in the order the keys went in, which
-// would let a map read its nodes, allocated one after another, one after
-// another.
+// 0 .. n-1 shuffled, from a fixed seed: the order of the lookups, not that
+// of the insertions, which would let a map read its nodes in the order
+// they were allocated.
 const std::vector<std::size_t>& ordine(std::size_t n) {
     static std::unordered_map<std::size_t, std::vector<std::size_t>> fatti;
     auto it = fatti.find(n);
@@ -96,267 +119,537 @@ const std::vector<std::size_t>& ordine(std::size_t n) {
     return it->second;
 }
 
-// The sum of 1..n: the values of n keys, each its number from 1.
-long long sommaFinoA(std::size_t n) { return static_cast<long long>(n) * static_cast<long long>(n + 1) / 2; }
+// The sum of 0 .. n-1: the values of n keys, each its number from 0.
+std::uint64_t sommaFinoA(std::size_t n) { return static_cast<std::uint64_t>(n) * (n - 1) / 2; }
 
-// The heap in use, from the allocator's own count: the chunks handed out
-// and the blocks mapped on their own, overheads included.
-long long heapInUso() {
-    const struct mallinfo2 m = mallinfo2();
-    return static_cast<long long>(m.uordblks + m.hblkhd);
-}
-
-// --- a million keys at a load of 0.5 ---
+// --- a million random keys at a load of 0.5 ---
 
 constexpr std::size_t milione = 1000000;
 constexpr card postiDelMilione = 2000003;
 
-// Inserts the n keys, then finds each, in the order of the lookups; the
-// values found add up to the checksum.
-template <Scansione S>
-void BM_Aperta_milione(benchmark::State& state) {
-    const std::vector<std::string>& k = chiavi(milione);
-    const std::vector<std::size_t>& o = ordine(milione);
-    ChiaveStd ch;
-    for (auto _ : state) {
-        TabellaAperta<Voce> t(postiDelMilione, ch, S);
-        for (std::size_t i = 0; i < milione; i++) {
-            Voce v{k[i], static_cast<int>(i + 1)};
-            if (t.ins(v) != Inserimento::fatto) {
-                state.SkipWithError("a key was not stored");
+struct Coppia {
+    std::uint64_t chiave;
+    std::uint64_t valore;
+};
+
+class ChiaveCoppia final : public ChiaveHash<Coppia> {
+public:
+    card hash(const Coppia& c) override { return std::hash<std::uint64_t>()(c.chiave); }
+    bool equivalenti(const Coppia& a, const Coppia& b) override { return a.chiave == b.chiave; }
+};
+
+// 2n distinct keys from a fixed seed: the first n stored, the others
+// looked up and not found.
+const std::vector<std::uint64_t>& numeri(std::size_t n) {
+    static std::unordered_map<std::size_t, std::vector<std::uint64_t>> fatti;
+    auto it = fatti.find(n);
+    if (it == fatti.end()) {
+        std::mt19937_64 gen(20270102);
+        std::vector<std::uint64_t> v;
+        absl::flat_hash_map<std::uint64_t, bool> visti;
+        while (v.size() < 2 * n) {
+            const std::uint64_t x = gen();
+            if (visti.emplace(x, true).second) {
+                v.push_back(x);
             }
         }
-        long long somma = 0;
-        for (std::size_t i = 0; i < milione; i++) {
-            Voce v{k[o[i]], 0};
-            if (t.cerca(v)) {
-                somma += v.valore;
-            }
-        }
-        if (somma != sommaFinoA(milione)) {
-            state.SkipWithError("wrong checksum");
-        }
+        it = fatti.emplace(n, std::move(v)).first;
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long long>(milione));
+    return it->second;
 }
 
-void BM_Mappa_milione(benchmark::State& state) {
-    const std::vector<std::string>& k = chiavi(milione);
+// The work of each, through the three calls that it is given: a key and
+// its value stored, a key found (with its value) or not.
+template <class Nuova, class Metti, class Trova>
+void milioneDi(benchmark::State& state, Nuova nuova, Metti metti, Trova trova) {
+    const std::vector<std::uint64_t>& k = numeri(milione);
     const std::vector<std::size_t>& o = ordine(milione);
     for (auto _ : state) {
-        std::unordered_map<std::string, int> m;
-        m.reserve(milione);
+        const Picco p;
+        auto t = nuova();
         for (std::size_t i = 0; i < milione; i++) {
-            m.emplace(k[i], static_cast<int>(i + 1));
+            metti(*t, k[i], i);
         }
-        long long somma = 0;
+        std::uint64_t somma = 0;
+        std::uint64_t trovati = 0;
         for (std::size_t i = 0; i < milione; i++) {
-            const auto it = m.find(k[o[i]]);
+            trova(*t, k[o[i]], somma, trovati);
+        }
+        for (std::size_t i = 0; i < milione; i++) {
+            trova(*t, k[milione + i], somma, trovati);
+        }
+        if (somma != sommaFinoA(milione) || trovati != milione) {
+            state.SkipWithError("wrong checksum");
+        }
+        state.counters["picco"] = p.perRecord(milione);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(3 * milione));
+}
+
+template <Scansione S>
+void BM_Milione_aperta(benchmark::State& state) {
+    ChiaveCoppia ch;
+    typedef TabellaAperta<Coppia, Silenzio<Coppia>, ChiaveCoppia> Tabella;
+    milioneDi(
+        state, [&ch] { return std::unique_ptr<Tabella>(new Tabella(postiDelMilione, ch, S)); },
+        [&state](Tabella& t, std::uint64_t x, std::size_t i) {
+            if (!t.aggiungi(Coppia{x, i})) {
+                state.SkipWithError("a key was not stored");
+            }
+        },
+        [](Tabella& t, std::uint64_t x, std::uint64_t& somma, std::uint64_t& trovati) {
+            if (const Coppia* c = t.trova(Coppia{x, 0})) {
+                somma += c->valore;
+                trovati++;
+            }
+        });
+}
+
+template <class Mappa>
+void milioneDellaMappa(benchmark::State& state) {
+    milioneDi(
+        state,
+        [] {
+            std::unique_ptr<Mappa> m(new Mappa);
+            m->reserve(milione);
+            return m;
+        },
+        [](Mappa& m, std::uint64_t x, std::size_t i) { m.emplace(x, i); },
+        [](Mappa& m, std::uint64_t x, std::uint64_t& somma, std::uint64_t& trovati) {
+            const auto it = m.find(x);
             if (it != m.end()) {
                 somma += it->second;
+                trovati++;
             }
-        }
-        if (somma != sommaFinoA(milione)) {
-            state.SkipWithError("wrong checksum");
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<long long>(milione));
+        });
 }
 
-BENCHMARK_TEMPLATE(BM_Aperta_milione, Scansione::lineare)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Aperta_milione, Scansione::doppia)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Mappa_milione)->Unit(benchmark::kMillisecond);
+void BM_Milione_absl(benchmark::State& state) { milioneDellaMappa<absl::flat_hash_map<std::uint64_t, std::uint64_t>>(state); }
+void BM_Milione_std(benchmark::State& state) { milioneDellaMappa<std::unordered_map<std::uint64_t, std::uint64_t>>(state); }
 
-// The heap that each holds once the million keys are in: the table's two
-// arrays, the map's buckets and nodes. Neither grows after it is built,
-// given its size, so this is the peak too. The counter byte is per key.
-void BM_Memoria_aperta(benchmark::State& state) {
-    const std::vector<std::string>& k = chiavi(milione);
-    ChiaveStd ch;
-    for (auto _ : state) {
-        const long long prima = heapInUso();
-        TabellaAperta<Voce> t(postiDelMilione, ch, Scansione::lineare);
-        for (std::size_t i = 0; i < milione; i++) {
-            Voce v{k[i], 1};
-            if (t.ins(v) != Inserimento::fatto) {
-                state.SkipWithError("a key was not stored");
-            }
-        }
-        state.counters["byte"] = static_cast<double>(heapInUso() - prima) / milione;
-    }
-}
-
-void BM_Memoria_mappa(benchmark::State& state) {
-    const std::vector<std::string>& k = chiavi(milione);
-    for (auto _ : state) {
-        const long long prima = heapInUso();
-        std::unordered_map<std::string, int> m;
-        m.reserve(milione);
-        for (std::size_t i = 0; i < milione; i++) {
-            m.emplace(k[i], 1);
-        }
-        if (m.size() != milione) {
-            state.SkipWithError("a key was not stored");
-        }
-        state.counters["byte"] = static_cast<double>(heapInUso() - prima) / milione;
-    }
-}
-
-BENCHMARK(BM_Memoria_aperta)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_Memoria_mappa)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_TEMPLATE(BM_Milione_aperta, Scansione::lineare)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Milione_aperta, Scansione::doppia)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Milione_absl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Milione_std)->Unit(benchmark::kMillisecond);
 
 // --- the phone book ---
 
-constexpr std::size_t voci = 100000;
-constexpr std::size_t ricerche = 1000000;
+struct Voce {
+    std::string nome;
+    std::uint64_t numero;
+};
 
-// A million lookups, in turn a name of the book and a name that is not,
-// in the order of the lookups.
-template <class Trova>
-void cercaNellaRubrica(benchmark::State& state, Trova trova) {
-    const std::vector<std::string>& k = chiavi(voci);
-    const std::vector<std::size_t>& o = ordine(voci);
-    for (auto _ : state) {
-        long long trovate = 0;
-        for (std::size_t r = 0; r < ricerche; r++) {
-            const std::size_t i = o[(r / 2) % voci];
-            trovate += trova(k[r % 2 == 0 ? i : voci + i]) ? 1 : 0;
+// The hashes of a string: the standard library's, and absl's.
+struct HashStd {
+    card operator()(const std::string& s) const { return std::hash<std::string>()(s); }
+};
+struct HashAbsl {
+    card operator()(const std::string& s) const { return absl::Hash<std::string>()(s); }
+};
+
+template <class H>
+class ChiaveVoce final : public ChiaveHash<Voce> {
+public:
+    card hash(const Voce& v) override { return H()(v.nome); }
+    bool equivalenti(const Voce& a, const Voce& b) override { return a.nome == b.nome; }
+};
+
+// 2n distinct names: the first n in the book, the others not.
+const std::vector<std::string>& chiavi(std::size_t n) {
+    static std::unordered_map<std::size_t, std::vector<std::string>> fatte;
+    auto it = fatte.find(n);
+    if (it == fatte.end()) {
+        it = fatte.emplace(n, nomi(2 * n, 20270101)).first;
+    }
+    return it->second;
+}
+
+// The names as the table looks them up, by a Voce of the name alone, made
+// once beforehand as the maps' strings are.
+const std::vector<Voce>& cercate(std::size_t n) {
+    static std::unordered_map<std::size_t, std::vector<Voce>> fatte;
+    auto it = fatte.find(n);
+    if (it == fatte.end()) {
+        std::vector<Voce> v;
+        for (const std::string& nome : chiavi(n)) {
+            v.push_back(Voce{nome, 0});
         }
-        if (trovate != static_cast<long long>(ricerche / 2)) {
+        it = fatte.emplace(n, std::move(v)).first;
+    }
+    return it->second;
+}
+
+// A book of n names, each found in an order of its own, then n names
+// absent, through the table's calls or the maps'.
+template <class Nuova, class Metti, class Trova>
+void rubricaDi(benchmark::State& state, std::size_t n, Nuova nuova, Metti metti, Trova trova) {
+    const std::vector<std::string>& k = chiavi(n);
+    const std::vector<std::size_t>& o = ordine(n);
+    static_cast<void>(cercate(n));
+    for (auto _ : state) {
+        const Picco p;
+        auto t = nuova();
+        for (std::size_t i = 0; i < n; i++) {
+            metti(*t, k[i], i);
+        }
+        std::uint64_t somma = 0;
+        std::uint64_t trovati = 0;
+        for (std::size_t i = 0; i < n; i++) {
+            trova(*t, o[i], somma, trovati);
+        }
+        for (std::size_t i = 0; i < n; i++) {
+            trova(*t, n + i, somma, trovati);
+        }
+        if (somma != sommaFinoA(n) || trovati != n) {
             state.SkipWithError("wrong checksum");
         }
+        state.counters["picco"] = p.perRecord(n);
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<long long>(ricerche));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(3 * n));
 }
 
-// The phone book by S, its walks heard by Ascolto: nothing, by default.
-template <Scansione S, class Ascolto = Silenzio<Voce>>
+// The book by S, keyed by H, its walks heard by Ascolto: nothing, by
+// default.
+template <Scansione S, class H, class Ascolto = Silenzio<Voce>>
 void BM_Rubrica_aperta(benchmark::State& state) {
-    const std::vector<std::string>& k = chiavi(voci);
-    ChiaveStd ch;
-    TabellaAperta<Voce, Ascolto> t(2 * voci + 3, ch, S);
-    for (std::size_t i = 0; i < voci; i++) {
-        Voce v{k[i], static_cast<int>(i)};
-        if (t.ins(v) != Inserimento::fatto) {
-            state.SkipWithError("a name was not stored");
-        }
-    }
-    cercaNellaRubrica(state, [&t](const std::string& nome) {
-        Voce v{nome, 0};
-        return t.cerca(v);
-    });
-    // What the Ascolto heard is kept, so that its work is not left out.
-    benchmark::DoNotOptimize(t.ascolto());
+    ChiaveVoce<H> ch;
+    typedef TabellaAperta<Voce, Ascolto, ChiaveVoce<H>> Tabella;
+    const std::vector<Voce>& c = cercate(milione);
+    rubricaDi(
+        state, milione,
+        [&ch, &state] {
+            std::unique_ptr<Tabella> t(new Tabella(1, ch, S));
+            if (!t->riserva(milione)) {
+                state.SkipWithError("no room for the book");
+            }
+            return t;
+        },
+        [&state](Tabella& t, const std::string& nome, std::size_t i) {
+            if (!t.aggiungi(Voce{nome, i})) {
+                state.SkipWithError("a name was not stored");
+            }
+        },
+        [&c](Tabella& t, std::size_t i, std::uint64_t& somma, std::uint64_t& trovati) {
+            if (const Voce* v = t.trova(c[i])) {
+                somma += v->numero;
+                trovati++;
+            }
+        });
 }
 
-void BM_Rubrica_mappa(benchmark::State& state) {
-    const std::vector<std::string>& k = chiavi(voci);
-    std::unordered_map<std::string, int> m;
-    m.reserve(voci);
-    for (std::size_t i = 0; i < voci; i++) {
-        m.emplace(k[i], static_cast<int>(i));
-    }
-    cercaNellaRubrica(state, [&m](const std::string& nome) { return m.find(nome) != m.end(); });
+template <class Mappa>
+void rubricaDellaMappa(benchmark::State& state) {
+    const std::vector<std::string>& k = chiavi(milione);
+    rubricaDi(
+        state, milione,
+        [] {
+            std::unique_ptr<Mappa> m(new Mappa);
+            m->reserve(milione);
+            return m;
+        },
+        [](Mappa& m, const std::string& nome, std::size_t i) { m.emplace(nome, i); },
+        [&k](Mappa& m, std::size_t i, std::uint64_t& somma, std::uint64_t& trovati) {
+            const auto it = m.find(k[i]);
+            if (it != m.end()) {
+                somma += it->second;
+                trovati++;
+            }
+        });
 }
 
-BENCHMARK_TEMPLATE(BM_Rubrica_aperta, Scansione::lineare)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_Rubrica_aperta, Scansione::doppia)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Rubrica_mappa)->Unit(benchmark::kMillisecond);
+void BM_Rubrica_absl(benchmark::State& state) { rubricaDellaMappa<absl::flat_hash_map<std::string, std::uint64_t>>(state); }
+void BM_Rubrica_std(benchmark::State& state) { rubricaDellaMappa<std::unordered_map<std::string, std::uint64_t>>(state); }
+
+BENCHMARK_TEMPLATE(BM_Rubrica_aperta, Scansione::lineare, HashStd)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Rubrica_aperta, Scansione::lineare, HashAbsl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rubrica_absl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Rubrica_std)->Unit(benchmark::kMillisecond);
+
+// The book by lineare with ContaSonde listening: what an Ascolto costs,
+// where the table that nobody hears walks eight slots at a time.
+void BM_Rubrica_ascoltata(benchmark::State& state) { BM_Rubrica_aperta<Scansione::lineare, HashStd, ContaSonde<Voce>>(state); }
+
+BENCHMARK(BM_Rubrica_ascoltata)->Unit(benchmark::kMillisecond);
 
 // --- keys that come and go ---
 
-constexpr std::size_t vaEVieni = 200000;
-constexpr card postiDelVaEVieni = 10007;
+constexpr std::size_t dentro = 100000;
+constexpr card postiDelRicambio = 111109;
+constexpr std::size_t passiDelRicambio = 300000;
+constexpr std::size_t ultimiPassi = 30000;
+
+// dentro records, then passiDelRicambio steps that each insert the next
+// key and remove the oldest, timed; the keys are numeri's, and those past
+// the steps' are never stored.
+template <class Nuova, class Metti, class Togli>
+void ricambioDi(benchmark::State& state, Nuova nuova, Metti metti, Togli togli) {
+    const std::vector<std::uint64_t>& k = numeri(dentro + passiDelRicambio);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Picco p;
+        auto t = nuova();
+        for (std::size_t i = 0; i < dentro; i++) {
+            metti(*t, k[i]);
+        }
+        state.ResumeTiming();
+        std::size_t tolti = 0;
+        for (std::size_t s = 0; s < passiDelRicambio; s++) {
+            metti(*t, k[dentro + s]);
+            tolti += togli(*t, k[s]) ? 1 : 0;
+        }
+        if (tolti != passiDelRicambio) {
+            state.SkipWithError("a key did not come and go");
+        }
+        state.counters["picco"] = p.perRecord(dentro);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(passiDelRicambio));
+}
+
+// The probes of the open table's walks in the same steps, heard: of an
+// operation (an insertion, a miss, or a removal) over the last ultimiPassi
+// steps, of an insertion alone, and of a miss among the same records once
+// ridimensiona has cleared their lapidi.
+template <Scansione S>
+void sondeDelRicambio(benchmark::State& state) {
+    const std::vector<std::uint64_t>& k = numeri(dentro + passiDelRicambio);
+    ChiaveCoppia ch;
+    TabellaAperta<Coppia, ContaSonde<Coppia>, ChiaveCoppia> t(postiDelRicambio, ch, S);
+    for (std::size_t i = 0; i < dentro; i++) {
+        static_cast<void>(t.aggiungi(Coppia{k[i], 0}));
+    }
+    card operazioni = 0;
+    card inserimenti = 0;
+    for (std::size_t s = 0; s < passiDelRicambio; s++) {
+        if (s == passiDelRicambio - ultimiPassi) {
+            t.ascolto().sonde = 0;
+        }
+        const card prima = t.ascolto().sonde;
+        static_cast<void>(t.aggiungi(Coppia{k[dentro + s], 0}));
+        inserimenti += s >= passiDelRicambio - ultimiPassi ? t.ascolto().sonde - prima : 0;
+        static_cast<void>(t.canc(Coppia{k[s], 0}));
+    }
+    operazioni = t.ascolto().sonde;
+    if (!t.ridimensiona(postiDelRicambio)) {
+        state.SkipWithError("the records did not fit again");
+    }
+    t.ascolto().sonde = 0;
+    for (std::size_t i = 0; i < ultimiPassi; i++) {
+        static_cast<void>(t.trova(Coppia{k[dentro + passiDelRicambio + i], 0}));
+    }
+    state.counters["sonde"] = static_cast<double>(operazioni) / (2 * ultimiPassi);
+    state.counters["inserimento"] = static_cast<double>(inserimenti) / ultimiPassi;
+    state.counters["senzaLapidi"] = static_cast<double>(t.ascolto().sonde) / ultimiPassi;
+}
 
 template <Scansione S>
-void BM_VaEVieni_aperta(benchmark::State& state) {
-    const std::vector<std::string>& k = chiavi(vaEVieni);
-    ChiaveStd ch;
-    for (auto _ : state) {
-        TabellaAperta<Voce> t(postiDelVaEVieni, ch, S);
-        std::size_t tolte = 0;
-        for (std::size_t i = 0; i < vaEVieni; i++) {
-            Voce v{k[i], 0};
-            if (t.ins(v) == Inserimento::fatto && t.canc(v)) {
-                tolte++;
+void BM_Ricambio_aperta(benchmark::State& state) {
+    sondeDelRicambio<S>(state);
+    ChiaveCoppia ch;
+    typedef TabellaAperta<Coppia, Silenzio<Coppia>, ChiaveCoppia> Tabella;
+    ricambioDi(
+        state, [&ch] { return std::unique_ptr<Tabella>(new Tabella(postiDelRicambio, ch, S)); },
+        [&state](Tabella& t, std::uint64_t x) {
+            if (!t.aggiungi(Coppia{x, 0})) {
+                state.SkipWithError("a key was not stored");
             }
-        }
-        if (tolte != vaEVieni || t.n() != 0) {
-            state.SkipWithError("a key did not come and go");
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<long long>(vaEVieni));
+        },
+        [](Tabella& t, std::uint64_t x) { return t.canc(Coppia{x, 0}); });
 }
 
-void BM_VaEVieni_insieme(benchmark::State& state) {
-    const std::vector<std::string>& k = chiavi(vaEVieni);
-    for (auto _ : state) {
-        std::unordered_set<std::string> s(postiDelVaEVieni);
-        std::size_t tolte = 0;
-        for (std::size_t i = 0; i < vaEVieni; i++) {
-            if (s.insert(k[i]).second) {
-                tolte += s.erase(k[i]);
-            }
-        }
-        if (tolte != vaEVieni || !s.empty()) {
-            state.SkipWithError("a key did not come and go");
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<long long>(vaEVieni));
+template <class Mappa>
+void ricambioDellaMappa(benchmark::State& state) {
+    ricambioDi(
+        state,
+        [] {
+            std::unique_ptr<Mappa> m(new Mappa);
+            m->reserve(dentro);
+            return m;
+        },
+        [](Mappa& m, std::uint64_t x) { m.emplace(x, 0); }, [](Mappa& m, std::uint64_t x) { return m.erase(x) == 1; });
 }
 
-BENCHMARK_TEMPLATE(BM_VaEVieni_aperta, Scansione::lineare)->Unit(benchmark::kMillisecond);
-BENCHMARK_TEMPLATE(BM_VaEVieni_aperta, Scansione::doppia)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_VaEVieni_insieme)->Unit(benchmark::kMillisecond);
+void BM_Ricambio_absl(benchmark::State& state) { ricambioDellaMappa<absl::flat_hash_map<std::uint64_t, std::uint64_t>>(state); }
+void BM_Ricambio_std(benchmark::State& state) { ricambioDellaMappa<std::unordered_map<std::uint64_t, std::uint64_t>>(state); }
+
+BENCHMARK_TEMPLATE(BM_Ricambio_aperta, Scansione::doppia)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Ricambio_aperta, Scansione::lineare)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ricambio_absl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Ricambio_std)->Unit(benchmark::kMillisecond);
+
+// --- the word count ---
+
+struct Parola {
+    std::string testo;
+    std::uint64_t volte;
+};
+
+template <class H>
+class ChiaveParola final : public ChiaveHash<Parola> {
+public:
+    card hash(const Parola& p) override { return H()(p.testo); }
+    bool equivalenti(const Parola& a, const Parola& b) override { return a.testo == b.testo; }
+};
+
+// Each word of the text counted, with room for the vocabulary; the counts
+// add up to the words, one for each distinct word.
+template <class Nuova, class Conta, class Somma>
+void paroleDi(benchmark::State& state, Nuova nuova, Conta conta, Somma somma) {
+    const std::vector<std::string>& testo = parole();
+    for (auto _ : state) {
+        const Picco p;
+        auto t = nuova();
+        for (std::size_t i = 0; i < testo.size(); i++) {
+            conta(*t, i);
+        }
+        std::uint64_t totale = 0;
+        std::size_t distinte = 0;
+        somma(*t, totale, distinte);
+        if (totale != testo.size() || distinte == 0 || distinte > vocabolario) {
+            state.SkipWithError("wrong counts");
+        }
+        state.counters["distinte"] = static_cast<double>(distinte);
+        state.counters["picco"] = p.perRecord(distinte);
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(testo.size()));
+}
+
+// Each word as the table looks it up, made once beforehand as the maps'
+// strings are.
+const std::vector<Parola>& paroleCercate() {
+    static const std::vector<Parola> v = [] {
+        std::vector<Parola> w;
+        for (const std::string& s : parole()) {
+            w.push_back(Parola{s, 0});
+        }
+        return w;
+    }();
+    return v;
+}
+
+// A word seen counts one more in place, found by one walk; a new one goes
+// in with a count of 1. The words keyed by H.
+template <class H>
+void BM_Parole_aperta(benchmark::State& state) {
+    ChiaveParola<H> ch;
+    typedef TabellaAperta<Parola, Silenzio<Parola>, ChiaveParola<H>> Tabella;
+    const std::vector<Parola>& c = paroleCercate();
+    paroleDi(
+        state,
+        [&ch, &state] {
+            std::unique_ptr<Tabella> t(new Tabella(1, ch, Scansione::lineare));
+            if (!t->riserva(vocabolario)) {
+                state.SkipWithError("no room for the words");
+            }
+            return t;
+        },
+        [&c, &state](Tabella& t, std::size_t i) {
+            if (Parola* p = t.trova(c[i])) {
+                p->volte++;
+            } else if (!t.aggiungi(Parola{c[i].testo, 1})) {
+                state.SkipWithError("a word was not stored");
+            }
+        },
+        [](Tabella& t, std::uint64_t& totale, std::size_t& distinte) {
+            for (const Parola& p : t) {
+                totale += p.volte;
+                distinte++;
+            }
+        });
+}
+
+template <class Mappa>
+void paroleDellaMappa(benchmark::State& state) {
+    const std::vector<std::string>& testo = parole();
+    paroleDi(
+        state,
+        [] {
+            std::unique_ptr<Mappa> m(new Mappa);
+            m->reserve(vocabolario);
+            return m;
+        },
+        [&testo](Mappa& m, std::size_t i) { m[testo[i]]++; },
+        [](Mappa& m, std::uint64_t& totale, std::size_t& distinte) {
+            for (const auto& p : m) {
+                totale += p.second;
+                distinte++;
+            }
+        });
+}
+
+void BM_Parole_absl(benchmark::State& state) { paroleDellaMappa<absl::flat_hash_map<std::string, std::uint64_t>>(state); }
+void BM_Parole_std(benchmark::State& state) { paroleDellaMappa<std::unordered_map<std::string, std::uint64_t>>(state); }
+
+BENCHMARK_TEMPLATE(BM_Parole_aperta, HashStd)->Unit(benchmark::kMillisecond);
+BENCHMARK_TEMPLATE(BM_Parole_aperta, HashAbsl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Parole_absl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Parole_std)->Unit(benchmark::kMillisecond);
 
 // --- a search against the load ---
 
 constexpr card postiDelCarico = 100003;
 
-// The keys of a load of percento/100 in postiDelCarico slots or cells.
+// The names of a load of percento/100 in postiDelCarico slots or cells.
 std::size_t chiaviDelCarico(long long percento) {
     return static_cast<std::size_t>(postiDelCarico * static_cast<card>(percento) / 100);
 }
 
-// A search for every key stored (trovato) or for as many keys that are not
-// (assente), each timed; the counters: the slots or nodes that a search
+class ChiaveNome : public ChiaveHash<Voce> {
+public:
+    card hash(const Voce& v) override { return std::hash<std::string>()(v.nome); }
+    bool equivalenti(const Voce& a, const Voce& b) override { return a.nome == b.nome; }
+};
+
+// The same key, counting its comparisons: the nodes that a chain's walk
+// looks at.
+class ChiaveContata : public ChiaveNome {
+public:
+    card confronti = 0;
+    bool equivalenti(const Voce& a, const Voce& b) override {
+        confronti++;
+        return ChiaveNome::equivalenti(a, b);
+    }
+};
+
+// A search for every name stored (trovato) or for as many names that are
+// not (assente), each timed by cerca, which copies a hit back as the
+// chained table's does; the counters: the slots or nodes that a search
 // looks at, counted on the same table with an ear for them, and the load.
-// The keys that quadratica finds no room for are not stored, nor sought.
+// The names that quadratica finds no room for are not stored, nor sought.
 template <Scansione S>
 void BM_Carico_aperta(benchmark::State& state) {
     const bool trovato = state.range(1) == 1;
     const std::size_t n = chiaviDelCarico(state.range(0));
     const std::vector<std::string>& k = chiavi(n);
-    ChiaveStd ch;
+    ChiaveNome ch;
     TabellaAperta<Voce> t(postiDelCarico, ch, S);
-    TabellaAperta<Voce, ContaSonde> contata(postiDelCarico, ch, S);
-    std::vector<Voce> cercate;
+    TabellaAperta<Voce, ContaSonde<Voce>> contata(postiDelCarico, ch, S);
+    std::vector<Voce> cercati;
     for (std::size_t i = 0; i < n; i++) {
         Voce v{k[i], 1};
         Voce w = v;
         if (t.ins(v) == Inserimento::fatto && contata.ins(w) == Inserimento::fatto) {
-            cercate.push_back(Voce{k[trovato ? i : n + i], 0});
+            cercati.push_back(Voce{k[trovato ? i : n + i], 0});
         }
     }
     contata.ascolto().sonde = 0;
-    for (Voce v : cercate) {
+    for (Voce v : cercati) {
         benchmark::DoNotOptimize(contata.cerca(v));
     }
     for (auto _ : state) {
-        long long somma = 0;
-        for (const Voce& c : cercate) {
+        std::uint64_t somma = 0;
+        for (const Voce& c : cercati) {
             Voce v = c;
             if (t.cerca(v)) {
-                somma += v.valore;
+                somma += v.numero;
             }
         }
-        if (somma != (trovato ? static_cast<long long>(cercate.size()) : 0)) {
+        if (somma != (trovato ? cercati.size() : 0)) {
             state.SkipWithError("wrong checksum");
         }
     }
-    state.counters["sonde"] = static_cast<double>(contata.ascolto().sonde) / static_cast<double>(cercate.size());
+    state.counters["sonde"] = static_cast<double>(contata.ascolto().sonde) / static_cast<double>(cercati.size());
     state.counters["alfa"] = static_cast<double>(t.n()) / static_cast<double>(postiDelCarico);
-    state.SetItemsProcessed(state.iterations() * static_cast<long long>(cercate.size()));
+    state.SetItemsProcessed(state.iterations() * static_cast<long long>(cercati.size()));
 }
 
 void BM_Carico_catene(benchmark::State& state) {
@@ -369,24 +662,24 @@ void BM_Carico_catene(benchmark::State& state) {
         Voce v{k[i], 1};
         t.ins(v);
     }
-    std::vector<Voce> cercate;
+    std::vector<Voce> cercati;
     for (std::size_t i = 0; i < n; i++) {
-        cercate.push_back(Voce{k[trovato ? i : n + i], 0});
+        cercati.push_back(Voce{k[trovato ? i : n + i], 0});
     }
     ch.confronti = 0;
-    for (Voce v : cercate) {
+    for (Voce v : cercati) {
         benchmark::DoNotOptimize(t.cerca(v));
     }
     const card confronti = ch.confronti;
     for (auto _ : state) {
-        long long somma = 0;
-        for (const Voce& c : cercate) {
+        std::uint64_t somma = 0;
+        for (const Voce& c : cercati) {
             Voce v = c;
             if (t.cerca(v)) {
-                somma += v.valore;
+                somma += v.numero;
             }
         }
-        if (somma != (trovato ? static_cast<long long>(n) : 0)) {
+        if (somma != (trovato ? n : 0)) {
             state.SkipWithError("wrong checksum");
         }
     }
@@ -408,15 +701,6 @@ BENCHMARK_TEMPLATE(BM_Carico_aperta, Scansione::lineare)->Apply(carichi);
 BENCHMARK_TEMPLATE(BM_Carico_aperta, Scansione::quadratica)->Apply(carichi);
 BENCHMARK_TEMPLATE(BM_Carico_aperta, Scansione::doppia)->Apply(carichi);
 BENCHMARK(BM_Carico_catene)->Apply(carichi);
-
-// --- heard, and unheard ---
-
-// A million lookups, half of them absent, in the phone book by lineare,
-// with ContaSonde listening: beside BM_Rubrica_aperta<lineare>, what an
-// Ascolto costs, and that Silenzio costs nothing.
-void BM_Rubrica_ascoltata(benchmark::State& state) { BM_Rubrica_aperta<Scansione::lineare, ContaSonde>(state); }
-
-BENCHMARK(BM_Rubrica_ascoltata)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

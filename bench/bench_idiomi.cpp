@@ -195,31 +195,10 @@ BENCHMARK_TEMPLATE(BM_Spargimento, HashStd)->Apply(celleDeboli);
 
 // --- a word counter ---
 
-// 500,000 words drawn from 20,000, the k-th most frequent with a weight of
-// 1/k, as in a text; fixed seed.
-constexpr std::size_t vocabolario = 20000;
+// The text of Nomi.h, and the cells of the table that counts its words.
 constexpr card celleDelContatore = 32768;
 
-const std::vector<std::string>& testo() {
-    static const std::vector<std::string> parole = [] {
-        std::vector<std::string> dizionario = nomi(vocabolario, 20261225);
-        for (std::string& s : dizionario) {
-            s[0] = static_cast<char>(s[0] - 'A' + 'a');
-        }
-        std::vector<double> pesi(vocabolario);
-        for (std::size_t k = 0; k < vocabolario; k++) {
-            pesi[k] = 1.0 / static_cast<double>(k + 1);
-        }
-        std::mt19937 gen(20261226);
-        std::discrete_distribution<std::size_t> scegli(pesi.begin(), pesi.end());
-        std::vector<std::string> t;
-        for (int k = 0; k < 500000; k++) {
-            t.push_back(dizionario[scegli(gen)]);
-        }
-        return t;
-    }();
-    return parole;
-}
+const std::vector<std::string>& testo() { return parole(); }
 
 // The number of distinct words of the text, counted once by std::set.
 std::size_t distinte() {

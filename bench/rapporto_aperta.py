@@ -1,29 +1,46 @@
 #!/usr/bin/env python3
 """Turns runs of bench_aperta's JSON output into its figures, printed as
-Markdown: TabellaAperta's four ratios to the standard library's
-containers, each beside its goal, and the cost of a search against the
-load, for each probing and for chaining, which docs/contenitori.md gives
-as the rule of the slot count.
+Markdown: TabellaAperta's time and peak heap against absl::flat_hash_map
+and std::unordered_map, each ratio beside its goal; the probes of the walks
+under churn; what an Ascolto costs; and the cost of a search against the
+load, for each probing and for chaining, which docs/contenitori.md gives as
+the rule of the slot count.
 
-usage: rapporto_aperta.py RUN.json [RUN.json ...]
+usage: rapporto_aperta.py [--unisci ALL.json] RUN.json [RUN.json ...]
 
 Medians are used where a run has repetitions; the runs may hold different
-benchmarks, as bench/misura.sh makes them, one pair to a run."""
+benchmarks, as bench/misura.sh makes them, one group to a run. With
+--unisci, the runs' benchmarks are also written into one file, under the
+first run's context, as docs/aperta.json keeps them."""
 import json
 import re
 import sys
 
-# (what, numerator, denominator, the counter compared or None for time, goal)
-RAPPORTI = [
-    ("1,000,000 keys at a load of 0.5, inserted then each looked up: lineare / unordered_map with reserve",
-     "BM_Aperta_milione<Scansione::lineare>", "BM_Mappa_milione", None, 0.8),
-    ("the phone book, 100,000 names at a load of 0.5, 1,000,000 lookups, half absent: lineare / unordered_map with reserve",
-     "BM_Rubrica_aperta<Scansione::lineare>", "BM_Rubrica_mappa", None, 0.8),
-    ("200,000 keys each inserted and removed in 10,007 slots: doppia / unordered_set",
-     "BM_VaEVieni_aperta<Scansione::doppia>", "BM_VaEVieni_insieme", None, 2.0),
-    ("the heap held at a load of 0.5, a million keys: lineare / unordered_map with reserve",
-     "BM_Memoria_aperta/iterations:1", "BM_Memoria_mappa/iterations:1", "byte", 1.2),
+# (what, the table's benchmark, absl's, std's)
+CONFRONTI = [
+    ("1,000,000 random 64-bit keys at a load of 0.5 by lineare: inserted, each found, 1,000,000 absent",
+     "BM_Milione_aperta<Scansione::lineare>", "BM_Milione_absl", "BM_Milione_std"),
+    ("the same by doppia",
+     "BM_Milione_aperta<Scansione::doppia>", "BM_Milione_absl", "BM_Milione_std"),
+    ("a phone book of 1,000,000 names, in the rule's slots by lineare, keyed by std::hash: inserted, each found, 1,000,000 absent",
+     "BM_Rubrica_aperta<Scansione::lineare, HashStd>", "BM_Rubrica_absl", "BM_Rubrica_std"),
+    ("the same keyed by absl::Hash, absl's own",
+     "BM_Rubrica_aperta<Scansione::lineare, HashAbsl>", "BM_Rubrica_absl", "BM_Rubrica_std"),
+    ("100,000 records in 111,109 slots by doppia, 300,000 steps that insert a key and remove the oldest",
+     "BM_Ricambio_aperta<Scansione::doppia>", "BM_Ricambio_absl", "BM_Ricambio_std"),
+    ("the same by lineare",
+     "BM_Ricambio_aperta<Scansione::lineare>", "BM_Ricambio_absl", "BM_Ricambio_std"),
+    ("500,000 words counted, each by an update in place, keyed by std::hash",
+     "BM_Parole_aperta<HashStd>", "BM_Parole_absl", "BM_Parole_std"),
+    ("the same keyed by absl::Hash",
+     "BM_Parole_aperta<HashAbsl>", "BM_Parole_absl", "BM_Parole_std"),
 ]
+# The goals: time at most 1.2 times absl's (1.5 the most accepted), never
+# above std's, and a peak heap at most absl's.
+META_ABSL = 1.2
+META_STD = 1.0
+META_HEAP = 1.0
+RICAMBI = [("doppia", "BM_Ricambio_aperta<Scansione::doppia>"), ("lineare", "BM_Ricambio_aperta<Scansione::lineare>")]
 METODI = [("catene", "BM_Carico_catene"), ("lineare", "BM_Carico_aperta<Scansione::lineare>"),
           ("quadratica", "BM_Carico_aperta<Scansione::quadratica>"), ("doppia", "BM_Carico_aperta<Scansione::doppia>")]
 
@@ -43,17 +60,43 @@ def misure(percorsi):
     return scelte
 
 
-def valore(b, contatore):
-    return b[contatore] if contatore else b["real_time"]
+def ms(b):
+    """A benchmark's time, in milliseconds, whatever unit it reports."""
+    return b["real_time"] * {"ns": 1e-6, "us": 1e-3, "ms": 1, "s": 1e3}[b["time_unit"]]
 
 
-def rapporti(m):
-    righe = ["| ratio | measured | goal |", "|---|---:|---:|"]
-    for cosa, a, b, contatore, meta in RAPPORTI:
-        if a in m and b in m:
-            r = valore(m[a], contatore) / valore(m[b], contatore)
-            righe.append(f"| {cosa} | {r:.2f} | {meta:g} or less{'' if r <= meta else ', missed'} |")
+def segna(r, meta):
+    return f"{r:.2f}" if r <= meta else f"{r:.2f} (missed)"
+
+
+def confronti(m):
+    righe = ["| work | TabellaAperta, ms | absl, ms | std, ms | against absl (goal 1.2) | against std (goal 1.0) "
+             "| peak heap, bytes a record: TabellaAperta, absl | heap against absl (goal 1.0) |",
+             "|---|---:|---:|---:|---:|---:|---:|---:|"]
+    for cosa, a, absl, std in CONFRONTI:
+        if a in m and absl in m and std in m:
+            ta, tb, tc = ms(m[a]), ms(m[absl]), ms(m[std])
+            pa, pb = m[a]["picco"], m[absl]["picco"]
+            righe.append(f"| {cosa} | {ta:.1f} | {tb:.1f} | {tc:.1f} | {segna(ta / tb, META_ABSL)} | {segna(ta / tc, META_STD)} "
+                         f"| {pa:.1f}, {pb:.1f} | {segna(pa / pb, META_HEAP)} |")
     return "\n".join(righe)
+
+
+def ricambi(m):
+    righe = ["| method | probes an operation, last 30,000 steps | an insertion (a miss) | a miss, the same records with no lapide |",
+             "|---|---:|---:|---:|"]
+    for nome, b in RICAMBI:
+        if b in m:
+            righe.append(f"| {nome} | {m[b]['sonde']:.2f} | {m[b]['inserimento']:.2f} | {m[b]['senzaLapidi']:.2f} |")
+    return "\n".join(righe)
+
+
+def ascolto(m):
+    a, b = "BM_Rubrica_ascoltata", "BM_Rubrica_aperta<Scansione::lineare, HashStd>"
+    if a not in m or b not in m:
+        return ""
+    return (f"The phone book heard by an Ascolto that counts its probes, walked probe by probe: "
+            f"{ms(m[a]):.1f} ms, {ms(m[a]) / ms(m[b]):.2f} times the table that nobody hears ({ms(m[b]):.1f} ms).")
 
 
 def carichi(m):
@@ -71,12 +114,33 @@ def carichi(m):
     return "\n".join(righe)
 
 
+def unisci(percorso, percorsi):
+    """The runs' benchmarks, into one file under the first run's context."""
+    tutte = []
+    contesto = None
+    for p in percorsi:
+        with open(p) as f:
+            run = json.load(f)
+        contesto = contesto or run["context"]
+        tutte += run["benchmarks"]
+    with open(percorso, "w") as f:
+        json.dump({"context": contesto, "benchmarks": tutte}, f, indent=2)
+
+
 def main():
-    if len(sys.argv) < 2:
+    argomenti = sys.argv[1:]
+    if argomenti[:1] == ["--unisci"] and len(argomenti) > 2:
+        unisci(argomenti[1], argomenti[2:])
+        argomenti = argomenti[2:]
+    if not argomenti:
         sys.exit(__doc__)
-    m = misure(sys.argv[1:])
-    print("## TabellaAperta against the standard library\n")
-    print(rapporti(m))
+    m = misure(argomenti)
+    print("## TabellaAperta against absl::flat_hash_map and std::unordered_map\n")
+    print(confronti(m))
+    print("\n## The walks under churn\n")
+    print(ricambi(m))
+    print("\n## An Ascolto\n")
+    print(ascolto(m))
     print("\n## A search against the load\n")
     print(carichi(m))
 

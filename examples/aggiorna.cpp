@@ -2,7 +2,9 @@
 // item's name. ins refuses a key that is stored already, and cerca hands
 // back a copy, so changing a stored value takes two steps: canc removes
 // the old value, then ins stores the new one; in a TabellaHash, and in a
-// TabellaAperta, whose results say whether each step was done.
+// TabellaAperta, whose results say whether each step was done. A
+// TabellaAperta also points at the value it holds (trova), whose quantity,
+// which its key does not read, changes in place, in one walk.
 #include <schedario/contenitori.h>
 
 #include <iostream>
@@ -71,5 +73,12 @@ int main() {
         std::cout << "aperta, +50: " << (esito == Inserimento::fatto ? "fatto" : "non fatto") << ", "
                   << quanti(scaffale, "bulloni") << " bulloni\n";
     }
+
+    // In one walk: the stored value itself, through trova's pointer. Its
+    // key, the name, must stay as it is.
+    if (Scorta* s = scaffale.trova(Scorta{"bulloni", 0})) {
+        s->quantita += 50;
+    }
+    std::cout << "aperta, trova e +50: " << quanti(scaffale, "bulloni") << " bulloni\n";
     return 0;
 }

@@ -17,8 +17,11 @@
 # archive of the tree) and riferimenti (each command of the README and
 # docs/ that names a git ref, and each FetchContent_Declare there, run in
 # a fresh clone, which has the branch main and no tag; a commit that
-# GIT_TAG pins must hold every header and example, and its own examples
-# build there); all of them by
+# GIT_TAG pins must hold today's headers and every example, and its own
+# examples build there) and avvisi (every example, and a program that
+# calls every member of both tables, built with -Wall -Wextra -Werror,
+# with and without NDEBUG, by g++ and by clang++, the headers taken as a
+# subproject takes them, not as system headers); all of them by
 # default. find_package and pkg-config run the README's own commands for a
 # library installed under ~/.local, with HOME in a temporary directory,
 # and the README's uninstall must then empty it.
@@ -264,9 +267,9 @@ comandi_git() {
 dichiarazioni() { awk '/^```/ { cmake = /^```cmake/; next } cmake && /^FetchContent_Declare\(/' "$1"; }
 
 # The commit $3 that a FetchContent_Declare of $1 pins, in the clone $2:
-# it must hold every header that contenitori.h lists and every example of
-# this tree, and its own examples, fetched at that commit, must build and
-# print what they should.
+# it must hold every header that contenitori.h lists, as they are today,
+# and every example of this tree, and its own examples, fetched at that
+# commit, must build and print what they should.
 fissato() {
     local doc=$1 clone=$2 pin=$3 h e f ingresso mancano=() n=0
     for h in contenitori.h $(sed -n 's/^#include "\(.*\)"$/\1/p' "$sorgenti/src/include/contenitori.h"); do
@@ -277,6 +280,8 @@ fissato() {
     done
     [ ${#mancano[@]} -eq 0 ] ||
         { echo "$doc: the commit that GIT_TAG pins, $pin, has no ${mancano[*]}: move the pin (docs/rilascio.md)"; return 1; }
+    git -C "$clone" diff --quiet "$pin" HEAD -- src/include ||
+        { echo "$doc: the headers at the commit that GIT_TAG pins, $pin, are not today's: move the pin (docs/rilascio.md)"; return 1; }
     rm -rf "$t/fissato" && mkdir "$t/fissato"
     git -C "$clone" archive "$pin" examples | tar -xf - -C "$t/fissato"
     cmake -S "$t/fissato/examples" -B "$t/fissato/build" -DSCHEDARIO_DA=FetchContent \
@@ -352,9 +357,75 @@ FINE
     echo "refs: the $c commands of the README and docs/ that name a git ref or fetch schedario work in a fresh clone"
 }
 
+# Every example, and a program that calls every member of both tables,
+# compiled by g++ and by clang++ with -Wall -Wextra -Werror, at -O2 with
+# NDEBUG and at -O0 without: the headers come by -I, as add_subdirectory
+# and FetchContent give them, so that nothing of theirs is hushed as a
+# system header's would be.
+modo_avvisi() {
+    local cxx ndebug e f n=0
+    mkdir -p "$t/avvisi/schedario"
+    cp "$sorgenti"/src/include/*.h "$t/avvisi/schedario/"
+    cat >"$t/avvisi/entrambe.cpp" <<'FINE'
+#include <schedario/contenitori.h>
+
+class Chiave final : public ChiaveHash<card> {
+public:
+    card hash(const card& v) override { return v; }
+    bool equivalenti(const card& a, const card& b) override { return a == b; }
+};
+
+int main() {
+    Chiave chiave;
+    TabellaHash<card> catene(7, chiave);
+    card v = 3;
+    catene.ins(v);
+    int somma = catene.cella(v) + (catene.cerca(v) ? 1 : 0) + (catene.canc(v) ? 1 : 0);
+    for (int i = 1; i <= static_cast<int>(catene.nCelle()); i++) {
+        somma += cellaDi(catene, i).getTesta() != nullptr ? 1 : 0;
+    }
+    catene.svuota();
+    TabellaAperta<card, Silenzio<card>, Chiave> aperta(7, chiave, Scansione::doppia);
+    aperta.crescita(!aperta.crescita());
+    card w = 4;
+    somma += aperta.ins(w) == Inserimento::fatto ? 1 : 0;
+    somma += aperta.aggiungi(card{5}) ? 1 : 0;
+    somma += aperta.aggiungi(v).valore != nullptr ? 1 : 0;
+    somma += aperta.trova(w) != nullptr ? 1 : 0;
+    somma += aperta.cerca(w) ? 1 : 0;
+    somma += aperta.canc(w) ? 1 : 0;
+    somma += aperta.ridimensiona(11) && aperta.riserva(20) ? 1 : 0;
+    somma += aperta.sonda(w, 2) + aperta.posto(w, 1) + static_cast<int>(aperta.lapidi() + aperta.n());
+    somma += static_cast<int>(TabellaAperta<card>::postiPer(10, aperta.scansione()));
+    for (const card x : aperta) {
+        somma += static_cast<int>(x);
+    }
+    for (int i = 1; i <= static_cast<int>(aperta.nCelle()); i++) {
+        somma += aperta.stato(i) == StatoPosto::pieno ? static_cast<int>(aperta.valore(i)) : 0;
+    }
+    aperta.svuota();
+    return somma > 0 ? 0 : 1;
+}
+FINE
+    for cxx in g++ clang++; do
+        command -v "$cxx" >/dev/null || { echo "avvisi: no $cxx"; return 1; }
+        for ndebug in "-O2 -DNDEBUG" "-O0"; do
+            for f in "$qui"/*.out "$t/avvisi/entrambe.cpp"; do
+                e=${f%.out}
+                e=${e%.cpp}
+                # shellcheck disable=SC2086 # the flags, a word each
+                "$cxx" -Wall -Wextra -Werror $ndebug -I"$t/avvisi" -c "$e.cpp" -o "$t/avvisi/uno.o" ||
+                    { echo "avvisi: $cxx $ndebug warns on $(basename "$e.cpp")"; return 1; }
+                n=$((n + 1))
+            done
+        done
+    done
+    echo "avvisi: the $((n / 4)) programs compile with -Wall -Wextra -Werror, with and without NDEBUG, by g++ and clang++"
+}
+
 modi=("$@")
 if [ ${#modi[@]} -eq 0 ]; then
-    modi=(installa find_package pkg-config add_subdirectory FetchContent FetchContent-URL riferimenti)
+    modi=(installa find_package pkg-config add_subdirectory FetchContent FetchContent-URL riferimenti avvisi)
 fi
 for m in "${modi[@]}"; do
     "modo_${m//-/_}"

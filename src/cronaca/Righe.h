@@ -181,23 +181,24 @@ inline Riga rigaDi(const std::string& testo, const Luogo& l) {
 
 // The laboratory's TabellaAperta tells the same kinds of step as the
 // chained table, and one for each probe, each at its own line of
-// TabellaAperta.h: the probes are walked in cammina, for ins, cerca and
-// canc alike.
+// TabellaAperta.h: the probes are walked in sondaPerSonda, for ins, cerca
+// and canc alike, probe by probe, as the laboratory's table, which its
+// Orecchio hears, walks them.
 namespace righe {
 
 const char* const aperta = "src/include/TabellaAperta.h";
 
 // A hash runs its key's function, as in the chained table; the first
-// probe's slot is the remainder of the hash.
+// probe's slot is the remainder of the hash, where giroDi starts the walk.
 inline Luogo inAperta(const Hash& e) { return luogo(e); }
-inline Luogo dellaCellaInAperta(const Hash&) { return {aperta, "Giro(card h, card m, Scansione s)", "i(h % m)"}; }
+inline Luogo dellaCellaInAperta(const Hash&) { return {aperta, "tabellaAperta::Giro giroDi(card h) const", "resto.di(h)"}; }
 
 // The walk in a rebuilt table reads each slot's byte on one line.
 inline Luogo inAperta(const Sonda& e) {
     if (e.dopoLaRicostruzione) {
         return {aperta, "void raccontaIlVuoto(card h)", "udito.visita("};
     }
-    const char* const cammina = "Cammino cammina(const T& a, card h)";
+    const char* const cammina = "tabellaAperta::Cammino sondaPerSonda(const T& a, card h)";
     switch (e.incontro) {
         case Incontro::vuoto:
             return {aperta, cammina, "c.vuoto = i;"};
@@ -209,12 +210,14 @@ inline Luogo inAperta(const Sonda& e) {
     return {aperta, cammina, "ch.equivalenti("};
 }
 
-inline Luogo inAperta(const Inserita&) { return {aperta, "Inserimento ins(T& a)", "T(a);"}; }
-inline Luogo inAperta(const Rifiutata&) { return {aperta, "Inserimento ins(T& a)", "return Inserimento::rifiutato;"}; }
-inline Luogo inAperta(const SenzaPosto&) { return {aperta, "Inserimento ins(T& a)", "return Inserimento::senzaPosto;"}; }
+// ins's insertion is aggiunta's, which aggiungi shares.
+const char* const aggiunta = "Aggiunta aggiunta(V&& a)";
+inline Luogo inAperta(const Inserita&) { return {aperta, aggiunta, "T(std::forward<V>(a));"}; }
+inline Luogo inAperta(const Rifiutata&) { return {aperta, aggiunta, "Inserimento::rifiutato"}; }
+inline Luogo inAperta(const SenzaPosto&) { return {aperta, aggiunta, "Inserimento::senzaPosto"}; }
 
 inline Luogo inAperta(const Ricostruita&) {
-    return {aperta, "void raccontaLaRicostruzione(card m, const std::vector<Meta>& dove)", "udito.ricostruita(m);"};
+    return {aperta, "void raccontaLaRicostruzione(card m, const tabellaAperta::Ricostruzione<T>& r)", "udito.ricostruita(m);"};
 }
 
 inline Luogo inAperta(const Ricerca& e) {

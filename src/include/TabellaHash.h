@@ -52,7 +52,7 @@ protected:
     // the table.
     static int indiceMassimo(card p) {
         assert(p <= static_cast<card>(INT_MAX));
-        const int iMn = 1;
+        [[maybe_unused]] const int iMn = 1;
         const int iMx = static_cast<int>(p);
         assert(iMx>=iMn);
         return iMx;

@@ -19,6 +19,8 @@ typedef std::uint64_t card;
 #include "Lista.h"
 #include "Iteratore.h"
 #include "TabellaHash.h"
+#include "Giro.h"
+#include "Ricostruzione.h"
 #include "TabellaAperta.h"
 #include "Celle.h"
 

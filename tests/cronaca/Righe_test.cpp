@@ -150,7 +150,7 @@ std::vector<AttesoAperto> attesiAperti() {
         {righe::inAperta(perIns), "return C;"},
         {righe::inAperta(perCerca), "return C;"},
         {righe::luogoDellaCella(perIns), "% nCelle() + 1"},
-        {righe::dellaCellaInAperta(perIns), "i(h % m)"},
+        {righe::dellaCellaInAperta(perIns), "resto.di(h)"},
         {righe::inAperta(vuota), "vuoto"},
         {righe::inAperta(lapide), "lapide"},
         {righe::inAperta(piena), "equivalenti"},

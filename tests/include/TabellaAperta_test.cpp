@@ -1,7 +1,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstdint>
+#include <deque>
+#include <iterator>
 #include <ostream>
+#include <random>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -47,8 +50,8 @@ struct Foto {
     bool operator==(const Foto& f) const { return stati == f.stati && chiavi == f.chiavi; }
 };
 
-template <class Ascolto>
-Foto foto(const TabellaAperta<Contato, Ascolto>& t) {
+template <class Ascolto, class Chiave>
+Foto foto(const TabellaAperta<Contato, Ascolto, Chiave>& t) {
     Foto f;
     for (int i = 1; i <= static_cast<int>(t.nCelle()); i++) {
         f.stati.push_back(t.stato(i));
@@ -63,8 +66,8 @@ void PrintTo(const Foto& f, std::ostream* os) {
     }
 }
 
-template <class Ascolto>
-Inserimento inserisci(TabellaAperta<Contato, Ascolto>& t, int chiave) {
+template <class Ascolto, class Chiave>
+Inserimento inserisci(TabellaAperta<Contato, Ascolto, Chiave>& t, int chiave) {
     Contato c(chiave, "dato" + std::to_string(chiave));
     return t.ins(c);
 }
@@ -363,6 +366,78 @@ TEST_F(ApertaContato, IlDiarioDiceOgniSondaEOgniPostoPreso) {
         << "the walk goes on to a vuoto slot, and the copy takes the lapide";
 }
 
+// Hears each probe, and counts it.
+template <class T>
+struct ContaVisite {
+    card visite = 0;
+    void hash(const T& /*a*/, card /*h*/) {}
+    void visita(const Visita& /*v*/) { visite++; }
+    void messa(int /*i*/, card /*k*/) {}
+    void ricostruita(card /*m*/) {}
+    void spostata(int /*i*/, card /*k*/) {}
+};
+
+// A table of n records in m slots whose keys come and go: each of 3n steps
+// inserts a new key, a miss that walks to a vuoto slot, and removes the
+// oldest. The insertions of the last n/10 steps walk at most twice as far
+// as a miss among the same records with no lapide, after ridimensiona has
+// cleared them: a walk at a load halfway from the records' to 1, which is
+// where the lapidi are cleared, is at most twice as long by uniform
+// hashing, and four times by lineare, whose runs cluster. Left to pile up
+// while records passed 7/8 of the slots, the lapidi made the walks half
+// the table long.
+struct Ricambio : Caso {
+    Scansione scan;
+    card m;
+    int n;
+    double volte;
+};
+
+class ApertaSottoRicambio : public ::testing::TestWithParam<Ricambio> {};
+
+TEST_P(ApertaSottoRicambio, LeCammineRestanoQuelleDeiRecord) {
+    const Ricambio& c = GetParam();
+    ChiaveValore ch;
+    TabellaAperta<card, ContaVisite<card>> t(c.m, ch, c.scan);
+    std::mt19937_64 caso(20270101);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
+    std::deque<card> dentro;
+    for (int i = 0; i < c.n; i++) {
+        card v = caso();
+        ASSERT_EQ(t.ins(v), fatto);
+        dentro.push_back(v);
+    }
+    const int ultimi = c.n / 10;
+    card visite = 0;
+    for (int passo = 0; passo < 3 * c.n; passo++) {
+        card v = caso();
+        const card prima = t.ascolto().visite;
+        ASSERT_EQ(t.ins(v), fatto) << "step " << passo;
+        if (passo >= 3 * c.n - ultimi) {
+            visite += t.ascolto().visite - prima;
+        }
+        dentro.push_back(v);
+        ASSERT_TRUE(t.canc(dentro.front())) << "step " << passo;
+        dentro.pop_front();
+    }
+    ASSERT_TRUE(t.ridimensiona(c.m));
+    t.ascolto().visite = 0;
+    for (int i = 0; i < ultimi; i++) {
+        card v = caso();
+        ASSERT_FALSE(t.cerca(v));
+    }
+    const double ricambio = static_cast<double>(visite) / ultimi;
+    const double soli = static_cast<double>(t.ascolto().visite) / ultimi;
+    EXPECT_LE(ricambio, c.volte * soli) << "probes of an insertion under churn, against a miss among the records alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(DiecimilaRecord, ApertaSottoRicambio,
+                         ::testing::Values(Ricambio{{"doppia_a_nove_decimi"}, doppia, 11113, 10000, 2},
+                                           Ricambio{{"doppia_a_meta"}, doppia, 20011, 10000, 2},
+                                           Ricambio{{"quadratica_a_otto_decimi"}, quadratica, 12503, 10000, 2},
+                                           Ricambio{{"lineare_a_sette_decimi"}, lineare, 14293, 10000, 4},
+                                           Ricambio{{"lineare_a_nove_decimi"}, lineare, 11113, 10000, 4}),
+                         NomeDelCaso());
+
 // Beside each pieno slot, 7 bits of its value's hash: a walk passes a
 // value whose bits differ with no call of the key. 10 and 10 + 7 * 2^25
 // start at slot 4 of 7, and differ in bits 25 to 31.
@@ -393,9 +468,10 @@ TEST(TabellaAperta, UnImprontaDiversaRisparmiaIlConfronto) {
     EXPECT_EQ(t.stato(5), pieno);
 }
 
-// When an insertion that takes a vuoto slot rebuilds the table: records
-// and lapidi past 3/4 of the slots, with lapidi at 1/8 of them at least.
-// Each key is its own hash; the lapidi are the keys removed.
+// When an insertion that takes a vuoto slot rebuilds the table: when the
+// lapidi would be half the slots that the records leave, lapidi and vuoto
+// slots together, or more. Each key is its own hash; the lapidi are the
+// keys removed.
 struct Soglia : Caso {
     card m;
     std::vector<int> inseriti;
@@ -441,13 +517,13 @@ TEST_P(TabellaSoglia, LeLapidiVannoViaQuandoSonoTroppe) {
 INSTANTIATE_TEST_SUITE_P(
     OttoESedici, TabellaSoglia,
     ::testing::Values(
-        // 4 records, 2 lapidi and the new one: 7 of 8 slots, past 3/4.
-        Soglia{{"oltre_i_tre_quarti"}, 8, {1, 2, 3, 4, 5, 6}, {1, 2}, 7, true, {0, 0, 0, 3, 4, 5, 6, 7}, 0},
-        // 6 of 8: not past 3/4.
-        Soglia{{"ai_tre_quarti"}, 8, {1, 2, 3, 4, 5}, {1}, 7, false, {0, 0, 2, 3, 4, 5, 0, 7}, 1},
+        // 4 records, 2 lapidi and the new one: 2 lapidi and 1 vuoto slot.
+        Soglia{{"lapidi_piu_dei_vuoti"}, 8, {1, 2, 3, 4, 5, 6}, {1, 2}, 7, true, {0, 0, 0, 3, 4, 5, 6, 7}, 0},
+        // 1 lapide and 2 vuoto slots.
+        Soglia{{"lapidi_meno_dei_vuoti"}, 8, {1, 2, 3, 4, 5}, {1}, 7, false, {0, 0, 2, 3, 4, 5, 0, 7}, 1},
         // The new key's walk meets a lapide, which it takes.
         Soglia{{"una_lapide_sul_cammino"}, 8, {1, 2, 3, 4, 5, 6}, {1, 2}, 9, false, {0, 9, 0, 3, 4, 5, 6, 0}, 1},
-        // 13 of 16, but 1 lapide is below 16/8.
+        // 1 lapide and 3 vuoto slots in 16.
         Soglia{{"lapidi_troppo_poche"},
                16,
                {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
@@ -456,13 +532,33 @@ INSTANTIATE_TEST_SUITE_P(
                false,
                {0, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 14, 0},
                1},
-        Soglia{{"lapidi_un_ottavo"},
+        // 2 lapidi, 3 vuoto slots: 2 of 5, below half.
+        Soglia{{"lapidi_sotto_la_meta"},
                16,
                {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
                {1, 2},
                14,
-               true,
+               false,
                {0, 0, 0, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 14, 0},
+               2},
+        // 3 lapidi, 3 vuoto slots: half.
+        Soglia{{"lapidi_alla_meta"},
+               16,
+               {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+               {1, 2, 3},
+               14,
+               true,
+               {0, 0, 0, 0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 14, 0},
+               0},
+        // Records past 7/8 of the slots, where lapidi can never be 1/8 of
+        // them: 14 records and a lapide, and 16 takes the last vuoto slot.
+        Soglia{{"oltre_i_sette_ottavi"},
+               16,
+               {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
+               {1},
+               16,
+               true,
+               {16, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
                0},
         // Records away from their home slots: the rebuild takes them in the
         // order of their slots. 7 and 15 start at slot 8 (slots 8 and 1), 8
@@ -779,6 +875,284 @@ TEST(TabellaAperta, UnValoreSenzaCostruttorePredefinito) {
     t.svuota();
     EXPECT_EQ(t.n(), 0u);
 }
+
+// The key of Contato that counts its hashes.
+class ChiaveContaHash : public ChiaveDiContato {
+public:
+    int hash_ = 0;
+    card hash(const Contato& c) override {
+        hash_++;
+        return ChiaveDiContato::hash(c);
+    }
+};
+
+// A count of slots that no rebuild can take is refused at once, with no
+// record hashed and nothing changed: fewer slots than records, and counts
+// past INT_MAX, which an int would cut (2^32 + 3 to 3).
+struct FuoriMisura : Caso {
+    card m;
+};
+
+class ApertaFuoriMisura : public ConContati, public ::testing::WithParamInterface<FuoriMisura> {};
+
+TEST_P(ApertaFuoriMisura, ERifiutatoSubitoSenzaCambiareNulla) {
+    ChiaveContaHash ch;
+    TabellaAperta<Contato> t(11, ch, doppia);
+    for (int k = 1; k <= 5; k++) {
+        ASSERT_EQ(inserisci(t, k), fatto);
+    }
+    ASSERT_TRUE(t.canc(Contato(2, "")));
+    const Foto prima = foto(t);
+    ch.hash_ = 0;
+    EXPECT_FALSE(t.ridimensiona(GetParam().m));
+    EXPECT_EQ(ch.hash_, 0) << "a record was hashed";
+    EXPECT_EQ(foto(t), prima);
+    EXPECT_EQ(t.nCelle(), 11u);
+    EXPECT_EQ(t.n(), 4u);
+    EXPECT_EQ(t.lapidi(), 1u);
+}
+
+INSTANTIATE_TEST_SUITE_P(OgniMisura, ApertaFuoriMisura,
+                         ::testing::Values(FuoriMisura{{"meno_dei_record"}, 3},
+                                           FuoriMisura{{"oltre_int_max"}, static_cast<card>(INT_MAX) + 1},
+                                           FuoriMisura{{"due_alla_trentadue_piu_tre"}, (card{1} << 32) + 3},
+                                           FuoriMisura{{"il_massimo"}, UINT64_MAX}),
+                         NomeDelCaso());
+
+// As many slots as records: every slot pieno, no lapide, and a miss walks
+// them all.
+TEST_F(ApertaContato, RidimensionareANLiRiempieTutti) {
+    ChiaveDiContato ch;
+    TabellaAperta<Contato> t(11, ch, lineare);
+    for (int k = 1; k <= 5; k++) {
+        ASSERT_EQ(inserisci(t, k), fatto);
+    }
+    ASSERT_TRUE(t.canc(Contato(2, "")));
+    ASSERT_TRUE(t.ridimensiona(t.n()));
+    EXPECT_EQ(foto(t).stati, std::vector<StatoPosto>(4, pieno));
+    EXPECT_EQ(t.lapidi(), 0u);
+    EXPECT_EQ(inserisci(t, 9), senzaPosto);
+}
+
+// trova points at the stored value, found by one walk with one hash and
+// no copy, through which a field that the key does not read changes.
+TEST_F(ApertaContato, TrovaDaIlValoreSalvatoSenzaCopiarlo) {
+    ChiaveContaHash ch;
+    TabellaAperta<Contato> t(10, ch, lineare);
+    for (int k : {1, 11, 21}) {  // one home slot, 2
+        ASSERT_EQ(inserisci(t, k), fatto);
+    }
+    ch.hash_ = 0;
+    Contato::copiati = Contato::spostati = 0;
+    Contato* p = t.trova(Contato(11, ""));
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p, &t.valore(3));
+    EXPECT_EQ(Contato::copiati + Contato::spostati, 0);
+    EXPECT_EQ(ch.hash_, 1);
+    p->dato = "cambiato";
+    Contato cercato(11, "");
+    ASSERT_TRUE(t.cerca(cercato));
+    EXPECT_EQ(cercato.dato, "cambiato");
+    EXPECT_EQ(t.trova(Contato(31, "")), nullptr);
+}
+
+// aggiungi copies a value that it stores from a const T&, moves in one from
+// a temporary, and leaves either alone when it refuses; its result points
+// at the value stored, or at the one that refused it, and an if tests it.
+struct DaAggiungere : Caso {
+    bool temporaneo;
+    int chiave;
+    Inserimento esito;
+    int copie;
+    int mosse;
+};
+
+class ApertaAggiungi : public ConContati, public ::testing::WithParamInterface<DaAggiungere> {};
+
+TEST_P(ApertaAggiungi, CopiaOSpostaSoloCioCheMette) {
+    const DaAggiungere& c = GetParam();
+    ChiaveCollidente ch;
+    TabellaAperta<Contato> t(10, ch, quadratica);
+    inserisci(t, 1);
+    inserisci(t, 2);
+    const Contato argomento(c.chiave, "argomento");
+    Contato::copiati = Contato::spostati = 0;
+    const TabellaAperta<Contato>::Aggiunta a =
+        c.temporaneo ? t.aggiungi(Contato(c.chiave, "argomento")) : t.aggiungi(argomento);
+    EXPECT_EQ(a.esito, c.esito);
+    EXPECT_EQ(static_cast<bool>(a), c.esito == fatto);
+    EXPECT_EQ(Contato::copiati, c.copie);
+    EXPECT_EQ(Contato::spostati, c.mosse);
+    EXPECT_EQ(argomento, Contato(c.chiave, "argomento"));
+    ASSERT_NE(a.valore, nullptr);
+    EXPECT_EQ(a.valore->chiave, c.chiave);
+    EXPECT_EQ(a.valore->dato, c.esito == fatto ? "argomento" : "dato" + std::to_string(c.chiave));
+    bool messo = false;
+    if (t.aggiungi(Contato(9, "nove"))) {
+        messo = true;
+    }
+    EXPECT_TRUE(messo);
+}
+
+INSTANTIATE_TEST_SUITE_P(OgniArgomento, ApertaAggiungi,
+                         ::testing::Values(DaAggiungere{{"nuovo_da_const"}, false, 3, fatto, 1, 0},
+                                           DaAggiungere{{"rifiutato_da_const"}, false, 2, rifiutato, 0, 0},
+                                           DaAggiungere{{"nuovo_temporaneo"}, true, 3, fatto, 0, 1},
+                                           DaAggiungere{{"rifiutato_temporaneo"}, true, 2, rifiutato, 0, 0}),
+                         NomeDelCaso());
+
+static_assert(!std::is_convertible<TabellaAperta<Contato>::Aggiunta, bool>::value,
+              "an Aggiunta is tested, not turned into a number");
+
+// The rule's slot count: the first prime at which n records are within
+// 7/10 of the slots by lineare and 8/10 by the others, at least 2; none
+// past INT_MAX, whose own count is INT_MAX, a prime.
+struct Regola : Caso {
+    card n;
+    Scansione scan;
+    card posti;
+};
+
+class PostiDellaRegola : public ::testing::TestWithParam<Regola> {};
+
+TEST_P(PostiDellaRegola, SonoIlPrimoNumeroPrimoAlCaricoDellaRegola) {
+    EXPECT_EQ(TabellaAperta<card>::postiPer(GetParam().n, GetParam().scan), GetParam().posti);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AlcuniRecord, PostiDellaRegola,
+    ::testing::Values(Regola{{"nessuno"}, 0, lineare, 2}, Regola{{"uno"}, 1, doppia, 2},
+                      Regola{{"sette_lineare"}, 7, lineare, 11}, Regola{{"sette_doppia"}, 7, doppia, 11},
+                      Regola{{"otto_quadratica"}, 8, quadratica, 11}, Regola{{"cento_lineare"}, 100, lineare, 149},
+                      Regola{{"un_milione_lineare"}, 1000000, lineare, 1428587},
+                      Regola{{"un_milione_doppia"}, 1000000, doppia, 1250003},
+                      Regola{{"l_ultimo_lineare"}, 1503238552, lineare, static_cast<card>(INT_MAX)},
+                      Regola{{"uno_di_troppo_lineare"}, 1503238553, lineare, 0},
+                      Regola{{"l_ultimo_doppia"}, 1717986917, doppia, static_cast<card>(INT_MAX)},
+                      Regola{{"int_max"}, static_cast<card>(INT_MAX), doppia, 0}, Regola{{"il_massimo"}, UINT64_MAX, lineare, 0}),
+    NomeDelCaso());
+
+// riserva takes the rule's slots for the records asked for, and clears the
+// lapidi as it does; it never takes fewer slots than the table has.
+TEST_F(ApertaContato, RiservaPrendeIPostiDellaRegolaENonNeToglie) {
+    ChiaveDiContato ch;
+    TabellaAperta<Contato> t(5, ch, lineare);
+    for (int k = 1; k <= 3; k++) {
+        ASSERT_EQ(inserisci(t, k), fatto);
+    }
+    ASSERT_TRUE(t.canc(Contato(2, "")));
+    ASSERT_TRUE(t.riserva(100));
+    EXPECT_EQ(t.nCelle(), 149u);
+    EXPECT_EQ(t.lapidi(), 0u);
+    EXPECT_EQ(t.n(), 2u);
+    ASSERT_TRUE(t.riserva(10));
+    EXPECT_EQ(t.nCelle(), 149u);
+    EXPECT_FALSE(t.riserva(UINT64_MAX));
+    EXPECT_EQ(t.nCelle(), 149u);
+    for (int k : {1, 3}) {
+        Contato cercato(k, "");
+        EXPECT_TRUE(t.cerca(cercato)) << "key " << k;
+    }
+}
+
+// With crescita on, the record that would pass 7/10 of 7 slots by lineare
+// grows the table, into 17 slots, the first prime above 14: the rebuild
+// is told as ridimensiona's, and then the record's walk in the new slots.
+TEST_F(ApertaContato, LaCrescitaSiRaccontaComeUnaRicostruzione) {
+    ChiaveDiContato ch;
+    TabellaAperta<Contato, Diario<Contato>> t(7, ch, lineare);
+    EXPECT_FALSE(t.crescita()) << "off, as built";
+    t.crescita(true);
+    for (int k = 1; k <= 4; k++) {  // slots 2 to 5
+        ASSERT_EQ(inserisci(t, k), fatto);
+    }
+    ASSERT_EQ(t.nCelle(), 7u) << "4 records are within 7/10 of 7 slots";
+    t.ascolto().prendi();
+    ASSERT_EQ(inserisci(t, 5), fatto);
+    EXPECT_EQ(t.ascolto().prendi(),
+              (std::vector<std::string>{"hash 5", "sonda 0 posto 6 vuoto", "ricostruita 17", "spostata 2 sonda 0", "spostata 3 sonda 0",
+                                        "spostata 4 sonda 0", "spostata 5 sonda 0", "sonda 0 posto 6 vuoto", "messa 6 sonda 0"}));
+    EXPECT_EQ(t.nCelle(), 17u);
+    EXPECT_EQ(t.n(), 5u);
+}
+
+// Quadratic probes that find no slot grow the table too, when crescita is
+// on: 7, 15, 23, 0 and 8 fill the 3 slots that 31's probes reach in 8
+// (SenzaRicostruzione), and in 17 slots 31 is at home.
+TEST_F(ApertaContato, LaCrescitaDaPostoACuiLeSondeNonNeTrovano) {
+    SenzaRicostruzione c;
+    EXPECT_EQ(inserisci(c.t, 31), senzaPosto) << "without crescita";
+    c.t.crescita(true);
+    ASSERT_EQ(inserisci(c.t, 31), fatto);
+    EXPECT_EQ(c.t.nCelle(), 17u);
+    EXPECT_EQ(c.t.valore(15).chiave, 31);
+    EXPECT_EQ(c.t.n(), 6u);
+}
+
+// The stored values, in the order of their slots: 1000 and 1002 at home
+// in 4 and 6 past 1001's lapide, 300 beyond them in 7.
+TEST_F(ApertaContato, IlPercorsoDaIValoriNellOrdineDeiPosti) {
+    ChiaveACentinaia ch;
+    TabellaAperta<Contato> t(7, ch, lineare);
+    EXPECT_TRUE(t.begin() == t.end()) << "an empty table";
+    for (int k : {1000, 1001, 1002, 300}) {
+        ASSERT_EQ(inserisci(t, k), fatto);
+    }
+    ASSERT_TRUE(t.canc(Contato(1001, "")));
+    std::vector<int> chiavi;
+    for (const Contato& c : t) {
+        chiavi.push_back(c.chiave);
+    }
+    EXPECT_EQ(chiavi, (std::vector<int>{1000, 1002, 300}));
+    const TabellaAperta<Contato>& sola = t;
+    EXPECT_EQ(std::distance(sola.begin(), sola.end()), 3);
+    EXPECT_EQ(sola.begin()->dato, "dato1000");
+}
+
+// Keys spread by a mix of their bits, in a class that no other derives
+// from: the table's calls of it inline.
+class ChiaveMescolata final : public ChiaveDiContato {
+public:
+    card hash(const Contato& c) override {
+        card z = static_cast<card>(c.chiave) * 0x9E3779B97F4A7C15u;
+        return z ^ (z >> 29);
+    }
+};
+
+struct Scansioni : Caso {
+    Scansione scan;
+};
+
+class ApertaAscoltataESilenziosa : public ConContati, public ::testing::WithParamInterface<Scansioni> {};
+
+// The same steps on a table that nobody hears, which walks lineare eight
+// slots at a time and calls its final key's class directly, and on one
+// that an Ascolto hears probe by probe, through ChiaveHash: after each,
+// the same slots, and the same answers.
+TEST_P(ApertaAscoltataESilenziosa, FannoGliStessiPassi) {
+    ChiaveMescolata ch;
+    TabellaAperta<Contato, Silenzio<Contato>, ChiaveMescolata> silenziosa(1009, ch, GetParam().scan);
+    TabellaAperta<Contato, ContaVisite<Contato>> ascoltata(1009, ch, GetParam().scan);
+    std::mt19937 caso(17);  // NOLINT(cert-msc32-c,cert-msc51-cpp)
+    for (int passo = 0; passo < 6000; passo++) {
+        const int k = static_cast<int>(caso() % 1100);
+        const int op = static_cast<int>(caso() % 4);
+        if (op < 2) {
+            ASSERT_EQ(inserisci(silenziosa, k), inserisci(ascoltata, k)) << "step " << passo;
+        } else if (op == 2) {
+            ASSERT_EQ(silenziosa.canc(Contato(k, "")), ascoltata.canc(Contato(k, ""))) << "step " << passo;
+        } else {
+            ASSERT_EQ(silenziosa.trova(Contato(k, "")) == nullptr, ascoltata.trova(Contato(k, "")) == nullptr) << "step " << passo;
+        }
+        ASSERT_EQ(foto(silenziosa), foto(ascoltata)) << "step " << passo;
+    }
+    EXPECT_GT(ascoltata.ascolto().visite, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(OgniScansione, ApertaAscoltataESilenziosa,
+                         ::testing::Values(Scansioni{{"lineare"}, lineare}, Scansioni{{"quadratica"}, quadratica},
+                                           Scansioni{{"doppia"}, doppia}),
+                         NomeDelCaso());
 
 TEST(TabellaApertaDeathTest, IlValoreDiUnPostoNonPienoFermaIlProgramma) {
     ChiaveValore ch;

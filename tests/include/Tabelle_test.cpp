@@ -285,6 +285,24 @@ TYPED_TEST_P(Contratto, NonSiCopiaNeSiSposta) {
     static_assert(!std::is_move_assignable<TypeParam>::value, "no move assignment");
 }
 
+// A table made in a function comes back from it as the function makes it:
+// in C++17 a value returned as it is built is the caller's own, neither
+// copied nor moved. A named table returned would need its move, which it
+// has not (above).
+template <class Tabella>
+Tabella fatta(ChiaveHash<Contato>& ch) {
+    return Tabella(7, ch);
+}
+
+TYPED_TEST_P(Contratto, SiRestituisceComeVieneFatta) {
+    ChiaveDiContato ch;
+    TypeParam t = fatta<TypeParam>(ch);
+    Contato c(1, "uno");
+    EXPECT_TRUE(t.metti(c));
+    EXPECT_EQ(t.nCelle(), 7u);
+    EXPECT_EQ(t.n(), 1u);
+}
+
 // A count of 0 cells, or one past INT_MAX, stops the program, with a
 // message that names the table.
 TYPED_TEST_P(Contratto, UnNumeroDiCelleFuoriRangeFermaIlProgramma) {
@@ -303,7 +321,7 @@ REGISTER_TYPED_TEST_SUITE_P(Contratto, UnDuplicatoERifiutatoERestituisceIlValore
                             CancToglieProprioIlValoreEquivalente, SvuotaLasciaUnaTabellaVuotaEUsabile,
                             DistruggereLaTabellaLiberaOgniValoreUnaVolta, DueTabelleCondividonoUnaChiave,
                             UnFallimentoLasciaTabellaEArgomentoComErano, NonSiCopiaNeSiSposta,
-                            UnNumeroDiCelleFuoriRangeFermaIlProgramma);
+                            SiRestituisceComeVieneFatta, UnNumeroDiCelleFuoriRangeFermaIlProgramma);
 
 // The names of the instances in the tests' own names.
 struct NomeDellaTabella {

@@ -108,9 +108,10 @@ TEST(Laboratorio, ICodiciSonoLOrdineDiMemorizzazione) {
 
 // 7 slots by lineare: A, B, C, D and E at 3 to 7 by their byte sums; A
 // removed. F, at home in slot 1, would leave 4 records, a lapide and F
-// in 6 of 7 slots, past 3/4: the table rebuilds itself first, and the
-// step says so, between the walk in the table as ins found it and the
-// walk in the table rebuilt, which holds B to E alone.
+// in 6 of 7 slots, as many lapidi as vuoto slots: the table rebuilds
+// itself first, and the step says so, between the walk in the table as
+// ins found it and the walk in the table rebuilt, which holds B to E
+// alone.
 TEST(Laboratorio, LaRicostruzioneEUnPasso) {
     const auto l = aperto(7, "lineare");
     Laboratorio& lab = *l;
