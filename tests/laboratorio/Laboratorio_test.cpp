@@ -4,6 +4,7 @@
 #include "Dipendente.h"
 
 #include <memory>
+#include <random>
 #include <string>
 #include <variant>
 #include <vector>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "Caso.h"
+#include "ModelloDeiNomi.h"
 
 namespace {
 
@@ -461,3 +463,82 @@ TEST(Laboratorio, LaCollisioneELaSondaCheHaMessoLaScheda) {
         EXPECT_EQ(l->tabella().sondeMassime, c.sorsiCollide ? 2u : 1u) << c.chiave;
     }
 }
+
+// The laboratory's open addressing held to the one model of the open
+// table's rules (ModelloAperta.h, through ModelloDeiNomi.h): seeded runs of
+// 2,000 ins, cerca and canc on twelve names, anagrams of Rossi among them, in 1
+// to 8 slots by each probing, under the byte sum and FNV-1a. Each answer,
+// the slot it names, and after each operation where every name stands
+// and which slots are lapidi, are the model's.
+struct Corsa : Caso {
+    const char* metodo;
+    const char* chiave;
+    int posti;
+};
+
+class LaboratorioEModello : public ::testing::TestWithParam<Corsa> {};
+
+TEST_P(LaboratorioEModello, OgniOperazioneEQuellaDelModello) {
+    const Corsa& c = GetParam();
+    const std::vector<std::string> nomi{"Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Verdi", "Neri", "A", "Bc", "Zoe", "Muller"};
+    HashDipN somma;
+    HashDipFnv1a fnv;
+    ChiaveHash<Dipendente>& chiave = std::string(c.chiave) == "fnv1a" ? static_cast<ChiaveHash<Dipendente>&>(fnv) : somma;
+    std::vector<card> hash;
+    for (const std::string& n : nomi) {
+        Dipendente d;
+        d.nome = n;
+        hash.push_back(chiave.hash(d));
+    }
+    Scansione s = Scansione::lineare;
+    Metodo m = Metodo::lineare;
+    ASSERT_TRUE(perNome(c.metodo, m));
+    s = scansioneDi(m);
+    modelli::ModelloDeiNomi modello(s, c.posti, hash);
+    Laboratorio lab(c.posti);
+    ASSERT_TRUE(lab.scegliChiave(c.chiave).fatto && lab.scegliMetodo(c.metodo).fatto);
+    std::mt19937 caso(static_cast<unsigned>(c.posti * 31 + static_cast<int>(s)));
+    for (int passo = 0; passo < 2000; passo++) {
+        const int n = static_cast<int>(caso() % nomi.size());
+        const int op = static_cast<int>(caso() % 6);
+        const std::string dove = std::to_string(passo) + ": " + nomi[static_cast<std::size_t>(n)];
+        if (op < 3) {
+            const modelli::Messa atteso = modello.ins(n);
+            const Resoconto r = lab.ins(nomi[static_cast<std::size_t>(n)]);
+            if (atteso.esito == Inserimento::fatto) {
+                ASSERT_EQ(std::get<Inserita>(r.passi.back().evento).cella, atteso.posto) << "ins " << dove;
+            } else if (atteso.esito == Inserimento::rifiutato) {
+                ASSERT_EQ(std::get<Rifiutata>(r.passi.back().evento).cella, atteso.posto) << "ins " << dove;
+            } else {
+                ASSERT_TRUE(r.senzaPosto) << "ins " << dove;
+            }
+        } else if (op < 5) {
+            const int atteso = op == 3 ? modello.cerca(n) : modello.canc(n);
+            const Resoconto r = op == 3 ? lab.cerca(nomi[static_cast<std::size_t>(n)]) : lab.canc(nomi[static_cast<std::size_t>(n)]);
+            ASSERT_EQ(r.fatto, atteso != 0) << (op == 3 ? "cerca " : "canc ") << dove;
+        } else {
+            continue;
+        }
+        ASSERT_TRUE(modello.ok()) << modello.errore();
+        const Tabella t = lab.tabella();
+        for (std::size_t k = 0; k < nomi.size(); k++) {
+            int posto = 0;
+            for (const Cella& x : t.piene) {
+                posto = x.nodi.at(0).d.nome == nomi[k] ? x.n : posto;
+            }
+            ASSERT_EQ(posto, modello.posto(static_cast<int>(k))) << nomi[k] << " after step " << dove;
+        }
+        for (int i = 1; i <= c.posti; i++) {
+            const bool lapide = std::find(t.lapidi.begin(), t.lapidi.end(), i) != t.lapidi.end();
+            ASSERT_EQ(lapide, modello.lapide(i)) << "slot " << i << " after step " << dove;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OgniScansione, LaboratorioEModello,
+    ::testing::Values(Corsa{{"lineare_1"}, "lineare", "somma", 1}, Corsa{{"lineare_7"}, "lineare", "somma", 7},
+                      Corsa{{"lineare_8_fnv"}, "lineare", "fnv1a", 8}, Corsa{{"quadratica_8"}, "quadratica", "somma", 8},
+                      Corsa{{"quadratica_7_fnv"}, "quadratica", "fnv1a", 7}, Corsa{{"doppia_7"}, "doppia", "somma", 7},
+                      Corsa{{"doppia_8_fnv"}, "doppia", "fnv1a", 8}, Corsa{{"doppia_5_fnv"}, "doppia", "fnv1a", 5}),
+    NomeDelCaso());

@@ -70,6 +70,20 @@ public:
     int pieni() const { return modello.quanti(StatoPosto::pieno); }
     int lapidi() const { return modello.quanti(StatoPosto::lapide); }
 
+    // The slot that holds name n, or 0.
+    int posto(int n) const {
+        for (std::size_t i = 1; i < modello.posti.size(); i++) {
+            const PostoDelModello& p = modello.posti[i];
+            if (p.stato == StatoPosto::pieno && p.chiave == n - 3) {
+                return static_cast<int>(i);
+            }
+        }
+        return 0;
+    }
+
+    // Whether slot i is a lapide.
+    bool lapide(int i) const { return modello.posti.at(static_cast<std::size_t>(i)).stato == StatoPosto::lapide; }
+
     // Whether the real table has agreed with the model at every step, and
     // where it first did not.
     bool ok() const { return modello.r.ok(); }
@@ -88,17 +102,6 @@ private:
         const int prima = posto(n);
         fai(n, passo);
         return prima;
-    }
-
-    // The slot that holds name n, or 0.
-    int posto(int n) const {
-        for (std::size_t i = 1; i < modello.posti.size(); i++) {
-            const PostoDelModello& p = modello.posti[i];
-            if (p.stato == StatoPosto::pieno && p.chiave == n - 3) {
-                return static_cast<int>(i);
-            }
-        }
-        return 0;
     }
 
     ChiaveDeiNomi chiave;
