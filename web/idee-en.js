@@ -56,8 +56,8 @@
         "Taking «Rossi» out and leaving slot " + e.aperto.casa + " empty would break the search for «Sorsi»: it would stop at that empty slot and say " +
         "it is not there, while it is in slot " + e.aperto.posto + ". So canc leaves a tombstone, a slot that a search walks past and that ins can reuse. " +
         "After canc «Rossi», cerca «Sorsi» probes slot " + e.aperto.casa + ", " + window.FRASI.en.incontroIdea[e.aperto.incontro] + ", and finds the name in slot " +
-        e.aperto.trovato + ", at probe " + e.aperto.sondeDopo + ". Tombstones make searches longer, though: when taken slots and tombstones pass " +
-        "3/4 of the slots, with tombstones at least 1/8, TabellaAperta rebuilds itself, and leaves none."],
+        e.aperto.trovato + ", at probe " + e.aperto.sondeDopo + ". Tombstones make searches longer, though: when they would be " +
+        e.regola.su + "/" + e.regola.di + " of the slots that the records leave free or more, TabellaAperta rebuilds itself before it inserts, and leaves none."],
       ["costo", "The cost of a search", (e) =>
         "With chaining a search that finds looks at 1 + α/2 nodes on average, one that fails at α; by linear probing at ½(1 + 1/(1 − α)) and " +
         "½(1 + 1/(1 − α)²) slots; by double hashing, close to uniform hashing, at (1/α)·ln(1/(1 − α)) and 1/(1 − α). While α stays away from 1 " +

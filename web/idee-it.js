@@ -56,8 +56,8 @@
         "Togliere «Rossi» e lasciare vuoto il posto " + e.aperto.casa + " romperebbe la ricerca di «Sorsi»: si fermerebbe a quel posto vuoto e direbbe " +
         "che non c'è, mentre è al posto " + e.aperto.posto + ". canc lascia allora una lapide, un posto che la ricerca scavalca e che ins può riusare. " +
         "Dopo canc «Rossi», cerca «Sorsi» sonda il posto " + e.aperto.casa + ", " + window.FRASI.it.incontroIdea[e.aperto.incontro] + ", e trova il nome al posto " +
-        e.aperto.trovato + ", alla sonda " + e.aperto.sondeDopo + ". Le lapidi allungano però le ricerche: quando posti presi e lapidi passano " +
-        "i 3/4 dei posti, e le lapidi sono almeno 1/8, TabellaAperta si ricostruisce, e non ne lascia nessuna."],
+        e.aperto.trovato + ", alla sonda " + e.aperto.sondeDopo + ". Le lapidi allungano però le ricerche: quando sarebbero almeno " +
+        e.regola.su + "/" + e.regola.di + " dei posti che le schede lasciano liberi, TabellaAperta si ricostruisce prima di inserire, e non ne lascia nessuna."],
       ["costo", "Il costo di una ricerca", (e) =>
         "Con le catene una ricerca che trova guarda in media 1 + α/2 nodi, una che fallisce α; per scansione lineare ½(1 + 1/(1 − α)) e " +
         "½(1 + 1/(1 − α)²) posti; con il doppio hash, vicino all'hashing uniforme, (1/α)·ln(1/(1 − α)) e 1/(1 − α). Finché α resta lontano da 1 " +

@@ -84,6 +84,7 @@
         },
         carico: { n: carico.nEl, m: carico.nCelle, piuLunga: carico.piuLunga },
         primo: { quadratica, doppia, undici },
+        regola: { su: m.lapidiSu, di: m.lapidiDi },
         costo: { m: m.postiDelCosto, mezzo: punto("lineare", 0.5), lineare: punto("lineare", 0.9), doppia: punto("doppia", 0.9) },
       };
     } finally {

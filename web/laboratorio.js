@@ -243,6 +243,9 @@
     spiega($("lab-spiegazione"), p, t, true, t.funzioni[chiave], indirizzamentoAperto(tabella));
     disegnaAritmetica($("lab-aritmetica"), p || {}, t, chiave);
     this.c.sorgenti.mostra($("lab-sorgente"), p, t);
+    // The walk told is the one that an Ascolto hears; by linear probing a
+    // table that nobody hears walks otherwise, and the note says how.
+    $("lab-nota-codice").textContent = tabella.metodo === "lineare" ? t.notaAscolto : "";
     anima($("lab-celle-tabella"), this.tempo, true);
     disegnaTabella($("lab-celle-tabella"), tabella, p ? evidenza(p) : {}, t, false);
     inVista($("lab-sezione-tabella"), $("lab-celle-tabella").querySelector(".corrente"));

@@ -286,6 +286,10 @@ EMSCRIPTEN_BINDINGS(schedario) {
     emscripten::constant("celleDellaTabella", static_cast<int>(celleDellaTabella));
     emscripten::constant("postiDelCosto", static_cast<int>(postiDelCosto));
     emscripten::constant("tavoleDelCosto", tavoleDelCosto);
+    // TabellaAperta's rule: it rebuilds once the lapidi would be lapidiSu /
+    // lapidiDi of the slots that the records leave.
+    emscripten::constant("lapidiSu", static_cast<int>(TabellaAperta<Dipendente>::lapidiSu));
+    emscripten::constant("lapidiDi", static_cast<int>(TabellaAperta<Dipendente>::lapidiDi));
     emscripten::class_<LaboratorioNellaPagina>("Laboratorio")
         .constructor<int>()
         .class_property("celleMassime", &LaboratorioNellaPagina::celleMassime)

@@ -118,6 +118,7 @@
     primaSonda: " The probes start from that slot.",
     sonda: (k, i) => "Probe " + k + ", slot " + i,
     postoVuoto: (ins) => ": it is empty, and the walk stops" + (ins ? "." : ": the name is not there."),
+    notaAscolto: "The laboratory tells the walk as an Ascolto of TabellaAperta hears it, probe by probe. A table that nobody hears, by linear probing, makes its first eight probes one by one and then reads eight control bytes at a time, in the same order of probes, with the same outcome.",
     dopoLaRicostruzione: (vuoto) => " of the rebuilt table: ins reads its control byte alone, comparing no names, since the walk before found no such name" +
       (vuoto ? "; it is empty, and the record goes here." : "; it is full, and the walk goes on."),
     postoLapide: (ins) => ": it is a tombstone, and the walk goes on" + (ins ? "; ins remembers the first it meets." : "."),
@@ -132,7 +133,8 @@
       ". ridimensiona changes nothing, and the table keeps its " + m + " slots.",
     equivalentiAperto: (uguali) => "is " + (uguali ? "true: it is the same name." : "false: another name, and the walk goes on."),
     altraImpronta: (nome, sua, cercata) => ": it holds " + nome + ", whose impronta, 0x80 and 7 bits of its hash, is " + sua + ", not " + cercata + ": a name of another hash, which the key need not compare; the walk goes on.",
-    ricostruita: (m, n, lapidi) => "Records and tombstones would take more than 3/4 of the " + m + " slots, with " + (lapidi === 1 ? "one tombstone" : lapidi + " tombstones") + ": before it inserts, the table rebuilds itself in its slots. " +
+    ricostruita: (m, n, lapidi, su, di) => "With the new record, the records would leave " + (m - n - 1) + " of the " + m + " slots free, and " +
+      (lapidi === 1 ? "the tombstone would be" : "the " + lapidi + " tombstones would be") + " " + su + "/" + di + " of them or more: before it inserts, the table rebuilds itself in its slots. " +
       (n === 1 ? "The record goes into the first empty slot of its probes" : "The " + n + " records go, in the order of their slots, into the first empty slot of their probes") +
       ", and no tombstone is left.",
     nonTrovatoAperto: "The walk ends without the name: not found.",

@@ -115,6 +115,7 @@
     primaSonda: " Le sonde partono da quel posto.",
     sonda: (k, i) => "Sonda " + k + ", posto " + i,
     postoVuoto: (ins) => ": è vuoto, e il cammino si ferma" + (ins ? "." : ": il nome non c'è."),
+    notaAscolto: "Il laboratorio racconta il cammino come lo sente un Ascolto di TabellaAperta, sonda per sonda. Una tabella che nessuno ascolta, per scansione lineare, fa le prime otto sonde una per una e poi legge otto byte di controllo alla volta, nello stesso ordine di sonde, con lo stesso esito.",
     dopoLaRicostruzione: (vuoto) => " della tabella ricostruita: ins ne legge solo il byte di controllo, senza confrontare nomi, perché il cammino di prima non ha trovato il nome" +
       (vuoto ? "; è vuoto, e la scheda va qui." : "; è pieno, e il cammino va avanti."),
     postoLapide: (ins) => ": è una lapide, e il cammino va oltre" + (ins ? "; ins ricorda la prima che incontra." : "."),
@@ -129,7 +130,8 @@
       ". ridimensiona non cambia nulla, e la tabella tiene i suoi " + m + " posti.",
     equivalentiAperto: (uguali) => "è " + (uguali ? "vero: è lo stesso nome." : "falso: un altro nome, e il cammino va avanti."),
     altraImpronta: (nome, sua, cercata) => ": vi sta " + nome + ", la cui impronta, 0x80 e 7 bit del suo hash, è " + sua + ", non " + cercata + ": un nome d'altro hash, che la chiave non deve confrontare; il cammino va avanti.",
-    ricostruita: (m, n, lapidi) => "Schede e lapidi passerebbero i 3/4 dei " + m + " posti, con " + (lapidi === 1 ? "una lapide" : lapidi + " lapidi") + ": prima di inserire, la tabella si ricostruisce nei suoi posti. " +
+    ricostruita: (m, n, lapidi, su, di) => "Con la scheda nuova, le schede lascerebbero liberi " + (m - n - 1) + " dei " + m + " posti, e " +
+      (lapidi === 1 ? "la lapide ne sarebbe" : "le " + lapidi + " lapidi ne sarebbero") + " almeno " + su + "/" + di + ": prima di inserire, la tabella si ricostruisce nei suoi posti. " +
       (n === 1 ? "La scheda va nel primo posto vuoto delle sue sonde" : "Le " + n + " schede vanno, nell'ordine dei loro posti, nel primo posto vuoto delle loro sonde") +
       ", e non resta nessuna lapide.",
     nonTrovatoAperto: "Il cammino finisce senza il nome: non trovato.",

@@ -332,6 +332,10 @@ struct Ricostruita {
     card nCelle = 0;
     card schede = 0;
     card lapidi = 0;
+    // The table's rule: it rebuilds once the lapidi would be lapidiSu /
+    // lapidiDi of the slots that the records, the new one among them, leave.
+    card lapidiSu = 0;
+    card lapidiDi = 0;
 };
 
 // canc's answer, in the laboratory.

@@ -207,6 +207,8 @@ void campi(W& w, const Ricostruita& e) {
     w("nCelle", Numero(e.nCelle));
     w("schede", Numero(e.schede));
     w("lapidi", Numero(e.lapidi));
+    w("lapidiSu", Numero(e.lapidiSu));
+    w("lapidiDi", Numero(e.lapidiDi));
 }
 
 template <class W>

@@ -160,7 +160,7 @@ public:
         }
         if (ricostruitaIn != 0) {
             prima = std::make_shared<const Tabella>(foto());
-            aggiungi(Ricostruita{ricostruitaIn, tab.n(), lapidiPrima}, prima);
+            aggiungi(Ricostruita{ricostruitaIn, tab.n(), lapidiPrima, decltype(tab)::lapidiSu, decltype(tab)::lapidiDi}, prima);
             ricostruitaIn = 0;
             dopoLaRicostruzione = true;
         }

@@ -204,3 +204,16 @@ def test_ogni_genere_di_passo_ha_le_sue_parole(parole):
     for lingua in ("it", "en"):
         senza = [g for g in generi if f"passo.{g}" not in chiavi[lingua] and f"aperta.{g}" not in chiavi[lingua]]
         assert senza == [], (lingua, senza)
+
+
+@pytest.mark.parametrize("lingua, attesa", [("it", "le schede lascerebbero liberi {liberi} dei 7 posti, e la lapide ne sarebbe almeno {su}/{di}"),
+                                            ("en", "the records would leave {liberi} of the 7 slots free, and the tombstone would be {su}/{di} of them or more")])
+def test_una_ricostruzione_dice_la_regola_della_tabella(parole, lingua, attesa):
+    """A, B, C, D and E by linear probing in 7 slots, A removed: F's
+    insertion rebuilds the table, and its step says the table's rule with
+    the rule's numbers that the step carries, and the slots left free."""
+    r = parole({"laboratorio": 7, "metodo": "lineare", "operazioni": [["ins", n] for n in "ABCDE"] + [["canc", "A"], ["ins", "F"]]})
+    k = [p["tipo"] for p in r["passi"]].index("ricostruita", 1)
+    p = r["passi"][k]
+    assert (p["lapidiSu"], p["lapidiDi"]) != (0, 0)
+    assert attesa.format(liberi=p["nCelle"] - p["schede"] - 1, su=p["lapidiSu"], di=p["lapidiDi"]) in r[lingua][k], r[lingua][k]
