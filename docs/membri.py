@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Checks that docs/contenitori.md names every public member of the
 container headers: each member declared at class level (four spaces in)
-after a public: label must appear in the reference inside backticks.
+after a public: label must appear in the reference inside backticks; and
+that the numbers of TabellaAperta's rule that it gives are the header's.
 
 usage: membri.py"""
 import os
@@ -50,6 +51,21 @@ def main():
     if mancanti:
         sys.exit("docs/contenitori.md does not give these members:\n" + "\n".join(mancanti))
     print(f"docs/contenitori.md gives all {contati} public members of the container headers")
+    regola(testo)
+
+
+def regola(testo):
+    """The rule's numbers as the reference gives them, each beside its
+    member's name, against the header's static members."""
+    with open(os.path.join(INCLUDE, "TabellaAperta.h")) as f:
+        n = {k: int(v) for k, v in re.findall(r"static constexpr card (\w+) = (\d+);", f.read())}
+    attese = [f"`decimiLineare` ({n['decimiLineare']})", f"`decimiAltre`\n({n['decimiAltre']})",
+              f"`lapidiSu` / `lapidiDi`, {n['lapidiSu']}/{n['lapidiDi']}",
+              f"{n['decimiLineare']} and {n['decimiAltre']} tenths, {n['lapidiSu']} and {n['lapidiDi']}"]
+    mancanti = [a for a in attese if a not in testo]
+    if mancanti:
+        sys.exit("docs/contenitori.md gives the rule's numbers otherwise than TabellaAperta.h:\n" + "\n".join(mancanti))
+    print("docs/contenitori.md gives the rule's numbers as TabellaAperta.h has them")
 
 
 if __name__ == "__main__":
