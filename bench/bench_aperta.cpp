@@ -158,47 +158,49 @@ const std::vector<std::uint64_t>& numeri(std::size_t n) {
     return it->second;
 }
 
-// The work of each, through the three calls that it is given: a key and
-// its value stored, a key found (with its value) or not.
+// The work of each table, through the three calls that it is given: item
+// i of n stored, with the value i, and item i sought, the n stored in a
+// shuffled order, then n never stored, n to 2n - 1, the values found
+// added up.
 template <class Nuova, class Metti, class Trova>
-void milioneDi(benchmark::State& state, Nuova nuova, Metti metti, Trova trova) {
-    const std::vector<std::uint64_t>& k = numeri(milione);
-    const std::vector<std::size_t>& o = ordine(milione);
+void treFasi(benchmark::State& state, std::size_t n, Nuova nuova, Metti metti, Trova trova) {
+    const std::vector<std::size_t>& o = ordine(n);
     for (auto _ : state) {
         const Picco p;
         auto t = nuova();
-        for (std::size_t i = 0; i < milione; i++) {
-            metti(*t, k[i], i);
+        for (std::size_t i = 0; i < n; i++) {
+            metti(*t, i);
         }
         std::uint64_t somma = 0;
         std::uint64_t trovati = 0;
-        for (std::size_t i = 0; i < milione; i++) {
-            trova(*t, k[o[i]], somma, trovati);
+        for (std::size_t i = 0; i < n; i++) {
+            trova(*t, o[i], somma, trovati);
         }
-        for (std::size_t i = 0; i < milione; i++) {
-            trova(*t, k[milione + i], somma, trovati);
+        for (std::size_t i = 0; i < n; i++) {
+            trova(*t, n + i, somma, trovati);
         }
-        if (somma != sommaFinoA(milione) || trovati != milione) {
+        if (somma != sommaFinoA(n) || trovati != n) {
             state.SkipWithError("wrong checksum");
         }
-        state.counters["picco"] = p.perRecord(milione);
+        state.counters["picco"] = p.perRecord(n);
     }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(3 * milione));
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(3 * n));
 }
 
 template <Scansione S>
 void BM_Milione_aperta(benchmark::State& state) {
     ChiaveCoppia ch;
     typedef TabellaAperta<Coppia, Silenzio<Coppia>, ChiaveCoppia> Tabella;
-    milioneDi(
-        state, [&ch] { return std::unique_ptr<Tabella>(new Tabella(postiDelMilione, ch, S)); },
-        [&state](Tabella& t, std::uint64_t x, std::size_t i) {
-            if (!t.aggiungi(Coppia{x, i})) {
+    const std::vector<std::uint64_t>& k = numeri(milione);
+    treFasi(
+        state, milione, [&ch] { return std::unique_ptr<Tabella>(new Tabella(postiDelMilione, ch, S)); },
+        [&state, &k](Tabella& t, std::size_t i) {
+            if (!t.aggiungi(Coppia{k[i], i})) {
                 state.SkipWithError("a key was not stored");
             }
         },
-        [](Tabella& t, std::uint64_t x, std::uint64_t& somma, std::uint64_t& trovati) {
-            if (const Coppia* c = t.trova(Coppia{x, 0})) {
+        [&k](Tabella& t, std::size_t i, std::uint64_t& somma, std::uint64_t& trovati) {
+            if (const Coppia* c = t.trova(Coppia{k[i], 0})) {
                 somma += c->valore;
                 trovati++;
             }
@@ -207,16 +209,17 @@ void BM_Milione_aperta(benchmark::State& state) {
 
 template <class Mappa>
 void milioneDellaMappa(benchmark::State& state) {
-    milioneDi(
-        state,
+    const std::vector<std::uint64_t>& k = numeri(milione);
+    treFasi(
+        state, milione,
         [] {
             std::unique_ptr<Mappa> m(new Mappa);
             m->reserve(milione);
             return m;
         },
-        [](Mappa& m, std::uint64_t x, std::size_t i) { m.emplace(x, i); },
-        [](Mappa& m, std::uint64_t x, std::uint64_t& somma, std::uint64_t& trovati) {
-            const auto it = m.find(x);
+        [&k](Mappa& m, std::size_t i) { m.emplace(k[i], i); },
+        [&k](Mappa& m, std::size_t i, std::uint64_t& somma, std::uint64_t& trovati) {
+            const auto it = m.find(k[i]);
             if (it != m.end()) {
                 somma += it->second;
                 trovati++;
@@ -279,35 +282,6 @@ const std::vector<Voce>& cercate(std::size_t n) {
     return it->second;
 }
 
-// A book of n names, each found in an order of its own, then n names
-// absent, through the table's calls or the maps'.
-template <class Nuova, class Metti, class Trova>
-void rubricaDi(benchmark::State& state, std::size_t n, Nuova nuova, Metti metti, Trova trova) {
-    const std::vector<std::string>& k = chiavi(n);
-    const std::vector<std::size_t>& o = ordine(n);
-    static_cast<void>(cercate(n));
-    for (auto _ : state) {
-        const Picco p;
-        auto t = nuova();
-        for (std::size_t i = 0; i < n; i++) {
-            metti(*t, k[i], i);
-        }
-        std::uint64_t somma = 0;
-        std::uint64_t trovati = 0;
-        for (std::size_t i = 0; i < n; i++) {
-            trova(*t, o[i], somma, trovati);
-        }
-        for (std::size_t i = 0; i < n; i++) {
-            trova(*t, n + i, somma, trovati);
-        }
-        if (somma != sommaFinoA(n) || trovati != n) {
-            state.SkipWithError("wrong checksum");
-        }
-        state.counters["picco"] = p.perRecord(n);
-    }
-    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(3 * n));
-}
-
 // The book by S, keyed by H, its walks heard by Ascolto: nothing, by
 // default.
 template <Scansione S, class H, class Ascolto = Silenzio<Voce>>
@@ -315,7 +289,8 @@ void BM_Rubrica_aperta(benchmark::State& state) {
     ChiaveVoce<H> ch;
     typedef TabellaAperta<Voce, Ascolto, ChiaveVoce<H>> Tabella;
     const std::vector<Voce>& c = cercate(milione);
-    rubricaDi(
+    const std::vector<std::string>& k = chiavi(milione);
+    treFasi(
         state, milione,
         [&ch, &state] {
             std::unique_ptr<Tabella> t(new Tabella(1, ch, S));
@@ -324,8 +299,8 @@ void BM_Rubrica_aperta(benchmark::State& state) {
             }
             return t;
         },
-        [&state](Tabella& t, const std::string& nome, std::size_t i) {
-            if (!t.aggiungi(Voce{nome, i})) {
+        [&state, &k](Tabella& t, std::size_t i) {
+            if (!t.aggiungi(Voce{k[i], i})) {
                 state.SkipWithError("a name was not stored");
             }
         },
@@ -340,14 +315,14 @@ void BM_Rubrica_aperta(benchmark::State& state) {
 template <class Mappa>
 void rubricaDellaMappa(benchmark::State& state) {
     const std::vector<std::string>& k = chiavi(milione);
-    rubricaDi(
+    treFasi(
         state, milione,
         [] {
             std::unique_ptr<Mappa> m(new Mappa);
             m->reserve(milione);
             return m;
         },
-        [](Mappa& m, const std::string& nome, std::size_t i) { m.emplace(nome, i); },
+        [&k](Mappa& m, std::size_t i) { m.emplace(k[i], i); },
         [&k](Mappa& m, std::size_t i, std::uint64_t& somma, std::uint64_t& trovati) {
             const auto it = m.find(k[i]);
             if (it != m.end()) {
@@ -610,6 +585,24 @@ public:
     }
 };
 
+// Each of cercati sought in t, for as long as the benchmark runs, every
+// value of numero 1: those found add up to atteso.
+template <class Tabella>
+void cercaOgniVolta(benchmark::State& state, Tabella& t, const std::vector<Voce>& cercati, std::uint64_t atteso) {
+    for (auto _ : state) {
+        std::uint64_t somma = 0;
+        for (const Voce& c : cercati) {
+            Voce v = c;
+            if (t.cerca(v)) {
+                somma += v.numero;
+            }
+        }
+        if (somma != atteso) {
+            state.SkipWithError("wrong checksum");
+        }
+    }
+}
+
 // A search for every name stored (trovato) or for as many names that are
 // not (assente), each timed by cerca, which copies a hit back as the
 // chained table's does; the counters: the slots or nodes that a search
@@ -635,18 +628,7 @@ void BM_Carico_aperta(benchmark::State& state) {
     for (Voce v : cercati) {
         benchmark::DoNotOptimize(contata.cerca(v));
     }
-    for (auto _ : state) {
-        std::uint64_t somma = 0;
-        for (const Voce& c : cercati) {
-            Voce v = c;
-            if (t.cerca(v)) {
-                somma += v.numero;
-            }
-        }
-        if (somma != (trovato ? cercati.size() : 0)) {
-            state.SkipWithError("wrong checksum");
-        }
-    }
+    cercaOgniVolta(state, t, cercati, trovato ? cercati.size() : 0);
     state.counters["sonde"] = static_cast<double>(contata.ascolto().sonde) / static_cast<double>(cercati.size());
     state.counters["alfa"] = static_cast<double>(t.n()) / static_cast<double>(postiDelCarico);
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(cercati.size()));
@@ -671,18 +653,7 @@ void BM_Carico_catene(benchmark::State& state) {
         benchmark::DoNotOptimize(t.cerca(v));
     }
     const card confronti = ch.confronti;
-    for (auto _ : state) {
-        std::uint64_t somma = 0;
-        for (const Voce& c : cercati) {
-            Voce v = c;
-            if (t.cerca(v)) {
-                somma += v.numero;
-            }
-        }
-        if (somma != (trovato ? n : 0)) {
-            state.SkipWithError("wrong checksum");
-        }
-    }
+    cercaOgniVolta(state, t, cercati, trovato ? n : 0);
     state.counters["sonde"] = static_cast<double>(confronti) / static_cast<double>(n);
     state.counters["alfa"] = static_cast<double>(t.n()) / static_cast<double>(postiDelCarico);
     state.SetItemsProcessed(state.iterations() * static_cast<long long>(n));

@@ -105,7 +105,7 @@ MANDA = ("const c = document.getElementById(arguments[0]); c.value = arguments[1
 
 def prevedi_e_digita(p, righe):
     """The question mode on, the lines typed in the box one by one, each
-    question that comes answered 0: the questions asked, with their
+    question that comes answered, 0 or a word that it asks for: the questions asked, with their
     boxes' places in the view and the status and the timeline then, and
     the focus once each line has played, or None where the page holds no
     focus and the lines are sent with the box's form."""
@@ -122,12 +122,17 @@ def prevedi_e_digita(p, righe):
             # The page settles its scroll, as a learner reads the question.
             p.d.execute_async_script("const fatto = arguments[0]; requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(fatto, 0)));")
             ids, tabella, alta = posizioni(p, ["domanda", "risposta"])
-            domande.append((p.js("return document.getElementById('testo-domanda').textContent"), ids, tabella, alta,
+            testo = p.js("return document.getElementById('testo-domanda').textContent")
+            domande.append((testo, ids, tabella, alta,
                             p.js("return [document.getElementById('stato').textContent, document.getElementById('dove').textContent]")))
+            # A question that asks for a word takes one of its words: 0 is
+            # no answer there, and would be asked again.
+            risposta = ("no" if "sì o no" in testo or "yes or no" in testo else "rifiutata" if "inserita o rifiutata" in testo
+                        else "refused" if "inserted or refused" in testo else "0")
             if fuoco:
-                p.scrivi("0" + Keys.ENTER)
+                p.scrivi(risposta + Keys.ENTER)
             else:
-                p.js(MANDA, "risposta", "0")
+                p.js(MANDA, "risposta", risposta)
         dopo.append(p.js("return document.activeElement.id") if fuoco else None)
     return domande, dopo
 
