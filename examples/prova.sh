@@ -65,8 +65,8 @@ dal_readme() {
     awk -v p="    $1" 'index($0, p) == 1 { print substr($0, 5); exit }' "$sorgenti/README.md" | grep . ||
         { echo "README.md gives no command that begins: $1" >&2; return 1; }
 }
-installa=$(dal_readme 'cmake -S . -B build -DSCHEDARIO_PROGRAMMA=OFF')
-disinstalla=$(dal_readme 'cmake --build build --target uninstall')
+installa=$(dal_readme 'cmake -S . -B build-libreria -DSCHEDARIO_PROGRAMMA=OFF')
+disinstalla=$(dal_readme 'cmake --build build-libreria --target uninstall')
 con_cmake=$(dal_readme 'cmake -S . -B build -DCMAKE_PREFIX_PATH=')
 con_pkg_config=$(dal_readme 'g++ $(PKG_CONFIG_PATH=')
 for c in "$con_cmake" "$con_pkg_config"; do
@@ -117,6 +117,18 @@ modo_installa() {
         cmp "$f" "$t/clone/examples/$(basename "$f")" || { echo "install: $f differs from the tree's"; return 1; }
     done
     echo "install: the library alone installs from a fresh clone with nothing built, with the reference and the examples"
+
+    # Its build directory builds no program and runs no test: asked for
+    # either, it fails and says why.
+    if uscita=$(cd "$t/clone" && cmake --build build-libreria --target schedario 2>&1); then
+        echo "the library's build directory built a program"; return 1
+    fi
+    grep -q "SCHEDARIO_PROGRAMMA=OFF" <<<"$uscita" || { echo "the library's build directory failed otherwise: $uscita"; return 1; }
+    if uscita=$(cd "$t/clone" && ctest --test-dir build-libreria --output-on-failure 2>&1); then
+        echo "the library's build directory passed tests"; return 1
+    fi
+    grep -q "SCHEDARIO_PROGRAMMA=OFF" <<<"$uscita" || { echo "the library's tests failed otherwise: $uscita"; return 1; }
+    echo "install: the library's build directory, asked for the program or its tests, says that it holds the library alone"
 
     (cd "$t/clone" && cmake -S . -B build-pieno -DBUILD_TESTING=OFF >/dev/null)
     if uscita=$(cd "$t/clone" && cmake --install build-pieno --prefix "$t/prima" 2>&1); then

@@ -8,15 +8,19 @@ writes OUTPUT_DIR/pagina.png and OUTPUT_DIR/laboratorio.png."""
 import os
 import sys
 
-from tests.web.cromo import Pagina, chromium, indirizzo
+from tests.web.cromo import Pagina, chromium, finche, indirizzo
 
 
-def intera(d, png, larghezza):
-    """The whole page, however tall, from its top, with the step's motion
-    ended: the window grows until it holds it."""
+def intera(d, png, larghezza, vista):
+    """The page from its top to the end of the view vista, its main
+    element, with the step's motion ended: the window grows until it holds
+    it, and the lesson, the primer and the quiz below stay out."""
     d.execute_script("document.getAnimations().forEach(a => a.finish()); window.scrollTo(0, 0);")
     for _ in range(3):
-        d.set_window_size(larghezza, d.execute_script("return document.documentElement.scrollHeight") + 20)
+        # The view's bottom, and what the window holds beyond its page.
+        fondo, bordo = d.execute_script("return [document.getElementById(arguments[0]).getBoundingClientRect().bottom + window.scrollY,"
+                                        " window.outerHeight - window.innerHeight]", vista)
+        d.set_window_size(larghezza, int(fondo + bordo) + 20)
     d.save_screenshot(png)
 
 
@@ -33,7 +37,7 @@ def main():
         p.premi("primo")
         for _ in range(collisione):
             p.premi("avanti")
-        intera(d, os.path.join(uscite, "pagina.png"), larghezza)
+        intera(d, os.path.join(uscite, "pagina.png"), larghezza, "dialogo")
         p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
         p.js("const c = document.getElementById('lab-celle'); c.value = '5'; c.dispatchEvent(new Event('change'));"
              "for (const n of ['Rossi', 'Bianchi', 'Verdi', 'Neri', 'Sorsi', 'Gialli', 'Rosis', 'Anna']) {"
@@ -41,7 +45,9 @@ def main():
              "document.getElementById('lab-nome').value = 'Rosis'; document.getElementById('lab-cerca').click();"
              "document.getElementById('lab-primo').click(); document.getElementById('lab-avanti').click();"
              "document.getElementById('lab-avanti').click();")
-        intera(d, os.path.join(uscite, "laboratorio.png"), larghezza)
+        # The figure of the cost, drawn once the module has measured it.
+        finche(lambda: p.js("return document.querySelectorAll('#lab-costo [data-alfa]').length > 0"), 30)
+        intera(d, os.path.join(uscite, "laboratorio.png"), larghezza, "laboratorio")
     finally:
         d.quit()
     print(f"{uscite}/pagina.png and {uscite}/laboratorio.png: the page, {larghezza} px wide")
