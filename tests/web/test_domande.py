@@ -204,7 +204,7 @@ def test_una_non_risposta_e_chiesta_di_nuovo(finestra, cartella, lingua, nonrisp
     assert p.d.find_element(By.ID, "lab-esito").text == detto
     assert domanda_del_lab(p) == prima and not p.js("return document.getElementById('lab-domanda').hasAttribute('data-esito')")
     assert p.js("return document.activeElement.id") == "lab-risposta"
-    p.d.find_element(By.ID, "lab-risposta").clear()
+    p.js("document.getElementById('lab-risposta').value = ''")
     rispondi_nel_lab(p, str(string2hash("Rossi") % 10 + 1))
     assert p.d.find_element(By.ID, "lab-esito").text.endswith(("1 su 1.", "1 of 1."))
 
