@@ -207,9 +207,10 @@ void BM_Milione_aperta(benchmark::State& state) {
         });
 }
 
-template <class Mappa>
-void milioneDellaMappa(benchmark::State& state) {
-    const std::vector<std::uint64_t>& k = numeri(milione);
+// A peer's map, given room for the million, through the same three phases
+// as the tables: item i is key k[i].
+template <class Mappa, class Chiavi>
+void treFasiDellaMappa(benchmark::State& state, const Chiavi& k) {
     treFasi(
         state, milione,
         [] {
@@ -227,8 +228,8 @@ void milioneDellaMappa(benchmark::State& state) {
         });
 }
 
-void BM_Milione_absl(benchmark::State& state) { milioneDellaMappa<absl::flat_hash_map<std::uint64_t, std::uint64_t>>(state); }
-void BM_Milione_std(benchmark::State& state) { milioneDellaMappa<std::unordered_map<std::uint64_t, std::uint64_t>>(state); }
+void BM_Milione_absl(benchmark::State& state) { treFasiDellaMappa<absl::flat_hash_map<std::uint64_t, std::uint64_t>>(state, numeri(milione)); }
+void BM_Milione_std(benchmark::State& state) { treFasiDellaMappa<std::unordered_map<std::uint64_t, std::uint64_t>>(state, numeri(milione)); }
 
 BENCHMARK_TEMPLATE(BM_Milione_aperta, Scansione::lineare)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Milione_aperta, Scansione::doppia)->Unit(benchmark::kMillisecond);
@@ -312,28 +313,8 @@ void BM_Rubrica_aperta(benchmark::State& state) {
         });
 }
 
-template <class Mappa>
-void rubricaDellaMappa(benchmark::State& state) {
-    const std::vector<std::string>& k = chiavi(milione);
-    treFasi(
-        state, milione,
-        [] {
-            std::unique_ptr<Mappa> m(new Mappa);
-            m->reserve(milione);
-            return m;
-        },
-        [&k](Mappa& m, std::size_t i) { m.emplace(k[i], i); },
-        [&k](Mappa& m, std::size_t i, std::uint64_t& somma, std::uint64_t& trovati) {
-            const auto it = m.find(k[i]);
-            if (it != m.end()) {
-                somma += it->second;
-                trovati++;
-            }
-        });
-}
-
-void BM_Rubrica_absl(benchmark::State& state) { rubricaDellaMappa<absl::flat_hash_map<std::string, std::uint64_t>>(state); }
-void BM_Rubrica_std(benchmark::State& state) { rubricaDellaMappa<std::unordered_map<std::string, std::uint64_t>>(state); }
+void BM_Rubrica_absl(benchmark::State& state) { treFasiDellaMappa<absl::flat_hash_map<std::string, std::uint64_t>>(state, chiavi(milione)); }
+void BM_Rubrica_std(benchmark::State& state) { treFasiDellaMappa<std::unordered_map<std::string, std::uint64_t>>(state, chiavi(milione)); }
 
 BENCHMARK_TEMPLATE(BM_Rubrica_aperta, Scansione::lineare, HashStd)->Unit(benchmark::kMillisecond);
 BENCHMARK_TEMPLATE(BM_Rubrica_aperta, Scansione::lineare, HashAbsl)->Unit(benchmark::kMillisecond);
