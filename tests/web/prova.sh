@@ -29,8 +29,9 @@ fi
 # fault of the page fails both runs. The three browsers run side by side:
 # each spends much of its time waiting on the page.
 CXXFLAGS=-Werror cmake -S . -B build-web-prova -DSCHEDARIO_PAGINA=ON -DSCHEDARIO_PAGINA_COSTRUITA="$PWD/build-web/web"
-# The model of an open table that the tests hold the page's quiz to.
-cmake --build build-web-prova --target aperta
+# The native tools that the tests hold the page to: the laboratory, and the
+# model of an open table that the quiz's answers come from.
+cmake --build build-web-prova --target laboratorio aperta
 ctest --test-dir build-web-prova -R '^web\.parole$' --output-on-failure --no-tests=error
 ctest --test-dir build-web-prova -L browser --output-on-failure --no-tests=error -j 3 --repeat until-pass:2
 
