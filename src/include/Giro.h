@@ -20,6 +20,7 @@
 #ifndef GIRO_H
 #define GIRO_H
 
+#include <cassert>
 #include <cstdint>
 
 // How probe k moves away from a value's home slot.
@@ -130,7 +131,10 @@ struct Giro {
     }
 
     // a + b modulo the slot count, for a and b below it.
-    card piu(card a, card b) const { return a + b >= celle ? a + b - celle : a + b; }
+    card piu(card a, card b) const {
+        assert(a < celle && b < celle);
+        return a + b >= celle ? a + b - celle : a + b;
+    }
 };
 
 // The slot of probe k, from 0, for a value of hash h among m slots, on its
@@ -141,6 +145,7 @@ struct Giro {
 // for any k.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): a hash and a probe number, h before k as in the rule
 inline int sonda(card h, card k, card m, Scansione s) {
+    assert(m >= 1);
     const card km = k % m;
     card passo = km;
     if (s == Scansione::quadratica) {
@@ -237,6 +242,7 @@ Cammino scorriOltre(const unsigned char* c, card m, card i, card k, unsigned cha
 template <class Uguale>
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the slots and the home, named as the walk names them
 inline Cammino scorri(const unsigned char* c, card m, card casa, unsigned char cercata, bool lapidi, Uguale uguale) {
+    assert(casa < m);
     Cammino cammino{0, 0, 0, 0, 0};
     card i = casa;
     card k = 0;

@@ -18,6 +18,7 @@
 #ifndef RICOSTRUZIONE_H
 #define RICOSTRUZIONE_H
 
+#include <cassert>
 #include <algorithm>
 #include <climits>
 #include <cstddef>
@@ -69,10 +70,16 @@ inline card cresciuta(card m, card n, card decimi, bool senzaPosto) {
 // stay those of a load halfway from the records' to 1, at su / di of a
 // half; a rebuild, O(m), clears (m - n) su / di lapidi, each left by a
 // canc, which then pays O(m / (m - n)) = O(1 / (1 - α)) for it.
+// The slots of m that n records and one more leave, lapidi and vuoto
+// slots together: what daRicostruire weighs the lapidi against.
+inline card liberiConUnaInPiu(card m, card n) {
+    assert(n < m);
+    return m - n - 1;
+}
+
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): counts of the slots, named as the table names them
 inline bool daRicostruire(card m, card n, card lapidi, card su, card di) {
-    const card liberi = m - n - 1;
-    return lapidi > 0 && lapidi * di >= liberi * su;
+    return lapidi > 0 && lapidi * di >= liberiConUnaInPiu(m, n) * su;
 }
 
 // Room for one value, which the table builds and destroys in it; the
@@ -83,6 +90,8 @@ struct Spazio {
         T valore;
     };
     Spazio() {}
+    Spazio(const Spazio&) = delete;  // the room cannot tell whether it holds a value to copy
+    Spazio& operator=(const Spazio&) = delete;
     ~Spazio() {}
 };
 
@@ -98,6 +107,8 @@ public:
     typedef const T* pointer;
     typedef const T& reference;
 
+    // On no table, as a forward iterator may be made; equal to no other.
+    Percorso() : controlli(nullptr), spazi(nullptr), posto(0) {}
     // On the first pieno slot from slot i on, or past the last.
     Percorso(const Vettore<unsigned char>& c, const Vettore<Spazio<T>>& s, int i) : controlli(&c), spazi(&s), posto(i - 1) {
         ++*this;
@@ -109,6 +120,11 @@ public:
             posto++;
         } while (posto <= controlli->imax() && (*controlli)[posto] <= Controllo::lapide);
         return *this;
+    }
+    Percorso operator++(int) {
+        const Percorso prima = *this;
+        ++*this;
+        return prima;
     }
     bool operator==(const Percorso& p) const { return controlli == p.controlli && posto == p.posto; }
     bool operator!=(const Percorso& p) const { return !(*this == p); }
@@ -144,6 +160,9 @@ struct Riservato {
     card& n;
     int posto;
     unsigned char byte;
+    Riservato(Vettore<unsigned char>& c, card& quanti, int p, unsigned char b) : controlli(c), n(quanti), posto(p), byte(b) {}
+    Riservato(const Riservato&) = delete;  // a copy would fill the slot and count it twice
+    Riservato& operator=(const Riservato&) = delete;
     ~Riservato() {
         controlli[posto] = byte;
         n++;
@@ -238,6 +257,9 @@ struct Ricostruzione {
         int copia;
         std::size_t quante;
         bool tenuti;
+        explicit Costruiti(Ricostruzione& ricostruzione) : r(ricostruzione), copia(0), quante(0), tenuti(false) {}
+        Costruiti(const Costruiti&) = delete;  // a copy would destroy the same values twice
+        Costruiti& operator=(const Costruiti&) = delete;
         ~Costruiti() {
             if (!tenuti) {
                 if (copia != 0) {
@@ -258,7 +280,7 @@ struct Ricostruzione {
     // then.
     void costruisci(Vettore<unsigned char>& vecchiControlli, Vettore<Spazio<T>>& vecchiSpazi, const T* valore) {
         spazi.init(1, controlli.imax());
-        Costruiti fatti{*this, 0, 0, false};
+        Costruiti fatti(*this);
         if (valore != nullptr) {
             ::new (static_cast<void*>(&spazi[nuovo.posto].valore)) T(*valore);
             fatti.copia = nuovo.posto;

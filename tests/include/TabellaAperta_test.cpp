@@ -550,8 +550,8 @@ INSTANTIATE_TEST_SUITE_P(
                true,
                {0, 0, 0, 0, 4, 5, 6, 7, 8, 9, 10, 11, 12, 0, 14, 0},
                0},
-        // Records past 7/8 of the slots, where lapidi can never be 1/8 of
-        // them: 14 records and a lapide, and 16 takes the last vuoto slot.
+        // Records past 7/8 of the slots: 14 records and a lapide, and 16
+        // takes the last vuoto slot, which leaves the lapide all that is free.
         Soglia{{"oltre_i_sette_ottavi"},
                16,
                {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15},
@@ -571,7 +571,8 @@ INSTANTIATE_TEST_SUITE_P(
 // was, the rebuild, each value's new slot, and then its walk again in the
 // rebuilt table, which holds the others alone, to the slot it takes.
 // 8 slots by lineare: 1 to 6 in slots 2 to 7, 1 and 2 removed; 14, at home
-// in slot 7, takes slot 8, which puts records and lapidi past 3/4.
+// in slot 7, takes slot 8, which leaves 3 slots free, the 2 lapidi among
+// them: half or more.
 TEST_F(ApertaContato, UnaRicostruzionePerUnInserimentoDiceIlCamminoDelNuovo) {
     ChiaveDiContato ch;
     TabellaAperta<Contato, Diario<Contato>> t(8, ch, lineare);
@@ -1107,6 +1108,14 @@ TEST_F(ApertaContato, IlPercorsoDaIValoriNellOrdineDeiPosti) {
     const TabellaAperta<Contato>& sola = t;
     EXPECT_EQ(std::distance(sola.begin(), sola.end()), 3);
     EXPECT_EQ(sola.begin()->dato, "dato1000");
+    auto i = sola.begin();
+    EXPECT_EQ((i++)->chiave, 1000) << "i++ gives the slot it leaves";
+    EXPECT_EQ(i->chiave, 1002);
+    const auto piuGrande = std::max_element(sola.begin(), sola.end(), [](const Contato& a, const Contato& b) { return a.chiave < b.chiave; });
+    EXPECT_EQ(piuGrande->chiave, 1002) << "a second pass over the same slots";
+#if __cplusplus >= 202002L
+    static_assert(std::forward_iterator<decltype(sola.begin())>, "what a forward iterator must do, as C++20 checks it");
+#endif
 }
 
 // Keys spread by a mix of their bits, in a class that no other derives
