@@ -133,7 +133,7 @@
       ". ridimensiona changes nothing, and the table keeps its " + m + " slots.",
     equivalentiAperto: (uguali) => "is " + (uguali ? "true: it is the same name." : "false: another name, and the walk goes on."),
     altraImpronta: (nome, sua, cercata) => ": it holds " + nome + ", whose impronta, 0x80 and 7 bits of its hash, is " + sua + ", not " + cercata + ": a name of another hash, which the key need not compare; the walk goes on.",
-    ricostruita: (m, n, lapidi, su, di) => "With the new record, the records would leave " + (m - n - 1) + " of the " + m + " slots free, and " +
+    ricostruita: (m, n, lapidi, liberi, su, di) => "With the new record, the records would leave " + liberi + " of the " + m + " slots free, and " +
       (lapidi === 1 ? "the tombstone would be" : "the " + lapidi + " tombstones would be") + " " + su + "/" + di + " of them or more: before it inserts, the table rebuilds itself in its slots. " +
       (n === 1 ? "The record goes into the first empty slot of its probes" : "The " + n + " records go, in the order of their slots, into the first empty slot of their probes") +
       ", and no tombstone is left.",

@@ -130,7 +130,7 @@
       ". ridimensiona non cambia nulla, e la tabella tiene i suoi " + m + " posti.",
     equivalentiAperto: (uguali) => "è " + (uguali ? "vero: è lo stesso nome." : "falso: un altro nome, e il cammino va avanti."),
     altraImpronta: (nome, sua, cercata) => ": vi sta " + nome + ", la cui impronta, 0x80 e 7 bit del suo hash, è " + sua + ", non " + cercata + ": un nome d'altro hash, che la chiave non deve confrontare; il cammino va avanti.",
-    ricostruita: (m, n, lapidi, su, di) => "Con la scheda nuova, le schede lascerebbero liberi " + (m - n - 1) + " dei " + m + " posti, e " +
+    ricostruita: (m, n, lapidi, liberi, su, di) => "Con la scheda nuova, le schede lascerebbero liberi " + liberi + " dei " + m + " posti, e " +
       (lapidi === 1 ? "la lapide ne sarebbe" : "le " + lapidi + " lapidi ne sarebbero") + " almeno " + su + "/" + di + ": prima di inserire, la tabella si ricostruisce nei suoi posti. " +
       (n === 1 ? "La scheda va nel primo posto vuoto delle sue sonde" : "Le " + n + " schede vanno, nell'ordine dei loro posti, nel primo posto vuoto delle loro sonde") +
       ", e non resta nessuna lapide.",

@@ -114,7 +114,7 @@
         if (!p.confrontata) return s + f.altraImpronta(memorizzata, esa(p.improntaMemorizzata), esa(p.improntaCercata));
         return s + ": equivalenti(" + memorizzata + ", " + citato(p.cercata.nome, p.cercata.byteDelNome, p.cercata.esadecimale) + ") " + f.equivalentiAperto(p.uguali);
       },
-      ricostruita: (p) => f.ricostruita(p.nCelle, p.schede, p.lapidi, p.lapidiSu, p.lapidiDi),
+      ricostruita: (p) => f.ricostruita(p.nCelle, p.schede, p.lapidi, p.liberi, p.lapidiSu, p.lapidiDi),
       inserita: (p) => f.nelPosto(p.cella, p.collisione),
       rifiutata: (p) => f.rifiutaIlNome + f.stessoNomeNelPosto(p.cella),
       senzaPosto: (p) => (p.postiRaggiunti < p.nCelle ? f.senzaPostoRaggiunti(p.nCelle, p.postiRaggiunti, perche(p)) : f.senzaPosto(p.nCelle)),

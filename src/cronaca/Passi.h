@@ -333,7 +333,9 @@ struct Ricostruita {
     card schede = 0;
     card lapidi = 0;
     // The table's rule: it rebuilds once the lapidi would be lapidiSu /
-    // lapidiDi of the slots that the records, the new one among them, leave.
+    // lapidiDi of the liberi slots that the records, the new one among
+    // them, leave.
+    card liberi = 0;
     card lapidiSu = 0;
     card lapidiDi = 0;
 };

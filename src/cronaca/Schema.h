@@ -207,6 +207,7 @@ void campi(W& w, const Ricostruita& e) {
     w("nCelle", Numero(e.nCelle));
     w("schede", Numero(e.schede));
     w("lapidi", Numero(e.lapidi));
+    w("liberi", Numero(e.liberi));
     w("lapidiSu", Numero(e.lapidiSu));
     w("lapidiDi", Numero(e.lapidiDi));
 }

@@ -160,7 +160,9 @@ public:
         }
         if (ricostruitaIn != 0) {
             prima = std::make_shared<const Tabella>(foto());
-            aggiungi(Ricostruita{ricostruitaIn, tab.n(), lapidiPrima, decltype(tab)::lapidiSu, decltype(tab)::lapidiDi}, prima);
+            aggiungi(Ricostruita{ricostruitaIn, tab.n(), lapidiPrima, tabellaAperta::liberiConUnaInPiu(ricostruitaIn, tab.n()),
+                                 decltype(tab)::lapidiSu, decltype(tab)::lapidiDi},
+                     prima);
             ricostruitaIn = 0;
             dopoLaRicostruzione = true;
         }

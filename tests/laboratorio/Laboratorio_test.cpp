@@ -129,6 +129,7 @@ TEST(Laboratorio, LaRicostruzioneEUnPasso) {
     EXPECT_EQ(e.nCelle, 7u);
     EXPECT_EQ(e.schede, 4u);
     EXPECT_EQ(e.lapidi, 1u);
+    EXPECT_EQ(e.liberi, 2u) << "7 slots, less the 4 records and F";
     EXPECT_EQ(foto(*r.passi[2].tabella), "4:B(2) 5:C(3) 6:D(4) 7:E(5) ") << "the rebuilt table, without F";
     const Sonda& s = std::get<Sonda>(r.passi[3].evento);
     EXPECT_TRUE(s.dopoLaRicostruzione);
@@ -500,7 +501,7 @@ TEST_P(LaboratorioEModello, OgniOperazioneEQuellaDelModello) {
     std::mt19937 caso(static_cast<unsigned>(c.posti * 31 + static_cast<int>(s)));
     for (int passo = 0; passo < 2000; passo++) {
         const int n = static_cast<int>(caso() % nomi.size());
-        const int op = static_cast<int>(caso() % 6);
+        const int op = static_cast<int>(caso() % 5);
         const std::string dove = std::to_string(passo) + ": " + nomi[static_cast<std::size_t>(n)];
         if (op < 3) {
             const modelli::Messa atteso = modello.ins(n);
@@ -512,12 +513,16 @@ TEST_P(LaboratorioEModello, OgniOperazioneEQuellaDelModello) {
             } else {
                 ASSERT_TRUE(r.senzaPosto) << "ins " << dove;
             }
-        } else if (op < 5) {
-            const int atteso = op == 3 ? modello.cerca(n) : modello.canc(n);
-            const Resoconto r = op == 3 ? lab.cerca(nomi[static_cast<std::size_t>(n)]) : lab.canc(nomi[static_cast<std::size_t>(n)]);
-            ASSERT_EQ(r.fatto, atteso != 0) << (op == 3 ? "cerca " : "canc ") << dove;
+        } else if (op == 3) {
+            const int atteso = modello.cerca(n);
+            const Resoconto r = lab.cerca(nomi[static_cast<std::size_t>(n)]);
+            ASSERT_EQ(r.fatto, atteso != 0) << "cerca " << dove;
+            ASSERT_EQ(std::get<Ricerca>(r.passi.back().evento).cella, atteso) << "cerca " << dove;
         } else {
-            continue;
+            const int atteso = modello.canc(n);
+            const Resoconto r = lab.canc(nomi[static_cast<std::size_t>(n)]);
+            ASSERT_EQ(r.fatto, atteso != 0) << "canc " << dove;
+            ASSERT_EQ(std::get<Cancellata>(r.passi.back().evento).cella, atteso) << "canc " << dove;
         }
         ASSERT_TRUE(modello.ok()) << modello.errore();
         const Tabella t = lab.tabella();

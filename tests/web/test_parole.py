@@ -215,5 +215,5 @@ def test_una_ricostruzione_dice_la_regola_della_tabella(parole, lingua, attesa):
     r = parole({"laboratorio": 7, "metodo": "lineare", "operazioni": [["ins", n] for n in "ABCDE"] + [["canc", "A"], ["ins", "F"]]})
     k = [p["tipo"] for p in r["passi"]].index("ricostruita", 1)
     p = r["passi"][k]
-    assert (p["lapidiSu"], p["lapidiDi"]) != (0, 0)
-    assert attesa.format(liberi=p["nCelle"] - p["schede"] - 1, su=p["lapidiSu"], di=p["lapidiDi"]) in r[lingua][k], r[lingua][k]
+    assert (p["lapidiSu"], p["lapidiDi"], p["liberi"]) == (1, 2, 2)
+    assert attesa.format(liberi=p["liberi"], su=p["lapidiSu"], di=p["lapidiDi"]) in r[lingua][k], r[lingua][k]
