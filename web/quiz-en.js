@@ -95,7 +95,7 @@
     quizNessunProgresso: "No question answered yet in this browser.",
     quizSenzaMemoria: "This browser keeps nothing for this page: the progress is not kept.",
     quizProgressi: (p) => "Kept by this browser, for this page alone: " + (p.giri === 0 ? "no round finished yet" : p.giri + (p.giri === 1 ? " round" : " rounds") +
-      " finished, the last " + p.ultimo + " of 10, the best " + p.migliore + " of 10") + ". By kind of question: " +
+      " finished, the last " + p.ultimo + " of " + p.su + ", the best " + p.migliore + " of " + p.su) + ". By kind of question: " +
       elenco(Object.entries(p.perTipo).map(([tipo, [giuste, date]]) => ({ cella: "cells", sonda: "probes", ricerca: "searches", carico: "load factors",
         lapide: "tombstones", raggiunti: "slots reached" })[tipo] + " " + giuste + " of " + date)) + ".",
   });

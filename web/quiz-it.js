@@ -95,7 +95,7 @@
     quizNessunProgresso: "Nessuna domanda ancora risposta in questo browser.",
     quizSenzaMemoria: "Questo browser non tiene nulla per questa pagina: i progressi non restano.",
     quizProgressi: (p) => "Tenuti da questo browser, per questa pagina sola: " + (p.giri === 0 ? "nessun giro ancora finito" : p.giri + (p.giri === 1 ? " giro finito" : " giri finiti") +
-      ", l'ultimo " + p.ultimo + " su 10, il migliore " + p.migliore + " su 10") + ". Per tipo di domanda: " +
+      ", l'ultimo " + p.ultimo + " su " + p.su + ", il migliore " + p.migliore + " su " + p.su) + ". Per tipo di domanda: " +
       elenco(Object.entries(p.perTipo).map(([tipo, [giuste, date]]) => ({ cella: "celle", sonda: "sonde", ricerca: "ricerche", carico: "fattori di carico",
         lapide: "lapidi", raggiunti: "posti raggiunti" })[tipo] + " " + giuste + " su " + date)) + ".",
   });

@@ -122,16 +122,31 @@
     return parti;
   }
 
-  // The progress kept: {giri, ultimo, migliore, perTipo: {tipo: [right,
-  // answered]}}; a fresh one where none is kept; null where the browser
-  // keeps nothing, as some do for a page opened from a file.
+  // The progress kept: {giri, ultimo, migliore, su, perTipo: {tipo:
+  // [right, answered]}}, where su is the last round's questions; a fresh one where none is kept, or what is kept has not
+  // that shape, as when another page or a hand wrote it; null where the
+  // browser keeps nothing, as some do for a page opened from a file.
   function progressi() {
+    let scritto;
     try {
-      const p = JSON.parse(localStorage.getItem(memoria) || "null");
-      return p && typeof p.perTipo === "object" ? p : { giri: 0, ultimo: 0, migliore: 0, perTipo: {} };
+      scritto = localStorage.getItem(memoria);
     } catch (e) {
       return null;
     }
+    let p = null;
+    try {
+      p = JSON.parse(scritto || "null");
+    } catch (e) {
+      // Not JSON: a fresh progress.
+    }
+    return benFatti(p) ? p : { giri: 0, ultimo: 0, migliore: 0, su: 0, perTipo: {} };
+  }
+
+  function benFatti(p) {
+    const conta = (x) => Number.isSafeInteger(x) && x >= 0;
+    return p !== null && typeof p === "object" && [p.giri, p.ultimo, p.migliore, p.su].every(conta) &&
+      p.perTipo !== null && typeof p.perTipo === "object" && !Array.isArray(p.perTipo) &&
+      Object.values(p.perTipo).every((v) => Array.isArray(v) && v.length === 2 && v.every(conta) && v[0] <= v[1]);
   }
 
   function tieni(p) {
@@ -220,6 +235,7 @@
         p.giri++;
         p.ultimo = this.giuste;
         p.migliore = Math.max(p.migliore, this.giuste);
+        p.su = this.domande.length;
       }
       tieni(p);
     }

@@ -158,6 +158,42 @@ def test_i_progressi_restano_nel_browser_e_si_dimenticano(finestra, cartella, mo
         [None, "Nessuna domanda ancora risposta in questo browser."]
 
 
+def test_un_giro_finito_resta_nei_progressi(finestra, cartella, modulo):
+    """A round of the module's ten questions, nine answered right and one
+    wrong, kept as the round finished, its score out of the round's own
+    questions."""
+    seme = seme_con(modulo, lambda d: d["tipo"] == "cella")
+    n = len(modulo.chiedi({"quiz": seme}))
+    p = finestra
+    apri(p, cartella, seme)
+    for i in range(n):
+        q = p.js("return window.schedario.quiz()")
+        rispondi(p, q["risposta"] + ("0" if i == 0 else ""))
+        assert esito(p)[0] == ("sbagliato" if i == 0 else "giusto"), (i, q)
+        p.premi("quiz-prossima")
+    progressi = p.js("return document.getElementById('quiz-progressi').textContent")
+    assert f"1 giro finito, l'ultimo {n - 1} su {n}, il migliore {n - 1} su {n}" in progressi, progressi
+
+
+@pytest.mark.parametrize("scritto", ["non è JSON", "null", "[]", '{"giri": 1, "ultimo": 1, "migliore": 1, "su": 10, "perTipo": null}',
+                                     '{"giri": 0, "ultimo": 0, "migliore": 0, "su": 0, "perTipo": {"cella": "tre"}}',
+                                     '{"giri": 0, "ultimo": 0, "migliore": 0, "su": 0, "perTipo": {"cella": [5, 2]}}',
+                                     '{"giri": "uno", "ultimo": 0, "migliore": 0, "su": 0, "perTipo": {}}'])
+def test_progressi_d_altra_forma_ricominciano(finestra, cartella, scritto):
+    """What the browser keeps under the quiz's name but not in the shape
+    that the quiz writes, as another page or a hand may leave it: the page
+    opens with no progress and no error, and a question answered counts
+    from nothing."""
+    p = finestra
+    p.apri(indirizzo(cartella, "quiz=5&lingua=it"))
+    p.js("localStorage.setItem('schedario.quiz', arguments[0])", scritto)
+    p.apri(indirizzo(cartella, "quiz=5&lingua=it"))
+    assert finche(lambda: p.js("return window.schedario.quiz() !== null"), 10)
+    assert p.js("return document.getElementById('quiz-progressi').textContent") == "Nessuna domanda ancora risposta in questo browser."
+    rispondi(p, p.js("return window.schedario.quiz().risposta"))
+    assert ' 1 su 1.' in p.js("return document.getElementById('quiz-progressi').textContent")
+
+
 def test_la_lingua_cambiata_riscrive_domanda_e_verdetto(finestra, cartella, modulo):
     """A verdict on screen when the language changes is said again in the
     new language, with the question and the right answer."""
