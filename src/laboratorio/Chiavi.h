@@ -1,4 +1,4 @@
-// Two more keys of employees by name, beside HashDipN, to compare how
+// Three more keys of employees by name, beside HashDipN, to compare how
 // hashes spread names over the cells. Each compares names as HashDipN
 // does, byte for byte, so each agrees with it on which records are the
 // same employee; only the hash differs, taken on the name's bytes as
