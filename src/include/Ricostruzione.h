@@ -121,6 +121,7 @@ public:
         } while (posto <= controlli->imax() && (*controlli)[posto] <= Controllo::lapide);
         return *this;
     }
+    // NOLINTNEXTLINE(cert-dcl21-cpp): i++ gives a plain copy, as a forward iterator's must
     Percorso operator++(int) {
         const Percorso prima = *this;
         ++*this;
@@ -160,6 +161,7 @@ struct Riservato {
     card& n;
     int posto;
     unsigned char byte;
+    // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): the table's bytes, its count, the slot and its byte, as the table names them
     Riservato(Vettore<unsigned char>& c, card& quanti, int p, unsigned char b) : controlli(c), n(quanti), posto(p), byte(b) {}
     Riservato(const Riservato&) = delete;  // a copy would fill the slot and count it twice
     Riservato& operator=(const Riservato&) = delete;

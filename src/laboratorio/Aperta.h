@@ -161,7 +161,7 @@ public:
         if (ricostruitaIn != 0) {
             prima = std::make_shared<const Tabella>(foto());
             aggiungi(Ricostruita{ricostruitaIn, tab.n(), lapidiPrima, tabellaAperta::liberiConUnaInPiu(ricostruitaIn, tab.n()),
-                                 decltype(tab)::lapidiSu, decltype(tab)::lapidiDi},
+                                 TabellaAperta<Dipendente>::lapidiSu, TabellaAperta<Dipendente>::lapidiDi},
                      prima);
             ricostruitaIn = 0;
             dopoLaRicostruzione = true;
@@ -199,8 +199,12 @@ public:
         sondaDellaMessa = k;
     }
 
+    // The walk that follows is one in the rebuilt table, of m slots: it
+    // reaches its slots afresh.
     void ricostruita(card m) {
         sonde.assign(static_cast<std::size_t>(m) + 1, 0);
+        visti.assign(static_cast<std::size_t>(m) + 1, false);
+        raggiunti = 0;
         if (!zitta) {
             ricostruitaIn = m;
         }

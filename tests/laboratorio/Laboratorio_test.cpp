@@ -257,8 +257,6 @@ TEST(Laboratorio, LeCifreDegliIndirizziAperti) {
     EXPECT_EQ(sotto.metodo, Metodo::lineare);
 }
 
-}  // namespace
-
 // canc tells where in its chain the node it took out stood, so that the
 // page can draw the arrow that now goes past it; a name not there, none.
 TEST(Laboratorio, LaCancellazioneDiceDoveStavaIlNodo) {
@@ -312,7 +310,7 @@ TEST(Laboratorio, LaChiaveInteraPrendeSoloINumeri) {
                 {"12a", false}, {"", false}, {" 1", false}, {"\xD9\xA3", false}};
     for (const auto& c : casi) {
         Laboratorio lab(10);
-        lab.ins("Rossi");
+        ASSERT_TRUE(lab.ins("Rossi").fatto);
         ASSERT_TRUE(lab.scegliChiave("intero").fatto);
         EXPECT_EQ(lab.fuori(), std::vector<std::string>{"Rossi"});
         EXPECT_EQ(lab.accetta(c.nome), c.preso) << c.nome;
@@ -484,17 +482,16 @@ TEST_P(LaboratorioEModello, OgniOperazioneEQuellaDelModello) {
     const std::vector<std::string> nomi{"Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Verdi", "Neri", "A", "Bc", "Zoe", "Muller"};
     HashDipN somma;
     HashDipFnv1a fnv;
-    ChiaveHash<Dipendente>& chiave = std::string(c.chiave) == "fnv1a" ? static_cast<ChiaveHash<Dipendente>&>(fnv) : somma;
+    const bool conFnv = std::string(c.chiave) == "fnv1a";
     std::vector<card> hash;
     for (const std::string& n : nomi) {
         Dipendente d;
         d.nome = n;
-        hash.push_back(chiave.hash(d));
+        hash.push_back(conFnv ? fnv.hash(d) : somma.hash(d));
     }
-    Scansione s = Scansione::lineare;
-    Metodo m = Metodo::lineare;
+    Metodo m = Metodo::catene;
     ASSERT_TRUE(perNome(c.metodo, m));
-    s = scansioneDi(m);
+    const Scansione s = scansioneDi(m);
     modelli::ModelloDeiNomi modello(s, c.posti, hash);
     Laboratorio lab(c.posti);
     ASSERT_TRUE(lab.scegliChiave(c.chiave).fatto && lab.scegliMetodo(c.metodo).fatto);
@@ -547,3 +544,5 @@ INSTANTIATE_TEST_SUITE_P(
                       Corsa{{"quadratica_7_fnv"}, "quadratica", "fnv1a", 7}, Corsa{{"doppia_7"}, "doppia", "somma", 7},
                       Corsa{{"doppia_8_fnv"}, "doppia", "fnv1a", 8}, Corsa{{"doppia_5_fnv"}, "doppia", "fnv1a", 5}),
     NomeDelCaso());
+
+}  // namespace
