@@ -12,6 +12,9 @@
 //   svuota                  {passi, fuori, tabella}
 //   riempi =HEX...          {inseriti, presenti, senzaPosto, nonPresi, fuori, tabella}
 //   accetta =HEX            whether the key takes the name: true or false
+//
+// A request before the first laboratorio, or one of no such name, is an
+// error: its name on standard error, and the exit status 2.
 #include "Dipendente.h"
 
 #include <cstddef>
@@ -89,6 +92,10 @@ int main() {
         parole >> richiesta;
         parole >> argomento;
         std::string risposta;
+        if (richiesta != "laboratorio" && !lab) {
+            std::cerr << "laboratorio: " << richiesta << " before any laboratorio\n";
+            return 2;
+        }
         if (richiesta == "laboratorio") {
             lab = std::make_unique<Laboratorio>(std::stoi(argomento));
             risposta = tabella(*lab);
@@ -111,13 +118,16 @@ int main() {
                        ",\"fuori\":" + nomi(lab->fuori()) + ",\"tabella\":" + tabella(*lab) + "}";
         } else if (richiesta == "accetta") {
             risposta = sino(lab->accetta(daEsadecimale(argomento)));
-        } else {
+        } else if (richiesta == "ins" || richiesta == "cerca" || richiesta == "canc" || richiesta == "svuota") {
             const std::string nome = daEsadecimale(argomento);
             const Resoconto r = richiesta == "ins"     ? lab->ins(nome)
                                 : richiesta == "cerca" ? lab->cerca(nome)
                                 : richiesta == "canc"  ? lab->canc(nome)
                                                        : lab->svuota();
             risposta = "{\"passi\":" + passi(r) + ",\"fuori\":" + nomi(lab->fuori()) + ",\"tabella\":" + tabella(*lab) + "}";
+        } else {
+            std::cerr << "laboratorio: no request " << richiesta << "\n";
+            return 2;
         }
         std::cout << risposta << "\n" << std::flush;
     }

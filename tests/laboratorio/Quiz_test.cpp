@@ -77,14 +77,14 @@ card hashDi(Funzione f, const std::string& s) {
     return h;
 }
 
-TEST(Giro, LoStessoSemeDaLoStessoGiroEUnAltroNo) {
+TEST(GiroDelQuiz, LoStessoSemeDaLoStessoGiroEUnAltroNo) {
     for (const std::string& seme : std::vector<std::string>{"42", "", "la classe 3B", std::string(300, 'x')}) {
         EXPECT_EQ(riassunto(Quiz(seme).giro()), riassunto(Quiz(seme).giro())) << seme;
     }
     EXPECT_NE(riassunto(Quiz("42").giro()), riassunto(Quiz("43").giro()));
 }
 
-TEST(Giro, DieciDomandeConOgniTipo) {
+TEST(GiroDelQuiz, DieciDomandeConOgniTipo) {
     for (int s = 0; s < semi; s++) {
         std::set<TipoDiDomanda> tipi;
         const std::vector<DomandaDelQuiz> giro = Quiz(std::to_string(s)).giro();

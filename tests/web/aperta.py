@@ -4,7 +4,8 @@ tests/support/ModelloAperta.h, worked by the aperta tool
 (tests/aperta.cpp), with each name's hash from modelli.py.
 
 SCHEDARIO_APERTA names the tool, or else build/tests/aperta; ctest sets
-it. Without the tool, a test that needs it is skipped."""
+it. Without the tool, a test that needs it fails: the rules it holds the
+page to are not left unchecked."""
 import os
 import subprocess
 
@@ -19,7 +20,7 @@ RADICE = os.path.dirname(os.path.dirname(QUI))
 def strumento():
     s = os.environ.get("SCHEDARIO_APERTA") or os.path.join(RADICE, "build", "tests", "aperta")
     if not os.path.exists(s):
-        pytest.skip(f"no aperta tool at {s}: build its target, or name it in SCHEDARIO_APERTA")
+        pytest.fail(f"no aperta tool at {s}: build its target, or name it in SCHEDARIO_APERTA", pytrace=False)
     return s
 
 

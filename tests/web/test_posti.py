@@ -28,7 +28,8 @@ def test_ogni_posto_dell_indirizzamento_aperto_e_disegnato(finestra, cartella, n
         nativo.chiedi(r)
     tabella = nativo.chiedi({"op": "canc", "nome": "Sorsi"})["tabella"]
     assert pieni == sorted([c["n"] for c in tabella["piene"]] + tabella["lapidi"])
-    assert pieni == list(range(pieni[0], pieni[0] + 8)) or celle == 10, "one run of eight slots"
+    inizi = [i for i in pieni if (i - 2) % celle + 1 not in pieni]
+    assert len(pieni) == 8 and len(inizi) == 1, ("one run of eight slots, which may go on from slot m to slot 1", pieni)
     assert fitta == (celle > 100)
 
 
