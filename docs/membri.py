@@ -56,13 +56,15 @@ def main():
 
 def regola(testo):
     """The rule's numbers as the reference gives them, each beside its
-    member's name, against the header's static members."""
+    member's name, against the header's static members, wherever the
+    reference's lines break."""
     with open(os.path.join(INCLUDE, "TabellaAperta.h")) as f:
         n = {k: int(v) for k, v in re.findall(r"static constexpr card (\w+) = (\d+);", f.read())}
-    attese = [f"`decimiLineare` ({n['decimiLineare']})", f"`decimiAltre`\n({n['decimiAltre']})",
+    attese = [f"`decimiLineare` ({n['decimiLineare']})", f"`decimiAltre` ({n['decimiAltre']})",
               f"`lapidiSu` / `lapidiDi`, {n['lapidiSu']}/{n['lapidiDi']}",
               f"{n['decimiLineare']} and {n['decimiAltre']} tenths, {n['lapidiSu']} and {n['lapidiDi']}"]
-    mancanti = [a for a in attese if a not in testo]
+    piano = " ".join(testo.split())
+    mancanti = [a for a in attese if a not in piano]
     if mancanti:
         sys.exit("docs/contenitori.md gives the rule's numbers otherwise than TabellaAperta.h:\n" + "\n".join(mancanti))
     print("docs/contenitori.md gives the rule's numbers as TabellaAperta.h has them")
