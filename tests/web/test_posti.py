@@ -33,6 +33,28 @@ def test_ogni_posto_dell_indirizzamento_aperto_e_disegnato(finestra, cartella, n
     assert fitta == (celle > 100)
 
 
+def test_mille_posti_stanno_in_righe_di_scatole_uguali(finestra, cartella):
+    """A thousand slots are boxes of one size, in the order of the slots,
+    left to right and row after row from the same left edge, so that a run
+    of taken slots reads as a run of boxes."""
+    p = finestra
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    p.js("const c = document.getElementById('lab-celle'); c.value = '1000'; c.dispatchEvent(new Event('change'));")
+    scegli_metodo(p, "lineare")
+    scatole = p.js("return [...document.querySelectorAll('#lab-celle-tabella [data-posto]')].map(e => {"
+                   " const r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })")
+    assert len(scatole) == 1000
+    assert len({(round(w, 1), round(h, 1)) for _, _, w, h in scatole}) == 1, scatole[:3]
+    sinistra = scatole[0][0]
+    righe = 1
+    for k, ((x0, y0, w, h), (x1, y1, _, _)) in enumerate(zip(scatole, scatole[1:]), start=2):
+        accanto = abs(y1 - y0) < 0.5 and x1 >= x0 + w
+        a_capo = y1 >= y0 + h and abs(x1 - sinistra) < 0.5
+        assert accanto or a_capo, ("slot", k, "is neither beside slot", k - 1, "nor first on the next row", (x0, y0), (x1, y1))
+        righe += a_capo
+    assert 1 < righe < 1000
+
+
 def test_nessun_null_sotto_l_istogramma(finestra, cartella):
     """A change of cells, method or key that leaves no name out writes
     nothing under the histograms."""
