@@ -170,7 +170,7 @@
   // with its number and its chain from head to tail, the step's cell and
   // node marked. With campi false, a node shows its name alone. Under open
   // addressing the cells are slots, each holding a record or empty, every
-  // one drawn, marked data-posto, in a grid that shows the runs of taken
+  // one drawn, marked data-posto, in rows that show the runs of taken
   // slots that probing builds; each tombstone is marked data-lapide.
   //
   // Each row has a key that says all it shows; a row whose key the list
