@@ -117,11 +117,11 @@
     lapide: "tombstone",
     primaSonda: " The probes start from that slot.",
     sonda: (k, i) => "Probe " + k + ", slot " + i,
-    postoVuoto: (ins) => ": it is empty, and the walk stops" + (ins ? "." : ": the name is not there."),
+    sondaVuota: (ins) => ": it is empty, and the walk stops" + (ins ? "." : ": the name is not there."),
     notaAscolto: "The laboratory tells the walk as an Ascolto of TabellaAperta hears it, probe by probe. A table that nobody hears, by linear probing, makes its first eight probes one by one and then reads eight control bytes at a time, in the same order of probes, with the same outcome.",
     dopoLaRicostruzione: (vuoto) => " of the rebuilt table: ins reads its control byte alone, comparing no names, since the walk before found no such name" +
       (vuoto ? "; it is empty, and the record goes here." : "; it is full, and the walk goes on."),
-    postoLapide: (ins) => ": it is a tombstone, and the walk goes on" + (ins ? "; ins remembers the first it meets." : "."),
+    sondaLapide: (ins) => ": it is a tombstone, and the walk goes on" + (ins ? "; ins remembers the first it meets." : "."),
     nelPosto: (i, oltre) => "ins puts the record in slot " + i + (oltre ? ", beyond its first probe." : ", that of its first probe."),
     stessoNomeNelPosto: (i) => "slot " + i + " holds the same name already.",
     senzaPosto: (m) => (m === 1 ? "The only probe finds no room" : "The " + m + " probes find no room") + ": no empty slot and no tombstone; ins stores nothing.",

@@ -114,11 +114,11 @@
     lapide: "lapide",
     primaSonda: " Le sonde partono da quel posto.",
     sonda: (k, i) => "Sonda " + k + ", posto " + i,
-    postoVuoto: (ins) => ": è vuoto, e il cammino si ferma" + (ins ? "." : ": il nome non c'è."),
+    sondaVuota: (ins) => ": è vuoto, e il cammino si ferma" + (ins ? "." : ": il nome non c'è."),
     notaAscolto: "Il laboratorio racconta il cammino come lo sente un Ascolto di TabellaAperta, sonda per sonda. Una tabella che nessuno ascolta, per scansione lineare, fa le prime otto sonde una per una e poi legge otto byte di controllo alla volta, nello stesso ordine di sonde, con lo stesso esito.",
     dopoLaRicostruzione: (vuoto) => " della tabella ricostruita: ins ne legge solo il byte di controllo, senza confrontare nomi, perché il cammino di prima non ha trovato il nome" +
       (vuoto ? "; è vuoto, e la scheda va qui." : "; è pieno, e il cammino va avanti."),
-    postoLapide: (ins) => ": è una lapide, e il cammino va oltre" + (ins ? "; ins ricorda la prima che incontra." : "."),
+    sondaLapide: (ins) => ": è una lapide, e il cammino va oltre" + (ins ? "; ins ricorda la prima che incontra." : "."),
     nelPosto: (i, oltre) => "ins mette la scheda nel posto " + i + (oltre ? ", oltre la sua prima sonda." : ", quello della sua prima sonda."),
     stessoNomeNelPosto: (i) => "il posto " + i + " ha già lo stesso nome.",
     senzaPosto: (m) => (m === 1 ? "L'unica sonda non trova posto" : "Le " + m + " sonde non trovano posto") + ": nessun posto vuoto e nessuna lapide; ins non inserisce nulla.",

@@ -108,8 +108,8 @@
       sonda(p) {
         const s = f.sonda(p.sonda, p.posto);
         if (p.dopoLaRicostruzione) return s + f.dopoLaRicostruzione(p.incontro === "vuoto");
-        if (p.incontro === "vuoto") return s + f.postoVuoto(p.perche === "ins");
-        if (p.incontro === "lapide") return s + f.postoLapide(p.perche === "ins");
+        if (p.incontro === "vuoto") return s + f.sondaVuota(p.perche === "ins");
+        if (p.incontro === "lapide") return s + f.sondaLapide(p.perche === "ins");
         const memorizzata = citato(p.memorizzata.nome, p.memorizzata.byteDelNome, p.memorizzata.esadecimale);
         if (!p.confrontata) return s + f.altraImpronta(memorizzata, esa(p.improntaMemorizzata), esa(p.improntaCercata));
         return s + ": equivalenti(" + memorizzata + ", " + citato(p.cercata.nome, p.cercata.byteDelNome, p.cercata.esadecimale) + ") " + f.equivalentiAperto(p.uguali);

@@ -107,8 +107,10 @@ def modulo(cartella):
 @pytest.fixture(scope="session")
 def parole(cartella):
     """The page's words in node (parole.js): a request in, its answer out."""
+    # acorn, which em++ needs too, is where Debian's node keeps its modules.
+    moduli = os.pathsep.join(filter(None, [os.environ.get("NODE_PATH"), "/usr/share/nodejs"]))
     p = subprocess.Popen(["node", os.path.join(QUI, "parole.js"), cartella],
-                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
+                         stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True, env={**os.environ, "NODE_PATH": moduli})
 
     def chiedi(richiesta):
         p.stdin.write(json.dumps(richiesta) + "\n")

@@ -12,9 +12,12 @@
 //   {"testi": true}                      every text of the page that is a string: {"it": [...], "en": [...]}
 //   {"chiavi": true}                     every key of each language, however deep, and what it holds:
 //                                        {"it": {"passo.lettura": "(p)", "titolo": "string", ...}, "en": {...}}
+//   {"doppie": true}                     each key that an object literal of the page's own scripts writes
+//                                        more than once, of which the last alone counts: {"doppie": ["FILE: KEY", ...]}
 //
 // usage: node parole.js PAGE_DIR
 "use strict";
+const fs = require("fs");
 const path = require("path");
 const readline = require("readline");
 
@@ -44,6 +47,21 @@ const genere = (x) => {
 const chiavi = (x, dove = "") => Object.entries(x).flatMap(([k, v]) =>
   v && typeof v === "object" ? chiavi(v, dove + k + ".") : [[dove + k, genere(v)]]);
 
+// Every node of an acorn tree, n's own first.
+const nodi = (n) => (n && typeof n.type === "string"
+  ? [n, ...Object.values(n).flatMap((v) => (Array.isArray(v) ? v.flatMap(nodi) : nodi(v)))] : []);
+
+// The keys that an object literal of file f writes twice; a getter and a
+// setter of one name are one property.
+const doppie = (f) => {
+  const albero = require("acorn").parse(fs.readFileSync(path.join(cartella, f), "utf8"), { ecmaVersion: "latest" });
+  return nodi(albero).filter((n) => n.type === "ObjectExpression").flatMap((o) => {
+    const nomi = o.properties.filter((p) => p.type === "Property" && !p.computed && p.kind === "init")
+      .map((p) => (p.key.type === "Identifier" ? p.key.name : String(p.key.value)));
+    return [...new Set(nomi.filter((k, i) => nomi.indexOf(k) !== i))].map((k) => f + ": " + k);
+  });
+};
+
 creaSchedario().then((m) => {
   const righe = readline.createInterface({ input: process.stdin, crlfDelay: Infinity });
   righe.on("line", (riga) => {
@@ -51,6 +69,9 @@ creaSchedario().then((m) => {
     const risposta = {};
     if (r.chiavi) {
       for (const lingua of ["it", "en"]) risposta[lingua] = Object.fromEntries(chiavi(window.TESTI[lingua]));
+    } else if (r.doppie) {
+      // schedario.js is Emscripten's, not the page's own.
+      risposta.doppie = fs.readdirSync(cartella).filter((f) => f.endsWith(".js") && f !== "schedario.js").sort().flatMap(doppie);
     } else if (r.testi) {
       for (const lingua of ["it", "en"]) risposta[lingua] = stringhe(window.TESTI[lingua]);
     } else {

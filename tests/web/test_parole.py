@@ -114,6 +114,25 @@ def test_le_due_lingue_hanno_le_stesse_chiavi(parole):
     assert sorted(set(chiavi["en"]) - set(chiavi["it"])) == [], "in English alone"
 
 
+def test_nessun_oggetto_dei_testi_scrive_due_volte_una_chiave(parole):
+    """A key written twice in one object literal leaves the first one's
+    words unused and unseen, replaced by the last: every key of the page's
+    scripts is written once in its object."""
+    assert parole({"doppie": True})["doppie"] == []
+
+
+@pytest.mark.parametrize("lingua, ins, cerca", [
+    ("it", ": è vuoto, e il cammino si ferma.", ": è vuoto, e il cammino si ferma: il nome non c'è."),
+    ("en", ": it is empty, and the walk stops.", ": it is empty, and the walk stops: the name is not there.")])
+def test_una_sonda_che_trova_il_posto_vuoto_ferma_il_cammino(parole, lingua, ins, cerca):
+    """By open addressing a probe that meets an empty slot says that the
+    walk stops there: an insertion's, which then takes the slot, and a
+    search's, which then has not found its name."""
+    r = parole({"laboratorio": 7, "metodo": "lineare", "operazioni": [["ins", "Rossi"], ["cerca", "Verdi"]]})
+    vuote = [t for p, t in zip(r["passi"], r[lingua]) if p["tipo"] == "sonda" and p["incontro"] == "vuoto"]
+    assert len(vuote) == 2 and vuote[0].endswith(ins) and vuote[1].endswith(cerca), vuote
+
+
 def test_ogni_frase_prende_gli_stessi_argomenti_nelle_due_lingue(parole):
     chiavi = parole({"chiavi": True})
     diverse = {k: (v, chiavi["en"][k]) for k, v in chiavi["it"].items() if k in chiavi["en"] and v != chiavi["en"][k]}
