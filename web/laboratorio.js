@@ -119,6 +119,7 @@
 
   // The learner's names that the table leaves out, said under its figures.
   L.dettiFuori = function () {
+    if (!this.lab) return;
     const fuori = this.lab.fuori();
     $("lab-fuori").textContent = fuori.length > 0 ? this.c.t().labFuoriDaQui(fuori) : "";
   };
@@ -264,6 +265,7 @@
     this.disegnaCosto();
     this.tempo.parole(t);
     this.domande.parole();
+    this.dettiFuori();
     this.mostra();
     this.confronta();
   };

@@ -132,6 +132,18 @@ def test_i_nomi_lasciati_fuori_restano_e_tornano(finestra, cartella, lingua, fuo
         ["Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"])
 
 
+def test_i_nomi_lasciati_fuori_sono_detti_nella_lingua_scelta_dopo(finestra, cartella):
+    """The names that a table leaves out are said again in the language
+    chosen while they are out."""
+    p = finestra
+    p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
+    p.premi("lab-anagrammi")
+    scegli_metodo(p, "quadratica")
+    p.js("const l = document.getElementById('lingua'); l.value = 'en'; l.dispatchEvent(new Event('change'));")
+    assert p.js("return document.getElementById('lab-fuori').textContent") == (
+        "Your names that this table leaves out: «Siros», «Orsis». A table with room for them takes them back.")
+
+
 @pytest.mark.parametrize("lingua, attese", [
     ("it", ["In 16 posti «", "non trova posto: le sue sonde ne guardano solo 4, perché k² mod m", "la tabella tiene i suoi 10 posti."]),
     ("en", ["In 16 slots «", "finds no room: its probes look at only 4 of them, since k² mod m", "the table keeps its 10 slots."])])
