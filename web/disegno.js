@@ -195,8 +195,7 @@
         let f = i;
         while (f < tabella.nCelle && !piene.has(f + 1) && f + 1 !== ev.cella) f++;
         const da = i;
-        righe.push({ chiave: "vuote " + da + " " + f + " " + aperta,
-          crea: () => el("li", { class: "vuote" }, aperta ? t.postiVuoti(da, f) : t.celleVuote(da, f)) });
+        righe.push({ chiave: "vuote " + da + " " + f, crea: () => el("li", { class: "vuote" }, t.celleVuote(da, f)) });
         i = f + 1;
         continue;
       }
