@@ -136,12 +136,6 @@ private:
     static constexpr Metodo aperti[] = {Metodo::lineare, Metodo::quadratica, Metodo::doppia};
     static constexpr Metodo tutti[] = {Metodo::catene, Metodo::lineare, Metodo::quadratica, Metodo::doppia};
 
-    ChiaveHash<Dipendente>& chiaveDi(Funzione f) {
-        return f == Funzione::somma ? static_cast<ChiaveHash<Dipendente>&>(somma)
-               : f == Funzione::polinomio ? static_cast<ChiaveHash<Dipendente>&>(polinomio)
-                                          : static_cast<ChiaveHash<Dipendente>&>(fnv);
-    }
-
     static Dipendente conNome(const std::string& nome) {
         Dipendente d;
         d.codice = 0;
@@ -269,9 +263,9 @@ private:
         d.m = t == TipoDiDomanda::sonda ? uno(mSonda) : uno(mRaggiunti);
         const std::string nome = tra(2) == 0 ? gruppo(1)[0] : unAltro({});
         Dipendente a = conNome(nome);
-        TabellaAperta<Dipendente> tab(static_cast<card>(d.m), chiaveDi(d.chiave), scansioneDi(d.metodo));
+        TabellaAperta<Dipendente> tab(static_cast<card>(d.m), somma, scansioneDi(d.metodo));
         d.chiesta.nome = nome;
-        d.chiesta.hash = chiaveDi(d.chiave).hash(a);
+        d.chiesta.hash = somma.hash(a);
         d.k = t == TipoDiDomanda::sonda ? 1 + static_cast<int>(tra(std::min<std::size_t>(4, static_cast<std::size_t>(d.m) - 1))) : d.m - 1;
         for (int j = 0; j <= d.k; j++) {
             d.sonde.push_back(tab.posto(a, static_cast<card>(j)));
@@ -394,8 +388,6 @@ private:
 
     std::mt19937_64 g;
     HashDipN somma;
-    HashDipPolinomio polinomio;
-    HashDipFnv1a fnv;
 };
 
 #endif
