@@ -143,7 +143,6 @@ public:
         attesa.altri = d.nome.size() > addendiMostrati ? d.nome.size() - addendiMostrati : 0;
         cercata = mostrata(d);
         inAttesa = true;
-        hashDelCammino = h;
     }
 
     // The first probe's slot is the one that the hash selects. The first
@@ -220,7 +219,7 @@ private:
             return 0;
         }
         const card m = tab.nCelle();
-        return (static_cast<card>(tab.sonda(hashDelCammino, 1)) + m - static_cast<card>(tab.sonda(hashDelCammino, 0))) % m;
+        return (static_cast<card>(tab.sonda(attesa.hash, 1)) + m - static_cast<card>(tab.sonda(attesa.hash, 0))) % m;
     }
 
     // A told operation begins, for p, on the table as it is.
@@ -258,7 +257,6 @@ private:
     card ricostruitaIn = 0;
     bool dopoLaRicostruzione = false;
     card lapidiPrima = 0;
-    card hashDelCammino = 0;
     // The slots that the walk has looked at, and how many.
     std::vector<bool> visti;
     card raggiunti = 0;
