@@ -234,7 +234,8 @@
   // table's cells and the laboratory's most; until the module has loaded,
   // an ellipsis.
   function numeri() {
-    return modulo ? { celle: modulo.celleDellaTabella, celleMassime: modulo.Laboratorio.celleMassime } : { celle: "…", celleMassime: "…" };
+    return modulo ? { celle: modulo.celleDellaTabella, celleMassime: modulo.Laboratorio.celleMassime, domandePerGiro: modulo.domandePerGiro }
+      : { celle: "…", celleMassime: "…", domandePerGiro: "…" };
   }
 
   function parole() {

@@ -25,7 +25,7 @@
   Object.assign(window.FRASI.en, {
     vaiQuiz: "The quiz",
     titoloQuiz: "The quiz",
-    introQuiz: "Rounds of ten questions, each worked out by the program's own tables: a name's cell, the slot of a probe, what a search finds, " +
+    introQuiz: (n) => "Rounds of " + n.domandePerGiro + " questions, each worked out by the program's own tables: a name's cell, the slot of a probe, what a search finds, " +
       "the load factor, where a name goes past a tombstone, the slots a probe sequence reaches. A round comes from a number in the page's address " +
       "(quiz=…): whoever opens the same address gets the same round, so a teacher can give one to a class.",
     quizInizia: "A new round",

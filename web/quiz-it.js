@@ -25,7 +25,7 @@
   Object.assign(window.FRASI.it, {
     vaiQuiz: "Il quiz",
     titoloQuiz: "Il quiz",
-    introQuiz: "Giri di dieci domande, ciascuna calcolata dalle tabelle stesse del programma: la cella di un nome, il posto di una sonda, che cosa trova una ricerca, " +
+    introQuiz: (n) => "Giri di " + n.domandePerGiro + " domande, ciascuna calcolata dalle tabelle stesse del programma: la cella di un nome, il posto di una sonda, che cosa trova una ricerca, " +
       "il fattore di carico, dove va un nome oltre una lapide, i posti che una sequenza di sonde raggiunge. Un giro nasce da un numero nell'indirizzo della pagina " +
       "(quiz=…): chi apre lo stesso indirizzo ha lo stesso giro, così un insegnante può darne uno a una classe.",
     quizInizia: "Un giro nuovo",

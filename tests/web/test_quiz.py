@@ -143,6 +143,16 @@ def test_lo_stesso_seme_da_nel_browser_il_giro_del_modulo_in_node(finestra, cart
     assert visti == [(d["tipo"], dati(d)) for d in modulo.chiedi({"quiz": "la classe 3B"})]
 
 
+@pytest.mark.parametrize("lingua, inizio", [("it", "Giri di {} domande,"), ("en", "Rounds of {} questions,")])
+def test_l_introduzione_conta_le_domande_di_un_giro_del_modulo(finestra, cartella, modulo, lingua, inizio):
+    """The quiz's introduction gives the number of questions in a round
+    that the module draws."""
+    p = finestra
+    p.apri(indirizzo(cartella, f"lingua={lingua}"))
+    intro = p.js("return document.querySelector('#quiz [data-testo=\"introQuiz\"]').textContent")
+    assert intro.startswith(inizio.format(len(modulo.chiedi({"quiz": "1"})))), intro
+
+
 def test_i_progressi_restano_nel_browser_e_si_dimenticano(finestra, cartella, modulo):
     """Answers counted by kind in the browser's own storage, found again by
     a page opened afresh; the button forgets them."""
