@@ -71,15 +71,7 @@ public:
     int lapidi() const { return modello.quanti(StatoPosto::lapide); }
 
     // The slot that holds name n, or 0.
-    int posto(int n) const {
-        for (std::size_t i = 1; i < modello.posti.size(); i++) {
-            const PostoDelModello& p = modello.posti[i];
-            if (p.stato == StatoPosto::pieno && p.chiave == n - 3) {
-                return static_cast<int>(i);
-            }
-        }
-        return 0;
-    }
+    int posto(int n) const { return ModelloAperta::doveIn(modello.posti, n - 3); }
 
     // Whether slot i is a lapide.
     bool lapide(int i) const { return modello.posti.at(static_cast<std::size_t>(i)).stato == StatoPosto::lapide; }
