@@ -10,16 +10,13 @@ import shlex
 
 import pytest
 
-from dialogo_comune import RADICE, esegui_tutti
+from dialogo_comune import esegui_tutti, eseguibile
 
 
 @pytest.fixture(scope="session")
 def comando():
     """The program's command line, its launcher first."""
-    programma = os.environ.get("SCHEDARIO_PROGRAMMA") or os.path.join(RADICE, "build", "schedario")
-    if not os.access(programma, os.X_OK):
-        pytest.fail(f"no program at {programma}: build it, or name it in SCHEDARIO_PROGRAMMA", pytrace=False)
-    return shlex.split(os.environ.get("SCHEDARIO_LANCIATORE", "")) + [programma]
+    return shlex.split(os.environ.get("SCHEDARIO_LANCIATORE", "")) + [eseguibile("SCHEDARIO_PROGRAMMA", "build", "schedario")]
 
 
 @pytest.fixture(scope="module")

@@ -11,6 +11,17 @@ RADICE = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DIALOGHI = os.path.join(RADICE, "tests", "dialoghi")
 
 
+def eseguibile(variabile, *predefinito):
+    """A program that the tests run: the one that the environment's
+    variabile names, or else predefinito's path in the source tree, where
+    the README's commands build it. A test that needs it fails without it."""
+    import pytest
+    percorso = os.environ.get(variabile) or os.path.join(RADICE, *predefinito)
+    if not os.access(percorso, os.X_OK):
+        pytest.fail(f"no {percorso}: build it, or name it in {variabile}", pytrace=False)
+    return percorso
+
+
 def _leggi(nome):
     with open(os.path.join(DIALOGHI, nome), "rb") as f:
         return f.read()

@@ -6,27 +6,14 @@ tests/support/ModelloAperta.h, worked by the aperta tool
 SCHEDARIO_APERTA names the tool, or else build/tests/aperta; ctest sets
 it. Without the tool, a test that needs it fails: the rules it holds the
 page to are not left unchecked."""
-import os
 import subprocess
 
-import pytest
-
+from tests.dialogo_comune import eseguibile
 from tests.web.modelli import hash_di
-
-QUI = os.path.dirname(os.path.abspath(__file__))
-RADICE = os.path.dirname(os.path.dirname(QUI))
-
-
-def strumento():
-    s = os.environ.get("SCHEDARIO_APERTA") or os.path.join(RADICE, "build", "tests", "aperta")
-    if not os.path.exists(s):
-        pytest.fail(f"no aperta tool at {s}: build its target, or name it in SCHEDARIO_APERTA", pytrace=False)
-    return s
-
 
 def chiedi(richieste):
     """The tool's answer to each request, in order."""
-    r = subprocess.run([strumento()], input="".join(x + "\n" for x in richieste), capture_output=True, text=True)
+    r = subprocess.run([eseguibile("SCHEDARIO_APERTA", "build", "tests", "aperta")], input="".join(x + "\n" for x in richieste), capture_output=True, text=True)
     assert r.returncode == 0, r.stderr
     return r.stdout.splitlines()
 

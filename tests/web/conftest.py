@@ -16,6 +16,7 @@ import tempfile
 
 import pytest
 
+from tests.dialogo_comune import eseguibile
 
 QUI = os.path.dirname(os.path.abspath(__file__))
 RADICE = os.path.dirname(os.path.dirname(QUI))
@@ -88,10 +89,7 @@ class Nativo:
 def nativo():
     """The laboratory natively: SCHEDARIO_LABORATORIO, or else
     build/tests/laboratorio, which ctest names."""
-    e = os.environ.get("SCHEDARIO_LABORATORIO") or os.path.join(RADICE, "build", "tests", "laboratorio")
-    if not os.access(e, os.X_OK):
-        pytest.fail(f"no {e}: build it, or name it in SCHEDARIO_LABORATORIO", pytrace=False)
-    n = Nativo(e)
+    n = Nativo(eseguibile("SCHEDARIO_LABORATORIO", "build", "tests", "laboratorio"))
     yield n
     n.chiudi()
 

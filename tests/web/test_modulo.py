@@ -21,12 +21,9 @@ from concurrent.futures import ThreadPoolExecutor
 
 import pytest
 
-from tests.dialogo_comune import DIALOGHI, NOME_GRANDE, con_nome_grande, differenza, scheda
+from tests.dialogo_comune import DIALOGHI, NOME_GRANDE, con_nome_grande, differenza, eseguibile, scheda
 from tests.web.in_attesa import uscita_in_attesa
 from tests.web.modelli import righe_del_hash
-
-QUI = os.path.dirname(os.path.abspath(__file__))
-RADICE = os.path.dirname(os.path.dirname(QUI))
 
 
 # --- the steps, against the native story's ---
@@ -86,21 +83,14 @@ def casi():
             yield nome, ingresso, uscita, f.read()
 
 
-def _eseguibile(variabile, *predefinito):
-    percorso = os.environ.get(variabile) or os.path.join(RADICE, *predefinito)
-    if not os.access(percorso, os.X_OK):
-        pytest.fail(f"no {percorso}: build it, or name it in {variabile}", pytrace=False)
-    return percorso
-
-
 @pytest.fixture(scope="session")
 def programma():
-    return _eseguibile("SCHEDARIO_PROGRAMMA", "build", "schedario")
+    return eseguibile("SCHEDARIO_PROGRAMMA", "build", "schedario")
 
 
 @pytest.fixture(scope="session")
 def strumento():
-    return _eseguibile("SCHEDARIO_PASSI", "build", "tests", "passi")
+    return eseguibile("SCHEDARIO_PASSI", "build", "tests", "passi")
 
 
 CASI = {nome: (ingresso, uscita) for nome, ingresso, uscita, _ in casi()}
