@@ -54,6 +54,12 @@ def scegli_metodo(p, metodo):
     p.js("const m = document.getElementById('lab-metodo'); m.value = arguments[0]; m.dispatchEvent(new Event('change'));", metodo)
 
 
+def lab_ins(p, *nomi):
+    """Each name typed into the laboratory's box and inserted, in turn."""
+    p.js("for (const n of arguments[0]) { document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }",
+         list(nomi))
+
+
 def anagrammi_per_sondaggio_lineare(p):
     """The eight anagrams by linear probing in 10 slots, then Sorsi
     deleted: seven names, a tombstone and two empty slots."""

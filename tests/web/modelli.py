@@ -8,6 +8,9 @@ one of tests/support/ModelloAperta.h, which the native laboratory is held
 to; the page's laboratory is held to the native one (conftest.Nativo)."""
 
 NMAX = 2**63 - 1
+# The eight anagrams of Rossi that the laboratory fills a table with, in
+# its order: one byte sum, so one cell under string2hash.
+ANAGRAMMI = ["Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"]
 FNV_INIZIO = 14695981039346656037
 FNV_PRIMO = 1099511628211
 
@@ -95,10 +98,10 @@ class ModelloCatene:
         return hash_di(self.chiave, nome) % self.m + 1
 
     def ins(self, nome):
-        """"rifiutata", or the cell that took the name."""
+        """"rifiutato", or the cell that took the name."""
         catena = self.celle.setdefault(self.cella(nome), [])
         if nome in catena:
-            return "rifiutata"
+            return "rifiutato"
         catena.append(nome)
         return self.cella(nome)
 

@@ -14,6 +14,7 @@ pytest.importorskip("selenium", reason="the browser tests need Debian's python3-
 
 from tests.dialogo_comune import ESEMPIO
 from tests.web.cromo import finche, indirizzo
+from tests.web.modelli import ANAGRAMMI
 from tests.web.aiuti import base64url, idee_pronte, scegli_metodo
 
 IDEE = ["hash", "cella", "collisione", "catena", "carico", "sonda", "primo", "lapide", "costo"]
@@ -223,12 +224,11 @@ def test_l_idea_del_primo_ha_i_numeri_del_laboratorio(finestra, cartella, nativo
     """The primer's idea of a prime m: the slots that quadratic probing
     reaches in 10, the double-hashing step that shares a factor with 10,
     and the anagrams that 11 slots hold, each the native laboratory's."""
-    anagrammi = ["Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"]
 
     def primo_senza_posto(metodo, chiave):
         for r in [{"laboratorio": 10}, {"metodo": metodo}, {"chiave": chiave}]:
             nativo.chiedi(r)
-        for nome in anagrammi:
+        for nome in ANAGRAMMI:
             e = nativo.chiedi({"op": "ins", "nome": nome})["passi"][-1]
             if e["tipo"] == "senzaPosto":
                 return nome, e
@@ -236,7 +236,7 @@ def test_l_idea_del_primo_ha_i_numeri_del_laboratorio(finestra, cartella, nativo
     dn, d = primo_senza_posto("doppia", "fnv1a")
     for r in [{"laboratorio": 11}, {"metodo": "doppia"}, {"chiave": "fnv1a"}]:
         nativo.chiedi(r)
-    u = nativo.chiedi({"riempi": anagrammi})["inseriti"]
+    u = nativo.chiedi({"riempi": ANAGRAMMI})["inseriti"]
     p = finestra
     p.apri(indirizzo(cartella, f"lingua={lingua}"))
     idee_pronte(p)

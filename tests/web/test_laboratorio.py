@@ -13,7 +13,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 from tests.web.cromo import finche, indirizzo
-from tests.web.modelli import RIGHE, hash_di, string2hash
+from tests.web.modelli import ANAGRAMMI, RIGHE, ModelloCatene, hash_di, string2hash
 from tests.web.aiuti import (scegli_chiave, scegli_metodo, anagrammi_per_sondaggio_lineare, dopo_le_operazioni,
                              NOMI_DA_RIPORTARE)
 
@@ -43,17 +43,16 @@ def test_il_laboratorio_dopo_mille_operazioni_e_il_modello(finestra, cartella):
     p.js("const c = document.getElementById('lab-celle'); c.value = '7'; c.dispatchEvent(new Event('change'));"
          "for (const [op, nome] of arguments[0]) {"
          "  document.getElementById('lab-nome').value = nome; document.getElementById('lab-' + op).click(); }", ops)
-    modello = {}
+    modello = ModelloCatene("somma", 7)
     for op, nome in ops:
-        catena = modello.setdefault(string2hash(nome) % 7 + 1, [])
-        if op == "ins" and nome not in catena:
-            catena.append(nome)
-        elif op == "canc" and nome in catena:
-            catena.remove(nome)
+        if op == "ins":
+            modello.ins(nome)
+        elif op == "canc":
+            modello.canc(nome)
         elif op == "svuota":
-            modello = {}
+            modello = ModelloCatene("somma", 7)
     p.premi("lab-ultimo")
-    assert p.celle("#laboratorio") == {str(c): v for c, v in modello.items() if v}
+    assert p.celle("#laboratorio") == {str(c): v for c, v in modello.nomi().items()}
 
 
 
@@ -208,7 +207,7 @@ def test_un_cambio_di_metodo_nomina_i_nomi_lasciati_fuori(finestra, cartella, na
     p.premi("lab-anagrammi")
     scegli_metodo(p, "quadratica")
     nativo.chiedi({"laboratorio": 10})
-    nativo.chiedi({"riempi": ["Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"]})
+    nativo.chiedi({"riempi": ANAGRAMMI})
     assert nativo.chiedi({"metodo": "quadratica"})["fuori"] == ["Siros", "Orsis"]
     assert p.js("return document.getElementById('lab-stato').textContent").endswith(detto)
     assert p.js("return Object.keys(window.schedario.laboratorio().celle).length") == 6

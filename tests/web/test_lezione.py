@@ -13,10 +13,9 @@ pytest.importorskip("selenium", reason="the browser tests need Debian's python3-
 from selenium.webdriver.common.keys import Keys
 
 from tests.web.cromo import finche, indirizzo
-from tests.web.modelli import string2hash
+from tests.web.modelli import ANAGRAMMI, string2hash
 
 TAPPE = ["hash", "cella", "collisione", "catena", "carico", "sonda", "lapide", "costo", "ricostruzione"]
-ANAGRAMMI = ["Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"]
 
 
 def lezione_pronta(p):

@@ -11,6 +11,7 @@ import re
 import pytest
 
 from tests.dialogo_comune import DIALOGHI
+from tests.web.modelli import ANAGRAMMI
 
 
 def detto(parole, ingresso, aperto=False):
@@ -164,7 +165,6 @@ def test_la_pagina_non_ripete_i_testi_di_testi_js(parole, cartella):
     assert sorted(set(pagina.testi) & set(testi["it"] + testi["en"]) - {""}) == []
 
 
-ANAGRAMMI = ["Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"]
 
 
 @pytest.mark.parametrize("lingua, metodo, chiave, nomi, attese", [

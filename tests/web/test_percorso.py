@@ -180,7 +180,7 @@ def test_la_cella_di_un_nome_si_chiede_una_volta_e_la_ricerca_chiede_se_lo_trova
     p.apri(indirizzo(cartella, "lingua=it"))
     domande = [d[0] for d in prevedi_e_digita(p, righe)[0]]
     assert [d for d in domande if d.startswith("In quale cella va «Verdi»?")] == \
-        [f"In quale cella va «Verdi»? Un numero da 1 a 100, poi Invio. I suoi byte valgono "
+        ["In quale cella va «Verdi»? Un numero da 1 a 100, poi Invio. I suoi byte valgono "
          + ", ".join(str(b) for b in b"Verd") + " e 105, e string2hash li somma: hash = " + str(string2hash("Verdi")) + "; m = 100."]
     assert domande.count("La ricerca troverà «Verdi»? Scrivi sì o no, poi Invio.") == 1, domande
 

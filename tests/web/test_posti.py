@@ -5,8 +5,9 @@ of a refusal; each expectation from the native laboratory or the keys'
 models."""
 import pytest
 
-from tests.web.aiuti import anagrammi_per_sondaggio_lineare, scegli_chiave, scegli_metodo
+from tests.web.aiuti import anagrammi_per_sondaggio_lineare, lab_ins, scegli_chiave, scegli_metodo
 from tests.web.cromo import indirizzo
+from tests.web.modelli import ANAGRAMMI
 
 
 @pytest.mark.parametrize("celle", [10, 1000])
@@ -24,7 +25,7 @@ def test_ogni_posto_dell_indirizzamento_aperto_e_disegnato(finestra, cartella, n
                                "return [[...l.querySelectorAll('[data-posto]')].map(e => Number(e.dataset.posto)),"
                                " [...l.querySelectorAll('[data-cella]')].map(e => Number(e.dataset.cella)), l.classList.contains('fitti')]")
     assert posti == list(range(1, celle + 1))
-    for r in [{"laboratorio": celle}, {"metodo": "lineare"}, {"riempi": ["Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"]}]:
+    for r in [{"laboratorio": celle}, {"metodo": "lineare"}, {"riempi": ANAGRAMMI}]:
         nativo.chiedi(r)
     tabella = nativo.chiedi({"op": "canc", "nome": "Sorsi"})["tabella"]
     assert pieni == sorted([c["n"] for c in tabella["piene"]] + tabella["lapidi"])
@@ -60,17 +61,13 @@ def test_nessun_null_sotto_l_istogramma(finestra, cartella):
     nothing under the histograms."""
     p = finestra
     p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
-    p.js("for (const n of ['Rossi', 'Verdi']) { document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }")
+    lab_ins(p, "Rossi", "Verdi")
     for passo in ["const c = document.getElementById('lab-celle'); c.value = '20'; c.dispatchEvent(new Event('change'));",
                   "const c = document.getElementById('lab-metodo'); c.value = 'lineare'; c.dispatchEvent(new Event('change'));",
                   "const c = document.getElementById('lab-chiave'); c.value = 'fnv1a'; c.dispatchEvent(new Event('change'));"]:
         p.js(passo)
         testo = p.js("return document.getElementById('lab-istogramma').textContent")
         assert "null" not in testo and "undefined" not in testo, testo
-
-
-def inserisci(p, nomi):
-    p.js("for (const n of arguments[0]) { document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }", nomi)
 
 
 def stato(p):
@@ -90,7 +87,7 @@ def test_l_esercizio_del_libro_con_la_chiave_intera(finestra, cartella, metodo, 
     p.js("const c = document.getElementById('lab-celle'); c.value = '11'; c.dispatchEvent(new Event('change'));")
     scegli_chiave(p, "intero")
     scegli_metodo(p, metodo)
-    inserisci(p, ["10", "22", "31", "4", "15", "28", "17", "88", "59"])
+    lab_ins(p, "10", "22", "31", "4", "15", "28", "17", "88", "59")
     p.premi("lab-ultimo")
     assert p.celle("#laboratorio") == tabella
 
@@ -104,9 +101,9 @@ def test_la_chiave_intera_rifiuta_cio_che_non_e_un_numero(finestra, cartella, li
     p = finestra
     p.apri(indirizzo(cartella, f"lingua={lingua}&vista=laboratorio"))
     scegli_chiave(p, "intero")
-    inserisci(p, ["42"])
+    lab_ins(p, "42")
     prima = p.js("return [window.schedario.laboratorio(), window.schedario.passiDelLaboratorio().length]")
-    inserisci(p, ["007"])
+    lab_ins(p, "007")
     assert stato(p) == detto
     assert p.js("return [window.schedario.laboratorio(), window.schedario.passiDelLaboratorio().length]") == prima
 
@@ -128,8 +125,7 @@ def test_i_nomi_lasciati_fuori_restano_e_tornano(finestra, cartella, lingua, fuo
     scegli_metodo(p, "catene")
     assert stato(p).endswith(tornano)
     assert p.js("return document.getElementById('lab-fuori').textContent") == ""
-    assert sorted(n for c in p.celle("#laboratorio").values() for n in c) == sorted(
-        ["Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir", "Siros", "Orsis"])
+    assert sorted(n for c in p.celle("#laboratorio").values() for n in c) == sorted(ANAGRAMMI)
 
 
 def test_i_nomi_lasciati_fuori_sono_detti_nella_lingua_scelta_dopo(finestra, cartella):
@@ -154,7 +150,7 @@ def test_un_cambio_di_posti_rifiutato_dice_perche(finestra, cartella, lingua, at
     p = finestra
     p.apri(indirizzo(cartella, f"lingua={lingua}&vista=laboratorio"))
     scegli_metodo(p, "quadratica")
-    inserisci(p, ["Rossi", "Sorsi", "Rosis", "Risso", "Sirso", "Ossir"])
+    lab_ins(p, *ANAGRAMMI[:6])
     p.js("const c = document.getElementById('lab-celle'); c.value = '16'; c.dispatchEvent(new Event('change'));")
     assert all(a in stato(p) for a in attese), stato(p)
     assert p.js("return document.getElementById('lab-celle').value") == "10"
@@ -170,9 +166,9 @@ def test_una_ricostruzione_mostra_la_tabella_senza_il_nome_nuovo_e_poi_il_suo_ca
     p.apri(indirizzo(cartella, "lingua=it&vista=laboratorio"))
     p.js("const c = document.getElementById('lab-celle'); c.value = '8'; c.dispatchEvent(new Event('change'));")
     scegli_metodo(p, "lineare")
-    inserisci(p, ["Anna", "Bruno", "Carla", "Dino", "Elsa", "Fabio"])
+    lab_ins(p, "Anna", "Bruno", "Carla", "Dino", "Elsa", "Fabio")
     p.js("for (const n of ['Anna', 'Dino']) { document.getElementById('lab-nome').value = n; document.getElementById('lab-canc').click(); }")
-    inserisci(p, ["Gio"])
+    lab_ins(p, "Gio")
     for r in [{"laboratorio": 8}, {"metodo": "lineare"}, {"riempi": ["Anna", "Bruno", "Carla", "Dino", "Elsa", "Fabio"]},
               {"op": "canc", "nome": "Anna"}, {"op": "canc", "nome": "Dino"}]:
         nativo.chiedi(r)

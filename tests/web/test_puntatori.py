@@ -14,7 +14,7 @@ pytest.importorskip("selenium", reason="the browser tests need Debian's python3-
 
 from tests.dialogo_comune import DIALOGHI
 from tests.web.cromo import indirizzo
-from tests.web.aiuti import base64url, scegli_metodo
+from tests.web.aiuti import base64url, lab_ins, scegli_metodo
 
 # Every pointer inside a view, as [where it is drawn (the cell's number),
 # data-da, data-a, whether the step has just set it].
@@ -31,11 +31,6 @@ def catene_attese(celle):
         seguito = nomi + ["nullptr"]
         attese += [[c, "cella " + c, seguito[0]]] + [[c, nomi[k], seguito[k + 1]] for k in range(len(nomi))]
     return sorted(attese)
-
-
-def lab_ins(p, *nomi):
-    p.js("for (const n of arguments[0]) { document.getElementById('lab-nome').value = n; document.getElementById('lab-ins').click(); }",
-         list(nomi))
 
 
 def apri_lab_a_una_cella(p, cartella):

@@ -14,8 +14,8 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 from tests.web.cromo import finche, indirizzo
-from tests.web.modelli import hash_di
-from tests.web.quiz_modello import decimale, risposta
+from tests.web.modelli import hash_di, righe_del_hash
+from tests.web.quiz_modello import risposta
 from tests.web.test_quiz_modulo import dati
 
 GIUSTO = {"it": "Giusto.", "en": "Right."}
@@ -73,7 +73,7 @@ def test_la_cella_sbagliata_mostra_quella_giusta_con_i_byte_la_somma_e_il_modulo
     q = p.js("return window.schedario.quiz()")
     nome, m = q["dati"]["nome"], q["dati"]["m"]
     h = hash_di("somma", nome)
-    valori = [b - 256 if b >= 128 else b for b in nome.encode()]
+    valori = [r["valore"] for r in righe_del_hash(nome.encode())]
     somma = str(valori[0]) + "".join(f" − {-v}" if v < 0 else f" + {v}" for v in valori[1:])
     rispondi(p, str(h % m + 1) + "0")
     stato, detto = esito(p)
@@ -213,7 +213,7 @@ def test_la_lingua_cambiata_riscrive_domanda_e_verdetto(finestra, cartella, modu
     q = p.js("return window.schedario.quiz()")
     rispondi(p, "7/3")
     p.js("const l = document.getElementById('lingua'); l.value = 'en'; l.dispatchEvent(new Event('change'));")
-    alfa = decimale(float(risposta("carico", q["dati"], "en")), "en")
+    alfa = risposta("carico", q["dati"], "en")
     assert esito(p)[1].startswith(f"Wrong: the answer is {alfa}."), esito(p)
     assert p.js("return document.getElementById('quiz-testo').textContent").startswith("An empty ")
 
