@@ -232,10 +232,13 @@
   Domande.prototype.parole = function () {
     const d = this.form.hidden || this.chiesta === null ? null : this.domanda(this.chiesta);
     if (d) this.testo.textContent = d.testo;
-    const v = this.verdetto;
-    if (!v || this.form.hidden) return;
+    if (this.verdetto && !this.form.hidden) this.esito.textContent = this.dettoDel(this.verdetto);
+  };
+
+  // A verdict's words: right, or wrong with the answer; and the score.
+  Domande.prototype.dettoDel = function (v) {
     const t = this.contesto.t();
-    this.esito.textContent = v.giusta ? t.giusto(v.giuste, v.date) : t.sbagliato(this.domanda(v.i).attesa, v.giuste, v.date);
+    return v.giusta ? t.giusto(v.giuste, v.date) : t.sbagliato(this.domanda(v.i).attesa, v.giuste, v.date);
   };
 
   // The step whose question waits for its answer, or null.
@@ -261,7 +264,7 @@
     // Answered: the box waits for the next question.
     this.risposta.disabled = true;
     this.verdetto = { i: this.attesa, giusta, giuste: this.giuste, date: this.date };
-    this.esito.textContent = giusta ? t.giusto(this.giuste, this.date) : t.sbagliato(d.attesa, this.giuste, this.date);
+    this.esito.textContent = this.dettoDel(this.verdetto);
     this.attesa = null;
     this.disegna();
     // The timeline takes the focus back, for the next step; once a play
