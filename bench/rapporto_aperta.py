@@ -70,8 +70,8 @@ def segna(r, meta):
 
 
 def confronti(m):
-    righe = ["| work | TabellaAperta, ms | absl, ms | std, ms | against absl (goal 1.2) | against std (goal 1.0) "
-             "| peak heap, bytes a record: TabellaAperta, absl | heap against absl (goal 1.0) |",
+    righe = [f"| work | TabellaAperta, ms | absl, ms | std, ms | against absl (goal {META_ABSL}) | against std (goal {META_STD}) "
+             f"| peak heap, bytes a record: TabellaAperta, absl | heap against absl (goal {META_HEAP}) |",
              "|---|---:|---:|---:|---:|---:|---:|---:|"]
     for cosa, a, absl, std in CONFRONTI:
         if a in m and absl in m and std in m:
