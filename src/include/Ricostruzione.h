@@ -63,13 +63,6 @@ inline card cresciuta(card m, card n, card decimi, bool senzaPosto) {
     return (senzaPosto || n * 10 > decimi * m) && voluti > m ? primoDa(voluti) : 0;
 }
 
-// Whether an insertion that takes a vuoto slot of m, where n records and
-// lapidi lapidi stand, rebuilds the table first: when the lapidi would
-// take su / di of the slots that the records leave, lapidi and vuoto
-// slots together. A miss walks past lapidi as past records, so the walks
-// stay those of a load halfway from the records' to 1, at su / di of a
-// half; a rebuild, O(m), clears (m - n) su / di lapidi, each left by a
-// canc, which then pays O(m / (m - n)) = O(1 / (1 - α)) for it.
 // The slots of m that n records and one more leave, lapidi and vuoto
 // slots together: what daRicostruire weighs the lapidi against.
 inline card liberiConUnaInPiu(card m, card n) {
@@ -77,6 +70,13 @@ inline card liberiConUnaInPiu(card m, card n) {
     return m - n - 1;
 }
 
+// Whether an insertion that takes a vuoto slot of m, where n records and
+// lapidi lapidi stand, rebuilds the table first: when the lapidi would
+// take su / di of the slots that the records leave, lapidi and vuoto
+// slots together. A miss walks past lapidi as past records, so the walks
+// stay those of a load halfway from the records' to 1, at su / di of a
+// half; a rebuild, O(m), clears (m - n) su / di lapidi, each left by a
+// canc, which then pays O(m / (m - n)) = O(1 / (1 - α)) for it.
 // NOLINTNEXTLINE(bugprone-easily-swappable-parameters): counts of the slots, named as the table names them
 inline bool daRicostruire(card m, card n, card lapidi, card su, card di) {
     return lapidi > 0 && lapidi * di >= liberiConUnaInPiu(m, n) * su;
