@@ -375,7 +375,7 @@ FINE
 # and FetchContent give them, so that nothing of theirs is hushed as a
 # system header's would be.
 modo_avvisi() {
-    local cxx ndebug e f n=0
+    local cxx ndebug e n=0
     mkdir -p "$t/avvisi/schedario"
     cp "$sorgenti"/src/include/*.h "$t/avvisi/schedario/"
     cat >"$t/avvisi/entrambe.cpp" <<'FINE'
@@ -422,9 +422,7 @@ FINE
     for cxx in g++ clang++; do
         command -v "$cxx" >/dev/null || { echo "avvisi: no $cxx"; return 1; }
         for ndebug in "-O2 -DNDEBUG" "-O0"; do
-            for f in "$qui"/*.out "$t/avvisi/entrambe.cpp"; do
-                e=${f%.out}
-                e=${e%.cpp}
+            for e in "${esempi[@]/#/$qui/}" "$t/avvisi/entrambe"; do
                 # shellcheck disable=SC2086 # the flags, a word each
                 "$cxx" -Wall -Wextra -Werror $ndebug -I"$t/avvisi" -c "$e.cpp" -o "$t/avvisi/uno.o" ||
                     { echo "avvisi: $cxx $ndebug warns on $(basename "$e.cpp")"; return 1; }
