@@ -69,7 +69,7 @@
     if (p.addendi.length === 0) corpo.append(el("tr", null, el("td", { colspan: tutte }, t.nessunByte)));
     const funzione = t.funzioni[chiave];
     const tabella = el("table", null,
-      el("caption", null, funzione + "(" + t.citato(p.nome.nome, p.nome.byteDelNome, p.nome.esadecimale) + ")"),
+      el("caption", null, funzione + "(" + t.nomeCitato(p.nome) + ")"),
       el("thead", null, el("tr", null, ...[t.carattere, t.byte, ...cc.map(([titolo]) => titolo)].map((s) => el("th", { scope: "col" }, s)))),
       corpo);
     div.replaceChildren(el("h3", null, t.aritmetica(funzione)), el("p", { class: "nota" }, t[spiegazioni[chiave]]),

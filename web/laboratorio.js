@@ -221,7 +221,7 @@
     const respinto = cambi.find((c) => !c.fatto);
     const funzione = t.funzioni[lab.chiave()];
     const perche = respinto && respinto.senzaPosto[0];
-    const detto = perche ? t.labSenzaPostoIn(chieste, t.citato(perche.cercata.nome, perche.cercata.byteDelNome, perche.cercata.esadecimale), m, perche.postiRaggiunti, t.perche(perche))
+    const detto = perche ? t.labSenzaPostoIn(chieste, t.nomeCitato(perche.cercata), m, perche.postiRaggiunti, t.perche(perche))
       : respinto ? t.labTroppoPochi(chieste, m, tabella.nEl)
         : indirizzamentoAperto(tabella) && cambi.length === 1 && prima.tabella.metodo === tabella.metodo && prima.funzione === funzione ? t.labRidimensionata(m, tabella.nEl)
           : t.labRiportata(m, funzione, tabella.nEl, indirizzamentoAperto(tabella));

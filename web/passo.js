@@ -55,7 +55,7 @@
     }
     const proprie = aperta ? t.aperta : t.laboratorio;
     const dire = laboratorio && proprie[p.tipo] ? proprie[p.tipo] : t.passo[p.tipo].bind(t);
-    div.replaceChildren(el("p", null, dire(p, t.citato, funzione)));
+    div.replaceChildren(el("p", null, dire(p, funzione)));
   }
 
   // The lines of the source that the steps run, with their functions' lines:
@@ -129,7 +129,7 @@
   // otherwise, and a note.
   function record(nome, s, prima, nota, t) {
     const dl = el("dl");
-    for (const [campo, valore] of [["codice", s.codice], ["nome", t.citato(s.nome, s.byteDelNome, s.esadecimale)], ["eta", String(s.eta)], ["salario", s.salario]]) {
+    for (const [campo, valore] of [["codice", s.codice], ["nome", t.nomeCitato(s)], ["eta", String(s.eta)], ["salario", s.salario]]) {
       const cambiato = prima && prima[campo] !== s[campo];
       dl.append(el("div", { "data-campo": campo, class: cambiato ? "cambiato" : null }, el("dt", null, campo), el("dd", null, valore)));
     }
@@ -153,7 +153,7 @@
     const k = v.cursore;
     if (k.cella > 0) {
       const nodo = p.tabella.piene.find((c) => c.n === k.cella).nodi[k.posizione - 1];
-      const dove = t.cursoreSu(k.posizione, k.cella, t.citato(nodo.nome, nodo.byteDelNome, nodo.esadecimale));
+      const dove = t.cursoreSu(k.posizione, k.cella, t.nomeCitato(nodo));
       scatole.push(variabile("cursore", "it", "Iteratore<Dipendente>", el("p", null, dove)));
     }
     div.replaceChildren(...scatole);

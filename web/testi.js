@@ -30,11 +30,14 @@
       if (n.length <= caratteriMostrati) return "«" + n + "»" + bytes;
       return "«" + nomeMostrato(n) + "» (" + f.byteInTutto(byte !== undefined ? byte : codifica.encode(n).length) + ")" + bytes;
     };
+    // A name as a step gives it, with its length in bytes and, where its
+    // text cannot tell them, its bytes in hexadecimal, quoted.
+    const nomeCitato = (s) => citato(s.nome, s.byteDelNome, s.esadecimale);
     // What a read left on its line, or met, as a step keeps it: cut short,
     // it ends with "…" and says its whole length.
     const restoCitato = (p) => (p.byteDelResto > codifica.encode(p.resto).length
       ? "«" + p.resto + "…» (" + f.byteInTutto(p.byteDelResto) + ")" : citato(p.resto));
-    const scheda = (s) => "codice " + s.codice + ", nome " + citato(s.nome, s.byteDelNome, s.esadecimale) + ", eta " + s.eta + ", salario " + s.salario;
+    const scheda = (s) => "codice " + s.codice + ", nome " + nomeCitato(s) + ", eta " + s.eta + ", salario " + s.salario;
     const formula = (h) => h.hash + " mod " + h.nCelle + " + 1 = " + h.cella;
     const nodiDellaCella = (p) => p.tabella.piene.find((x) => x.n === p.cella).nodi;
     // The name read, with its bytes where its text cannot tell them, as the
@@ -67,21 +70,21 @@
         }
         return s;
       },
-      hash(p, citato, funzione = "string2hash") {
-        let s = f.calcola[p.perche] + citato(p.nome.nome, p.nome.byteDelNome, p.nome.esadecimale) + ": " + funzione + " = " + p.hash + ", " + formula(p) + ".";
+      hash(p, funzione = "string2hash") {
+        let s = f.calcola[p.perche] + nomeCitato(p.nome) + ": " + funzione + " = " + p.hash + ", " + formula(p) + ".";
         const n = p.tabella.piene.find((x) => x.n === p.cella);
         if (p.perche !== "ins") s += n ? f.percorre(f.nodi(n.nodi.length)) : f.cellaVuota;
         return s;
       },
       confronto(p) {
-        return f.sulNodo(p.posizione, p.cella) + ": equivalenti(" + citato(p.memorizzata.nome, p.memorizzata.byteDelNome, p.memorizzata.esadecimale) + ", " +
-          citato(p.cercata.nome, p.cercata.byteDelNome, p.cercata.esadecimale) + ") " + f.equivalenti(p.uguali);
+        return f.sulNodo(p.posizione, p.cella) + ": equivalenti(" + nomeCitato(p.memorizzata) + ", " +
+          nomeCitato(p.cercata) + ") " + f.equivalenti(p.uguali);
       },
       inserita(p) {
         let s = f.inCoda(p.cella, p.posizione);
         const nodi = nodiDellaCella(p);
         if (p.collisione) {
-          const altri = nodi.slice(0, p.posizione - 1).map((n) => citato(n.nome, n.byteDelNome, n.esadecimale));
+          const altri = nodi.slice(0, p.posizione - 1).map(nomeCitato);
           s += f.collisione(altri.join(", "), altri.length === 1, p.tabella.nCelle, f.nodi(p.posizione));
         }
         if (nodi[p.posizione - 1].nome === "") s += f.dalNomeVuoto;
@@ -104,15 +107,15 @@
     // In the laboratory's open addressing, a cell is a slot of one record,
     // reached by probes.
     const aperta = {
-      hash: (p, citato, funzione = "string2hash") => f.calcola[p.perche] + citato(p.nome.nome, p.nome.byteDelNome, p.nome.esadecimale) + ": " + funzione + " = " + p.hash + ", " + formula(p) + "." + f.primaSonda,
+      hash: (p, funzione = "string2hash") => f.calcola[p.perche] + nomeCitato(p.nome) + ": " + funzione + " = " + p.hash + ", " + formula(p) + "." + f.primaSonda,
       sonda(p) {
         const s = f.sonda(p.sonda, p.posto);
         if (p.dopoLaRicostruzione) return s + f.dopoLaRicostruzione(p.incontro === "vuoto");
         if (p.incontro === "vuoto") return s + f.sondaVuota(p.perche === "ins");
         if (p.incontro === "lapide") return s + f.sondaLapide(p.perche === "ins");
-        const memorizzata = citato(p.memorizzata.nome, p.memorizzata.byteDelNome, p.memorizzata.esadecimale);
+        const memorizzata = nomeCitato(p.memorizzata);
         if (!p.confrontata) return s + f.altraImpronta(memorizzata, esa(p.improntaMemorizzata), esa(p.improntaCercata));
-        return s + ": equivalenti(" + memorizzata + ", " + citato(p.cercata.nome, p.cercata.byteDelNome, p.cercata.esadecimale) + ") " + f.equivalentiAperto(p.uguali);
+        return s + ": equivalenti(" + memorizzata + ", " + nomeCitato(p.cercata) + ") " + f.equivalentiAperto(p.uguali);
       },
       ricostruita: (p) => f.ricostruita(p.nCelle, p.schede, p.lapidi, p.liberi, p.lapidiSu, p.lapidiDi),
       inserita: (p) => f.nelPosto(p.cella, p.collisione),
@@ -130,7 +133,7 @@
     const formulaLunga = (h, funzione) => funzione + " = " + h.hash + "; " + h.hash + " mod " + h.nCelle + " = " + (h.cella - 1) + f.formulaDaUno(h.cella);
     // The C++ function of each key of the laboratory.
     const funzioni = { somma: "string2hash", polinomio: "polinomio31", fnv1a: "fnv1a", intero: "intero" };
-    return { ...f, citato, nomeMostrato, scheda, formula, formulaLunga, passo, laboratorio, aperta, funzioni, perche };
+    return { ...f, nomeCitato, nomeMostrato, scheda, formula, formulaLunga, passo, laboratorio, aperta, funzioni, perche };
   }
 
   window.TESTI = { it: detto(window.FRASI.it), en: detto(window.FRASI.en) };

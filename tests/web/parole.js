@@ -30,7 +30,7 @@ const creaSchedario = require(path.join(cartella, "schedario.js"));
 // its own words where it has them, those of open addressing with aperta.
 const detto = (t, p, lab, aperta) => {
   const proprie = aperta ? t.aperta : t.laboratorio;
-  return (lab && proprie[p.tipo] ? proprie[p.tipo] : t.passo[p.tipo]).call(t, p, t.citato);
+  return (lab && proprie[p.tipo] ? proprie[p.tipo] : t.passo[p.tipo]).call(t, p);
 };
 
 // Every string in x, however deep.
