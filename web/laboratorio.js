@@ -89,7 +89,6 @@
   L.nuovo = function () {
     const m = this.c.modulo();
     if (!m) return;
-    this.momento = null;
     if (this.lab) this.lab.delete();
     const celle = numeroDa($("lab-celle"));
     $("lab-celle").value = String(celle);
