@@ -15,7 +15,7 @@ from selenium.webdriver.common.by import By
 
 from tests.web.cromo import indirizzo
 from tests.web.modelli import righe_del_hash
-from tests.web.aiuti import al_passo, base64url, vai_al_hash
+from tests.web.aiuti import a_ogni_passo, al_passo, base64url, vai_al_hash
 
 
 def test_le_somme_di_rossi_danno_la_cella_29(pagina):
@@ -87,9 +87,7 @@ def test_una_citazione_tagliata_lo_dice(finestra, cartella, ingresso, citato):
     more is marked cut."""
     p = finestra
     p.apri(indirizzo(cartella, f"in={base64url(ingresso.encode())}&fine=1&lingua=it"))
-    testi = p.js("const t = []; const n = window.schedario.passo().totale; document.getElementById('primo').click();"
-                 "for (let i = 0; i < n; i++) { t.push(document.getElementById('spiegazione').textContent);"
-                 "  document.getElementById('avanti').click(); } return t;")
+    testi = a_ogni_passo(p, "out.push(document.getElementById('spiegazione').textContent);")
     assert citato in testi[0], testi[0]
     assert not any("\ufffd" in t for t in testi)
     lunghe = [c for t in testi for c in re.findall(r"«([^»]*)»", t) if len(c) >= 80]

@@ -21,7 +21,7 @@ from selenium.webdriver.common.keys import Keys
 
 from tests.dialogo_comune import DIALOGHI, ESEMPIO, ESEMPIO_OUT, NOME_GRANDE, con_nome_grande, differenza, scheda
 from tests.web.cromo import Pagina, finche, indirizzo
-from tests.web.aiuti import casi, base64url, tabella_del_passo, richieste, tiene_il_fuoco
+from tests.web.aiuti import a_ogni_passo, casi, base64url, tabella_del_passo, richieste, tiene_il_fuoco
 
 solo_chromium = pytest.mark.solo_chromium
 
@@ -196,15 +196,11 @@ def test_a_360_px_ogni_passo_di_una_collisione_tiene_il_nodo_in_vista(finestra, 
     ingresso = b"7 Rossi 41 950\n12 Sorsi 35 870\n3 Verdi 20 500\n4 Rossi 30 600\nSorsi\n"
     p = finestra
     p.apri(indirizzo(cartella, f"in={base64url(ingresso)}&fine=1&lingua=it"), 360)
-    fuori = p.js("const s = document.getElementById('sezione-tabella'); const fuori = [];"
-                 "const n = window.schedario.passo().totale; document.getElementById('primo').click();"
-                 "for (let i = 0; i < n; i++) {"
-                 "  const e = document.querySelector('#celle .corrente .nodo.nuovo, #celle .corrente .nodo.uguale,"
-                 "    #celle .corrente .nodo.diverso') || document.querySelector('#celle .corrente');"
-                 "  const c = s.getBoundingClientRect(); const r = e ? e.getBoundingClientRect() : c;"
-                 "  if (r.top < c.top - 1 || r.bottom > c.bottom + 1) fuori.push(i + 1);"
-                 "  document.getElementById('avanti').click(); }"
-                 "return fuori;")
+    fuori = a_ogni_passo(p, "const s = document.getElementById('sezione-tabella');"
+                         "const e = document.querySelector('#celle .corrente .nodo.nuovo, #celle .corrente .nodo.uguale,"
+                         "  #celle .corrente .nodo.diverso') || document.querySelector('#celle .corrente');"
+                         "const c = s.getBoundingClientRect(); const r = e ? e.getBoundingClientRect() : c;"
+                         "if (r.top < c.top - 1 || r.bottom > c.bottom + 1) out.push(i + 1);")
     assert fuori == [], f"the step's node is out of the table's view at steps {fuori}"
 
 
